@@ -1,0 +1,12 @@
+// Mole and mass fractions of ethanol in ethanol-water mixtures, in double
+// precision, operation by operation.
+#pragma once
+
+// Molar masses, g/mol (ethanol C2H5OH and water H2O, standard atomic weights).
+constexpr double molar_mass_ethanol = 46.069;
+constexpr double molar_mass_water = 18.01528;
+
+// w = Me·x / ((Me − Mw)·x + Mw)
+double mole_to_mass_fraction(double x);
+// x = Mw·w / (Me − (Me − Mw)·w)
+double mass_to_mole_fraction(double w);

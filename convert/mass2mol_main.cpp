@@ -1,0 +1,3 @@
+#include "converters.hpp"
+
+int main(int argc, char** argv) { return mass2mol_run(argc, argv, standard_io); }
