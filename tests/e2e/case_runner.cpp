@@ -12,7 +12,7 @@
 //   ? 0                        the expected exit status; ends the case
 //
 // Operands are words separated by blanks; '...' quotes literally and "..."
-// understands \n \t \\ \" and \xHH. Standard input and output lines take the
+// understands \n \t \r \v \f \0 \\ \" and \xHH. Standard input and output lines take the
 // same escapes after their marker. Without "<" lines standard input is empty;
 // "<- closed" closes it instead. Without ">" or "!" lines the stream must stay
 // empty.
@@ -59,7 +59,11 @@ std::string unescape(const std::string& text) {
         const char c = text[++i];
         if (c == 'n') result += '\n';
         else if (c == 't') result += '\t';
-        else if (c == 'x' && i + 2 < text.size() + 0) {
+        else if (c == 'r') result += '\r';
+        else if (c == 'v') result += '\v';
+        else if (c == 'f') result += '\f';
+        else if (c == '0') result += '\0';
+        else if (c == 'x' && i + 2 < text.size()) {
             result += static_cast<char>(std::stoi(text.substr(i + 1, 2), nullptr, 16));
             i += 2;
         } else result += c;
