@@ -15,7 +15,9 @@ namespace {
 std::string float_text(float value) {
     char text[64];
     const auto result = std::to_chars(text, text + sizeof text, value, std::chars_format::fixed);
-    return std::string(text, result.ptr);
+    std::string decimal(text, result.ptr);
+    if (decimal.find('.') == std::string::npos) decimal.append(".0");  // 106.0, not 106
+    return decimal;
 }
 
 bool write_csv(const std::string& path, const char* header, const PressureStepTable& table) {
