@@ -1,0 +1,20 @@
+#include "azeotab_entry.hpp"
+
+#include "azeotrope_table.hpp"
+
+// Pressures are accepted over the table's whole range.
+constinit const SelectorProgram azeotab_program{
+    .fallback_name = "azeotab",
+    .first_letter = 't',
+    .second_letter = 'c',
+    .first_column = TableColumn::col0,   // temperature
+    .second_column = TableColumn::col1,  // ethanol concentration
+    .usage_format = "Usage: %s what{t|c} [values ...]\n",
+    .gate_low = 4.0,     // kPa
+    .gate_high = 125.0,  // kPa
+    .table = &azeotrope_table,
+};
+
+int azeotab_run(int argc, char** argv, const ProgramIo& io) {
+    return run_selector_program(argc, argv, io, azeotab_program);
+}

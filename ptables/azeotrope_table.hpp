@@ -1,0 +1,8 @@
+// The ethanol-water azeotrope from 4.0 to 125.0 kPa.
+#pragma once
+
+#include "pressure_step_table.hpp"
+
+// col0: boiling temperature (°C), col1: ethanol (mole percent); rows for
+// 4.0, 4.1, ... 125.0 kPa.
+extern const PressureStepTable azeotrope_table;

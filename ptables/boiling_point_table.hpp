@@ -1,0 +1,7 @@
+// Boiling temperatures of the pure components from 1.0 to 125.0 kPa.
+#pragma once
+
+#include "pressure_step_table.hpp"
+
+// col0: ethanol, col1: water, both in °C; rows for 1.0, 1.1, ... 125.0 kPa.
+extern const PressureStepTable boiling_point_table;
