@@ -28,12 +28,16 @@ const Invocation answered[] = {
     {"vlemodel", {"80", "101.325"}, "49.245499\n65.509880\n"},
     {"mol2mass", {"50"}, "71.888145\n"},
     {"mass2mol", {"50"}, "28.111855\n"},
+    {"boiltab", {"we", "20"}, "59.807800\n42.151001\n"},
+    {"azeotab", {"tc", "101.3"}, "78.141602\n89.659302\n"},
 };
 
 // The stream programs with their leading operands.
 const Invocation streams[] = {
     {"mol2mass", {}, nullptr},
     {"mass2mol", {}, nullptr},
+    {"boiltab", {"we"}, nullptr},
+    {"azeotab", {"ct"}, nullptr},
 };
 
 struct Finished {
@@ -192,7 +196,11 @@ TEST(HostileInput, EndlessNumberKeepsMemoryBounded) {
         finished = run(stream.program, stream.operands, Input::feed, Output::pipe,
                        feed_endless_zeros_then_five);
         EXPECT_EQ(finished.status, 0) << stream.program;
-        EXPECT_EQ(std::count(finished.out.begin(), finished.out.end(), '\n'), 2) << stream.program;
+        // Five, then ten: one or two lines each, as many as the program prints.
+        const std::size_t lines_per_value = stream.operands.empty() ? 1 : stream.operands[0].size();
+        EXPECT_EQ(static_cast<std::size_t>(std::count(finished.out.begin(), finished.out.end(), '\n')),
+                  2 * lines_per_value)
+            << stream.program;
         EXPECT_LT(finished.max_rss_kib, memory_limit_kib) << stream.program;
     }
 }
