@@ -22,11 +22,11 @@ std::string shortest(float value) {
     return std::string(text, result.ptr);
 }
 
-const char* csv_header(const EquilibriumRecord*) { return "pressure_kpa,x,temperature,vapour\n"; }
-const char* csv_header(const LiquidRecord*) { return "pressure_kpa,x,temperature,vapour_marker\n"; }
+[[maybe_unused]] const char* csv_header(const EquilibriumRecord*) { return "pressure_kpa,x,temperature,vapour\n"; }
+[[maybe_unused]] const char* csv_header(const LiquidRecord*) { return "pressure_kpa,x,temperature,vapour_marker\n"; }
 
-std::string second_field(const EquilibriumRecord& record) { return shortest(record.vapour); }
-std::string second_field(const LiquidRecord& record) {
+[[maybe_unused]] std::string second_field(const EquilibriumRecord& record) { return shortest(record.vapour); }
+[[maybe_unused]] std::string second_field(const LiquidRecord& record) {
     return std::to_string(static_cast<int>(record.vapour_marker));
 }
 
