@@ -1,5 +1,6 @@
 // The lookup: bracket search, row interpolation of both record kinds on
 // hand-made grids, and the documented answers of the fine grid.
+#include <algorithm>
 #include <cmath>
 #include <limits>
 
@@ -282,6 +283,50 @@ TEST(FineLookup, AnswersLieBetweenZeroAndOneHundred) {
             EXPECT_LE(r.vapour, 100.0f);
         }
     }
+}
+
+}  // namespace
+
+namespace {
+
+// A pressure axis that counts how often the bracket search reads it.
+template <std::size_t N>
+struct CountingAxis {
+    const std::array<float, N>* entries;
+    int* reads;
+    int* first;
+    float operator[](std::size_t k) const {
+        if (*reads == 0) *first = static_cast<int>(k);
+        ++*reads;
+        return (*entries)[k];
+    }
+};
+
+template <std::size_t N>
+struct CountingGrid {
+    CountingAxis<N> pressure_index;
+};
+
+template <std::size_t N>
+void expect_probes(const std::array<float, N>& axis, int first_probe, int most_probes) {
+    int reads = 0;
+    int first = -1;
+    const CountingGrid<N> grid{{&axis, &reads, &first}};
+    int most = 0;
+    for (std::size_t i = 0; i + 1 < N; ++i) {
+        for (const float x : {axis[i], (axis[i] + axis[i + 1]) / 2.0f}) {
+            reads = 0;
+            EXPECT_EQ(find_pressure_row(grid, x, 0, static_cast<int>(N) - 1), static_cast<int>(i));
+            EXPECT_EQ(first, first_probe);
+            most = std::max(most, reads);
+        }
+    }
+    EXPECT_EQ(most, most_probes);
+}
+
+TEST(FindPressureRow, ProbesEntryByEntryAsTheBracketSearchDoes) {
+    expect_probes(fine_pressure_index, 620, 11);
+    expect_probes(compact_pressure_index, 315, 10);
 }
 
 }  // namespace
