@@ -250,6 +250,7 @@ FineDataSet build_fine_data_set(const std::vector<double>& pressures_kpa,
     const std::size_t rows = pressures_kpa.size();
     const std::size_t columns = node_columns.size();
     FineDataSet set;
+    set.pressures_kpa = pressures_kpa;
     set.exact_temperature_c.assign(rows * columns, 0.0);
     set.exact_vapour.assign(rows * columns, 0.0);
     set.temperature_c.assign(rows * columns, 0.0);

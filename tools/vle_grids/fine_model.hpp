@@ -95,6 +95,7 @@ double fine_concentration(int j);
 // The fine liquid-and-vapour data set: unrounded solutions and the six
 // significant-digit decimals that the grid stores.
 struct FineDataSet {
+    std::vector<double> pressures_kpa;        // one per row
     std::vector<double> exact_temperature_c;  // row-major, 1241 × 43
     std::vector<double> exact_vapour;
     std::vector<double> temperature_c;  // rounded values

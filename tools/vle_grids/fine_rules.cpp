@@ -85,9 +85,13 @@ std::vector<std::string> check_fine_rules(const FineRuleInput& grid, int first_r
         const int expected = expected_minimum_column(i);
         // The smallest temperature stands at the expected column; where two
         // neighbouring columns share it, the expected one is among them.
+        // Rows on either side of a move of the minimum (pressure in tenths).
+        const int tenths = 10 + i;
+        const bool at_switch = tenths == 71 || tenths == 72 || tenths == 91 || tenths == 92 ||
+                               tenths == 143 || tenths == 144 || tenths == 266 || tenths == 267;
         for (int j = 0; j < nx; ++j)
-            if (t(i, j) == t(i, minimum.column) && j != expected && j != expected - 1 &&
-                j != expected + 1)
+            if (t(i, j) == t(i, minimum.column) && j != expected &&
+                !(at_switch && (j == expected - 1 || j == expected + 1)))
                 failures.push_back("minimum misplaced at " + where(i, j));
         if (t(i, expected) != t(i, minimum.column))
             failures.push_back("minimum not at " + where(i, expected));

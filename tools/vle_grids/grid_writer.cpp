@@ -50,7 +50,7 @@ bool write_equilibrium_grid(const char* path, const FineDataSet& set, int rows, 
                  edition, description, rows, columns, rows, columns, pressure_axis,
                  concentration_axis);
     for (int i = 0; i < rows; ++i) {
-        std::fprintf(file, "// %.1f kPa\n", fine_pressure_kpa(i));
+        std::fprintf(file, "// %.1f kPa\n", set.pressures_kpa[static_cast<std::size_t>(i)]);
         for (int j = 0; j < columns; ++j) {
             const std::size_t k = static_cast<std::size_t>(i * columns + j);
             std::fprintf(file, "%s{%s, %s},", j % 4 == 0 ? "" : " ",
@@ -73,8 +73,16 @@ void report_fine_margins(const FineDataSet& set, const FineRuleInput& grid) {
         std::size_t node;
     };
     std::vector<Candidate> candidates;
+    // The pure columns follow their equation and the 101.3 kPa row is pinned
+    // to the listed decimals: neither is a matter of the model's margins.
+    const std::size_t pinned_row = 1003;
+    auto is_free = [&](std::size_t k) {
+        const std::size_t column = k % static_cast<std::size_t>(nx);
+        return column != 0 && column != static_cast<std::size_t>(nx - 1) &&
+               k / static_cast<std::size_t>(nx) != pinned_row;
+    };
     for (std::size_t k = 0; k < set.temperature_c.size(); ++k)
-        if (k % static_cast<std::size_t>(nx) != 0 && k % static_cast<std::size_t>(nx) != static_cast<std::size_t>(nx - 1))
+        if (is_free(k))
             candidates.push_back({tie_distance(set.exact_temperature_c[k], grid_significant_digits), k});
     std::sort(candidates.begin(), candidates.end(),
               [](const Candidate& a, const Candidate& b) { return a.distance < b.distance; });
@@ -109,7 +117,7 @@ void report_fine_margins(const FineDataSet& set, const FineRuleInput& grid) {
     double vapour_margin = INFINITY;
     for (std::size_t k = 0; k < set.vapour.size(); ++k) {
         const double distance = tie_distance(set.exact_vapour[k], grid_significant_digits);
-        if (set.vapour[k] == 0.0 || set.vapour[k] == 1.0) continue;
+        if (!is_free(k)) continue;
         flipped_vapour[k] = other_rounding(set.exact_vapour[k], set.vapour[k]);
         const int row = static_cast<int>(k) / nx;
         if (!check_fine_rules(vapour_grid, row, row).empty()) vapour_margin = std::min(vapour_margin, distance);
