@@ -1,0 +1,167 @@
+#include "grid_writer.hpp"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <string>
+
+#include "decimal_rounding.hpp"
+
+namespace {
+
+// A float literal of the decimal: "100.434f", "0.0f", "-6.1311f".
+std::string float_literal(double value) {
+    std::string text = round_significant(value, grid_significant_digits);
+    if (text.find('.') == std::string::npos) text += ".0";
+    return text + "f";
+}
+
+// Unit of the last of six significant digits of a rounded value.
+double last_digit_unit(double rounded) {
+    const double magnitude = std::fabs(rounded);
+    const int exponent = static_cast<int>(std::floor(std::log10(magnitude)));
+    return std::pow(10.0, exponent - grid_significant_digits + 1);
+}
+
+// The other rounding of `exact`: the neighbouring decimal on the far side of
+// the nearest tie.
+double other_rounding(double exact, double rounded) {
+    const double unit = last_digit_unit(rounded);
+    return exact > rounded ? rounded + unit : rounded - unit;
+}
+
+}  // namespace
+
+bool write_equilibrium_grid(const char* path, const FineDataSet& set, int rows, int columns,
+                            const char* edition, const char* description,
+                            const char* pressure_axis, const char* concentration_axis) {
+    std::FILE* file = std::fopen(path, "w");
+    if (file == nullptr) {
+        std::perror(path);
+        return false;
+    }
+    std::fprintf(file,
+                 "// %s: the %s grid, %d pressures x %d concentrations.\n"
+                 "// Written by tools/vle_grids (target regenerate-data); do not edit by hand.\n"
+                 "// Each record: bubble temperature (degC), vapour ethanol mole fraction, both\n"
+                 "// rounded to six significant digits. Construction: docs/vletab-grids.md.\n"
+                 "using EditionGrid = EquilibriumGrid<EquilibriumRecord, %d, %d>;\n"
+                 "constinit const EditionGrid edition_grid{%s, %s, {{\n",
+                 edition, description, rows, columns, rows, columns, pressure_axis,
+                 concentration_axis);
+    for (int i = 0; i < rows; ++i) {
+        std::fprintf(file, "// %.1f kPa\n", set.pressures_kpa[static_cast<std::size_t>(i)]);
+        for (int j = 0; j < columns; ++j) {
+            const std::size_t k = static_cast<std::size_t>(i * columns + j);
+            std::fprintf(file, "%s{%s, %s},", j % 4 == 0 ? "" : " ",
+                         float_literal(set.temperature_c[k]).c_str(),
+                         float_literal(set.vapour[k]).c_str());
+            if (j % 4 == 3 || j == columns - 1) std::fputc('\n', file);
+        }
+    }
+    std::fprintf(file, "}}};\n");
+    const bool ok = std::ferror(file) == 0;
+    return std::fclose(file) == 0 && ok;
+}
+
+void report_fine_margins(const FineDataSet& set, const FineRuleInput& grid) {
+    const int nx = grid.columns;
+    // Every node whose temperature, rounded the other way, breaks a rule;
+    // the smallest distance of such a node from its tie is the grid's margin.
+    struct Candidate {
+        double distance;
+        std::size_t node;
+    };
+    std::vector<Candidate> candidates;
+    // The pure columns follow their equation and the 101.3 kPa row is pinned
+    // to the listed decimals: neither is a matter of the model's margins.
+    const std::size_t pinned_row = 1003;
+    auto is_free = [&](std::size_t k) {
+        const std::size_t column = k % static_cast<std::size_t>(nx);
+        return column != 0 && column != static_cast<std::size_t>(nx - 1) &&
+               k / static_cast<std::size_t>(nx) != pinned_row;
+    };
+    for (std::size_t k = 0; k < set.temperature_c.size(); ++k)
+        if (is_free(k))
+            candidates.push_back({tie_distance(set.exact_temperature_c[k], grid_significant_digits), k});
+    std::sort(candidates.begin(), candidates.end(),
+              [](const Candidate& a, const Candidate& b) { return a.distance < b.distance; });
+    std::vector<double> flipped = set.temperature_c;
+    const FineRuleInput flipped_grid{flipped, set.vapour, grid.rows, nx};
+    int critical = 0;
+    std::printf("rule-critical interior temperatures (a rule breaks if rounded the other "
+                "way), nearest to a tie first:\n");
+    const std::size_t examined = candidates.size();
+    for (std::size_t c = 0; c < examined; ++c) {
+        const std::size_t k = candidates[c].node;
+        const int row = static_cast<int>(k) / nx;
+        flipped[k] = other_rounding(set.exact_temperature_c[k], set.temperature_c[k]);
+        const std::vector<std::string> broken =
+            check_fine_rules(flipped_grid, row, std::min(row + 1, grid.rows - 1));
+        flipped[k] = set.temperature_c[k];
+        if (broken.empty()) continue;
+        if (++critical <= 25)
+            std::printf("  %.1f kPa x = %s: exact %.10f stored %s, %.3g K from the tie (%s)\n",
+                        fine_pressure_kpa(static_cast<int>(k) / nx),
+                        fine_anchor_row[k % static_cast<std::size_t>(nx)].x,
+                        set.exact_temperature_c[k],
+                        round_significant(set.temperature_c[k], 6).c_str(), candidates[c].distance,
+                        broken.front().c_str());
+    }
+    std::printf("  %d of the %zu temperatures nearest to a tie are rule-critical (largest "
+                "distance examined %.3g K)\n",
+                critical, examined, candidates[examined - 1].distance);
+    // The same for the vapour fractions (only their strict rise can break).
+    std::vector<double> flipped_vapour = set.vapour;
+    const FineRuleInput vapour_grid{set.temperature_c, flipped_vapour, grid.rows, nx};
+    double vapour_margin = INFINITY;
+    for (std::size_t k = 0; k < set.vapour.size(); ++k) {
+        const double distance = tie_distance(set.exact_vapour[k], grid_significant_digits);
+        if (!is_free(k)) continue;
+        flipped_vapour[k] = other_rounding(set.exact_vapour[k], set.vapour[k]);
+        const int row = static_cast<int>(k) / nx;
+        if (!check_fine_rules(vapour_grid, row, row).empty()) vapour_margin = std::min(vapour_margin, distance);
+        flipped_vapour[k] = set.vapour[k];
+    }
+    std::printf("vapour fractions: smallest rule-critical tie distance %.3g\n",
+                vapour_margin);
+    // The rows on either side of the onset and of each move of the minimum:
+    // unrounded temperatures near the ethanol end, stored decimals and each
+    // value's distance from its rounding tie.
+    const int switch_rows[] = {32, 33, 61, 62, 81, 82, 133, 134, 256, 257};
+    std::printf("rows at the onset and at the moves of the minimum (x = 0.9 ... 1):\n");
+    for (const int i : switch_rows) {
+        std::printf("  %.1f kPa:", fine_pressure_kpa(i));
+        for (int j = 29; j < nx; ++j) {
+            const std::size_t k = static_cast<std::size_t>(i * nx + j);
+            std::printf(" %.7f=%s(%.1e)", set.exact_temperature_c[k],
+                        round_significant(set.temperature_c[k], 6).c_str(),
+                        tie_distance(set.exact_temperature_c[k], grid_significant_digits));
+        }
+        std::printf("\n");
+    }
+    // Neighbouring equal temperatures, and how far they lie above the row minimum.
+    int equal_pairs = 0;
+    double highest_equal = 0.0;
+    for (int i = 0; i < grid.rows; ++i) {
+        const RowMinimum minimum = row_minimum(grid, i);
+        const double floor_t = set.temperature_c[static_cast<std::size_t>(i * nx + minimum.column)];
+        for (int j = 1; j < nx; ++j) {
+            const double a = set.temperature_c[static_cast<std::size_t>(i * nx + j - 1)];
+            const double b = set.temperature_c[static_cast<std::size_t>(i * nx + j)];
+            if (a == b) {
+                ++equal_pairs;
+                highest_equal = std::max(highest_equal, a - floor_t);
+                std::printf("  equal neighbours at %.1f kPa, x = %s and %s: %s (%.4f K above the "
+                            "row minimum at x = %s)\n",
+                            fine_pressure_kpa(i), fine_anchor_row[static_cast<std::size_t>(j - 1)].x,
+                            fine_anchor_row[static_cast<std::size_t>(j)].x,
+                            round_significant(a, 6).c_str(), a - floor_t,
+                            fine_anchor_row[static_cast<std::size_t>(minimum.column)].x);
+            }
+        }
+    }
+    std::printf("equal neighbouring temperatures: %d pairs, at most %.4f K above the row "
+                "minimum\n",
+                equal_pairs, highest_equal);
+}

@@ -1,0 +1,13 @@
+// The command line shared by the vletab editions: a temperature (°C) and a
+// pressure (kPa) in, the liquid (and vapour) ethanol mole percent out.
+#pragma once
+
+#include "equilibrium_lookup.hpp"
+#include "program.hpp"
+
+using EquilibriumLookup = EquilibriumResult (*)(float temperature, float pressure);
+
+// Runs one query with the edition's lookup. `fallback_name` stands in for a
+// missing program name in the usage text.
+int run_vletab_query(int argc, char** argv, const ProgramIo& io, const char* fallback_name,
+                     EquilibriumLookup lookup);
