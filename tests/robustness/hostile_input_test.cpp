@@ -30,6 +30,7 @@ const Invocation answered[] = {
     {"mass2mol", {"50"}, "28.111855\n"},
     {"boiltab", {"we", "20"}, "59.807800\n42.151001\n"},
     {"azeotab", {"tc", "101.3"}, "78.141602\n89.659302\n"},
+    {"vletab", {"100.434", "101.3"}, "0.000000\n0.000000\n"},
 };
 
 // The stream programs with their leading operands.
@@ -156,6 +157,10 @@ TEST(HostileInput, HugeOperands) {
     model = run("vlemodel", {std::string(100000, '9'), "101.325"}, Input::empty, Output::pipe);
     EXPECT_EQ(model.out, "");
     EXPECT_EQ(model.status, 1);
+    const Finished table = run("vletab", {"100.434" + zeros, "101.3" + zeros},
+                               Input::empty, Output::pipe);
+    EXPECT_EQ(table.out, "0.000000\n0.000000\n");
+    EXPECT_EQ(table.status, 0);
     const Finished converted = run("mol2mass", {zeros + "50", "0." + zeros + "1e99999"},
                                    Input::empty, Output::pipe);
     EXPECT_EQ(converted.out, "71.888145\n22.126589\n");
@@ -168,9 +173,11 @@ TEST(HostileInput, HundredThousandOperands) {
     EXPECT_EQ(converted.status, 0);
     EXPECT_EQ(converted.out.size(), 100000u * 10u);
     EXPECT_EQ(converted.out.substr(converted.out.size() - 10), "71.888145\n");
-    const Finished model = run("vlemodel", operands, Input::empty, Output::pipe);
-    EXPECT_EQ(model.out, "Usage: vlemodel temperature pressure\n");
-    EXPECT_EQ(model.status, 1);
+    for (const char* program : {"vlemodel", "vletab"}) {
+        const Finished finished = run(program, operands, Input::empty, Output::pipe);
+        EXPECT_EQ(finished.out, std::string("Usage: ") + program + " temperature pressure\n");
+        EXPECT_EQ(finished.status, 1);
+    }
 }
 
 TEST(HostileInput, UnusualStandardInput) {
