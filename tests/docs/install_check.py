@@ -36,7 +36,7 @@ def name_line_programs(text):
     lines = text.split('\n')
     start = lines.index('.SH NAME') + 1
     end = next(i for i in range(start, len(lines)) if lines[i].startswith('.SH '))
-    names = ' '.join(lines[start:end]).split('\\-', 1)[0]
+    names = ' '.join(lines[start:end]).split(' \\- ', 1)[0]
     return [n.strip().replace('\\-', '-') for n in names.split(',')]
 
 
