@@ -49,7 +49,9 @@ struct Finished {
 };
 
 enum class Input { empty, closed, directory, feed };
-enum class Output { pipe, closed, full };
+// pipe_first_line: the reader closes the pipe after the first line, like
+// `| head -1`.
+enum class Output { pipe, closed, full, pipe_first_line };
 
 // Runs a program; with Input::feed, `feed` writes standard input from another
 // thread (and should close the descriptor it gets when done).
@@ -92,16 +94,21 @@ Finished run(const std::string& program, const std::vector<std::string>& operand
         while ((got = read(err_pipe[0], buffer, sizeof buffer)) > 0)
             finished.err.append(buffer, static_cast<std::size_t>(got));
     });
-    char buffer[65536];
-    ssize_t got;
-    while ((got = read(out_pipe[0], buffer, sizeof buffer)) > 0)
-        finished.out.append(buffer, static_cast<std::size_t>(got));
+    if (output == Output::pipe_first_line) {
+        char c = 0;
+        while (c != '\n' && read(out_pipe[0], &c, 1) == 1) finished.out += c;
+    } else {
+        char buffer[65536];
+        ssize_t got;
+        while ((got = read(out_pipe[0], buffer, sizeof buffer)) > 0)
+            finished.out.append(buffer, static_cast<std::size_t>(got));
+    }
+    close(out_pipe[0]);
     error_reader.join();
     int status = 0;
     rusage usage{};
     wait4(child, &status, 0, &usage);
     if (feeder.joinable()) feeder.join();
-    close(out_pipe[0]);
     close(err_pipe[0]);
     finished.status = WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
     finished.max_rss_kib = usage.ru_maxrss;
@@ -227,54 +234,16 @@ TEST(HostileInput, LostOutputIsNeverSuccess) {
     }
 }
 
-// A reader that stops after one line: the program must not report success.
-Finished run_and_close_early(const Invocation& stream, bool ignore_sigpipe) {
-    int in_pipe[2], out_pipe[2], err_pipe[2];
-    if (pipe(in_pipe) != 0 || pipe(out_pipe) != 0 || pipe(err_pipe) != 0) return {};
-    const std::string path = std::string(VLEKIT_BIN_DIR) + "/" + stream.program;
-    std::vector<char*> argv{const_cast<char*>(stream.program)};
-    for (const std::string& operand : stream.operands) argv.push_back(const_cast<char*>(operand.c_str()));
-    argv.push_back(nullptr);
-    const pid_t child = fork();
-    if (child == 0) {
-        signal(SIGPIPE, ignore_sigpipe ? SIG_IGN : SIG_DFL);
-        dup2(in_pipe[0], 0);
-        dup2(out_pipe[1], 1);
-        dup2(err_pipe[1], 2);
-        for (int fd : {in_pipe[0], in_pipe[1], out_pipe[0], out_pipe[1], err_pipe[0], err_pipe[1]})
-            close(fd);
-        execv(path.c_str(), argv.data());
-        _exit(127);
-    }
-    close(in_pipe[0]);
-    close(out_pipe[1]);
-    close(err_pipe[1]);
-    std::thread feeder(feed_many_values, in_pipe[1]);
-    char c = 0;
-    while (read(out_pipe[0], &c, 1) == 1 && c != '\n') {
-    }
-    close(out_pipe[0]);  // like `| head -1`
-    Finished finished;
-    char buffer[256];
-    ssize_t got;
-    while ((got = read(err_pipe[0], buffer, sizeof buffer)) > 0)
-        finished.err.append(buffer, static_cast<std::size_t>(got));
-    close(err_pipe[0]);
-    int status = 0;
-    waitpid(child, &status, 0);
-    feeder.join();
-    finished.status = WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
-    return finished;
-}
-
 TEST(HostileInput, PipeClosedEarly) {
     for (const Invocation& stream : streams) {
         const std::string name = stream.program;
         // As usual on this platform, the default action of SIGPIPE ends it.
-        Finished finished = run_and_close_early(stream, false);
+        Finished finished = run(name, stream.operands, Input::feed, Output::pipe_first_line,
+                                feed_many_values);
         EXPECT_EQ(finished.status, 128 + SIGPIPE) << name;
         // With SIGPIPE ignored, the failed write is reported.
-        finished = run_and_close_early(stream, true);
+        finished = run(name, stream.operands, Input::feed, Output::pipe_first_line,
+                       feed_many_values, true);
         EXPECT_EQ(finished.status, 1) << name;
         EXPECT_EQ(finished.err, name + ": write error: Broken pipe\n");
     }
