@@ -85,7 +85,9 @@ std::string compact_row_name(int i) {
 
 std::vector<std::string> check_compact_rules(const std::vector<double>& temperature_c,
                                              const std::vector<double>& vapour,
-                                             const FineDataSet& fine, int first_row, int last_row) {
+                                             const std::vector<double>& fine_temperature_c,
+                                             const std::vector<double>& fine_vapour,
+                                             int first_row, int last_row) {
     std::vector<std::string> failures;
     constexpr int nx = compact_nx;
     auto t = [&](int i, int j) { return temperature_c[static_cast<std::size_t>(i * nx + j)]; };
@@ -125,8 +127,8 @@ std::vector<std::string> check_compact_rules(const std::vector<double>& temperat
             if (t(i, j) < liquid_and_vapour_lowest_c || t(i, j) > liquid_and_vapour_highest_c)
                 failures.push_back("out of bounds at " + at(compact_pressure_kpa(i), compact_x(j)));
             // Against the fine set at the same node.
-            const double fine_t = fine.temperature_c[fine_index(i, j)];
-            const double fine_y = fine.vapour[fine_index(i, j)];
+            const double fine_t = fine_temperature_c[fine_index(i, j)];
+            const double fine_y = fine_vapour[fine_index(i, j)];
             if (j == 0 || j == nx - 1) {
                 if (t(i, j) != fine_t) failures.push_back("pure column differs from the fine set at " + at(compact_pressure_kpa(i), compact_x(j)));
             } else {

@@ -11,11 +11,14 @@
 #include "liquid_model.hpp"
 
 // Compact set (632 × 31, rows of compact_pressure_tenths) against the rounded
-// fine set (1241 × 43). Only the rules that involve compact rows first_row …
-// last_row; a row's column rise is checked against the row before it.
+// fine set (1241 × 43, temperatures and vapour fractions). Only the rules that
+// involve compact rows first_row … last_row; a row's column rise is checked
+// against the row before it.
 std::vector<std::string> check_compact_rules(const std::vector<double>& temperature_c,
                                              const std::vector<double>& vapour,
-                                             const FineDataSet& fine, int first_row, int last_row);
+                                             const std::vector<double>& fine_temperature_c,
+                                             const std::vector<double>& fine_vapour,
+                                             int first_row, int last_row);
 
 // Liquid-only set (1241 × 44) rows first_row … last_row; with `whole_set`,
 // also its largest difference from the fine set. `straight_line` false leaves

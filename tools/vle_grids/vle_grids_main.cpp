@@ -123,16 +123,43 @@ void report_compact_margins(const FineDataSet& compact, const FineDataSet& fine)
                          other, distance, interior,
                          [&](const std::vector<double>& values, std::size_t k) {
                              const auto rows = rows_of(k);
-                             return check_compact_rules(values, compact.vapour, fine, rows.first, rows.second);
+                             return check_compact_rules(values, compact.vapour, fine.temperature_c,
+                                                        fine.vapour, rows.first, rows.second);
                          },
                          compact_node_name, 25});
     report_flip_margins({"compact vapour fractions", compact.exact_vapour, compact.vapour, other,
                          distance, interior,
                          [&](const std::vector<double>& values, std::size_t k) {
                              const int row = static_cast<int>(k) / nx;
-                             return check_compact_rules(compact.temperature_c, values, fine, row, row);
+                             return check_compact_rules(compact.temperature_c, values, fine.temperature_c,
+                                                        fine.vapour, row, row);
                          },
                          compact_node_name, 10});
+    // The fine set's rounding at the compact nodes decides the relations too.
+    std::vector<int> compact_row_of_fine_row(fine_pressure_count, -1);
+    for (int i = 0; i < compact_pressure_count; ++i) compact_row_of_fine_row[static_cast<std::size_t>(fine_row_of_compact_row(i))] = i;
+    std::vector<bool> compact_column(fine_concentration_count, false);
+    for (int c = 1; c < nx - 1; ++c) compact_column[static_cast<std::size_t>(compact_fine_columns[static_cast<std::size_t>(c)])] = true;
+    auto fine_row = [](std::size_t k) { return static_cast<int>(k) / fine_concentration_count; };
+    report_flip_margins({"fine temperatures at compact nodes", fine.exact_temperature_c, fine.temperature_c,
+                         other, distance,
+                         [&](std::size_t k) {
+                             return compact_row_of_fine_row[static_cast<std::size_t>(fine_row(k))] >= 0 &&
+                                    compact_column[k % fine_concentration_count];
+                         },
+                         [&](const std::vector<double>& values, std::size_t k) {
+                             const int row = compact_row_of_fine_row[static_cast<std::size_t>(fine_row(k))];
+                             return check_compact_rules(compact.temperature_c, compact.vapour, values,
+                                                        fine.vapour, row, row);
+                         },
+                         [](std::size_t k) {
+                             char text[64];
+                             std::snprintf(text, sizeof text, "%.1f kPa x = %s",
+                                           fine_pressure_kpa(static_cast<int>(k) / fine_concentration_count),
+                                           fine_anchor_row[k % fine_concentration_count].x);
+                             return std::string(text);
+                         },
+                         10});
     // The rows on either side of the onset and of the move of the minimum.
     const int switch_rows[] = {46, 47, 535, 536, 631};
     std::printf("rows at the onset (5.6/5.7 kPa), at the move of the minimum (64.5/65.0 kPa) and "
@@ -164,8 +191,8 @@ int generate_compact(const FineDataSet& fine, const char* output_path) {
     const FineDataSet compact = build_compact_data_set();
     std::printf("== vletab-compact\nsolved %d x %d nodes, at most %d Newton iterations\n",
                 compact_pressure_count, compact_concentration_count, compact.max_iterations);
-    const bool ok = print_failures(
-        check_compact_rules(compact.temperature_c, compact.vapour, fine, 0, compact_pressure_count - 1));
+    const bool ok = print_failures(check_compact_rules(compact.temperature_c, compact.vapour, fine.temperature_c,
+                                                       fine.vapour, 0, compact_pressure_count - 1));
     report_compact_relations(compact, fine);
     report_compact_margins(compact, fine);
     if (!ok) return 1;
