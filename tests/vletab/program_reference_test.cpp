@@ -249,7 +249,7 @@ TEST_P(ProgramAgainstReference, RandomQueries) {
     std::uniform_int_distribution<int> any_column(0, g.columns - 1);
     std::uniform_real_distribution<double> share(-0.05, 1.05);
     std::uniform_int_distribution<int> places(1, 5);
-    constexpr int queries = 3000;
+    constexpr int queries = VLETAB_REFERENCE_QUERIES;
     for (int k = 0; k < queries; ++k) {
         std::string p_text;
         if (k % 3 == 0) {
