@@ -1,6 +1,8 @@
 // Host program of the build: writes the grid compiled from VLETAB_GRID_FILE as
 // CSV, one line per node in grid order, each value the shortest decimal that
-// reads back as the stored single-precision value.
+// reads back as the stored single-precision value. Liquid-and-vapour grids:
+// pressure_kpa,x,temperature,vapour; liquid-only grids: pressure_kpa,x,temperature
+// (their vapour marker is −1 in every record and carries no data).
 //
 //   <edition>_export <output.csv>
 #include <charconv>
@@ -23,12 +25,12 @@ std::string shortest(float value) {
 }
 
 [[maybe_unused]] const char* csv_header(const EquilibriumRecord*) { return "pressure_kpa,x,temperature,vapour\n"; }
-[[maybe_unused]] const char* csv_header(const LiquidRecord*) { return "pressure_kpa,x,temperature,vapour_marker\n"; }
+[[maybe_unused]] const char* csv_header(const LiquidRecord*) { return "pressure_kpa,x,temperature\n"; }
 
-[[maybe_unused]] std::string second_field(const EquilibriumRecord& record) { return shortest(record.vapour); }
-[[maybe_unused]] std::string second_field(const LiquidRecord& record) {
-    return std::to_string(static_cast<int>(record.vapour_marker));
+[[maybe_unused]] std::string fields(const EquilibriumRecord& record) {
+    return shortest(record.temperature) + "," + shortest(record.vapour);
 }
+[[maybe_unused]] std::string fields(const LiquidRecord& record) { return shortest(record.temperature); }
 
 }  // namespace
 
@@ -52,7 +54,7 @@ int main(int argc, char** argv) {
             const std::string line =
                 shortest(edition_grid.pressure_index[static_cast<std::size_t>(i)]) + "," +
                 shortest(edition_grid.concentration_index[static_cast<std::size_t>(j)]) + "," +
-                shortest(record.temperature) + "," + second_field(record) + "\n";
+                fields(record) + "\n";
             std::fputs(line.c_str(), file);
         }
     }

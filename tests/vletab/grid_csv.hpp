@@ -1,4 +1,6 @@
-// Reading the CSV export of a liquid-and-vapour grid back, for the tests.
+// Reading the CSV export of a grid back, for the tests. Liquid-and-vapour
+// grids have four fields (pressure_kpa,x,temperature,vapour), liquid-only
+// grids three (pressure_kpa,x,temperature).
 #pragma once
 
 #include <cstdlib>
@@ -7,14 +9,16 @@
 #include <string>
 #include <vector>
 
-// One line of the export: the four fields as written and as read.
+// One line of the export: its fields as written and as read.
 struct CsvNode {
+    int fields = 0;
     std::string text[4];
-    float value[4];  // pressure_kpa, x, temperature, vapour
+    float value[4] = {};  // pressure_kpa, x, temperature, vapour
 };
 
 struct CsvGrid {
     std::string header;
+    int fields = 0;  // of the header
     std::vector<CsvNode> nodes;
 };
 
@@ -22,13 +26,19 @@ inline CsvGrid read_grid_csv(const std::string& path) {
     CsvGrid grid;
     std::ifstream file(path);
     std::getline(file, grid.header);
+    grid.fields = grid.header.empty() ? 0 : 1;
+    for (const char c : grid.header) grid.fields += c == ',' ? 1 : 0;
     std::string line;
     while (std::getline(file, line)) {
         CsvNode node;
         std::istringstream fields(line);
-        for (int k = 0; k < 4; ++k) {
-            std::getline(fields, node.text[k], ',');
-            node.value[k] = std::strtof(node.text[k].c_str(), nullptr);
+        std::string field;
+        while (std::getline(fields, field, ',')) {
+            if (node.fields < 4) {
+                node.text[node.fields] = field;
+                node.value[node.fields] = std::strtof(field.c_str(), nullptr);
+            }
+            ++node.fields;
         }
         grid.nodes.push_back(node);
     }

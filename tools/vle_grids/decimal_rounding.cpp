@@ -58,3 +58,35 @@ double tie_distance(double value, int digits) {
     const double fraction = scaled - std::floor(scaled);
     return std::fabs(fraction - 0.5) * unit;
 }
+
+double other_rounding_significant(double exact, double rounded, int digits) {
+    const int exponent = static_cast<int>(std::floor(std::log10(std::fabs(rounded))));
+    const double unit = std::pow(10.0, exponent - digits + 1);
+    // Read back through the decimal, so that a flipped value equals a stored
+    // neighbour of the same decimal exactly.
+    return round_significant_value(exact > rounded ? rounded + unit : rounded - unit, digits);
+}
+
+std::string round_decimals(double value, int places) {
+    char text[64];
+    std::snprintf(text, sizeof text, "%.*f", places, value);
+    // "-0.0000" is zero.
+    if (text[0] == '-' && std::strtod(text, nullptr) == 0.0) return std::string(text + 1);
+    return text;
+}
+
+double round_decimals_value(double value, int places) {
+    return std::strtod(round_decimals(value, places).c_str(), nullptr);
+}
+
+double tie_distance_decimals(double value, int places) {
+    const double unit = std::pow(10.0, -places);
+    const double scaled = std::fabs(value) / unit;
+    const double fraction = scaled - std::floor(scaled);
+    return std::fabs(fraction - 0.5) * unit;
+}
+
+double other_rounding_decimals(double exact, double rounded, int places) {
+    const double unit = std::pow(10.0, -places);
+    return round_decimals_value(exact > rounded ? rounded + unit : rounded - unit, places);
+}

@@ -16,18 +16,10 @@ std::string float_literal(double value) {
     return text + "f";
 }
 
-// Unit of the last of six significant digits of a rounded value.
-double last_digit_unit(double rounded) {
-    const double magnitude = std::fabs(rounded);
-    const int exponent = static_cast<int>(std::floor(std::log10(magnitude)));
-    return std::pow(10.0, exponent - grid_significant_digits + 1);
-}
-
 // The other rounding of `exact`: the neighbouring decimal on the far side of
 // the nearest tie.
 double other_rounding(double exact, double rounded) {
-    const double unit = last_digit_unit(rounded);
-    return exact > rounded ? rounded + unit : rounded - unit;
+    return other_rounding_significant(exact, rounded, grid_significant_digits);
 }
 
 }  // namespace
@@ -164,4 +156,66 @@ void report_fine_margins(const FineDataSet& set, const FineRuleInput& grid) {
     std::printf("equal neighbouring temperatures: %d pairs, at most %.4f K above the row "
                 "minimum\n",
                 equal_pairs, highest_equal);
+}
+
+bool write_liquid_grid(const char* path, const std::vector<double>& values, int rows, int columns,
+                       const char* edition, const char* description,
+                       const char* pressure_axis, const char* concentration_axis,
+                       const std::vector<double>& row_pressures_kpa) {
+    std::FILE* file = std::fopen(path, "w");
+    if (file == nullptr) {
+        std::perror(path);
+        return false;
+    }
+    std::fprintf(file,
+                 "// %s: the %s grid, %d pressures x %d concentrations.\n"
+                 "// Written by tools/vle_grids (target regenerate-data); do not edit by hand.\n"
+                 "// Each record: bubble temperature (degC) to four decimals, vapour marker -1\n"
+                 "// (no vapour data). Construction: docs/vletab-grids.md.\n"
+                 "using EditionGrid = EquilibriumGrid<LiquidRecord, %d, %d>;\n"
+                 "constinit const EditionGrid edition_grid{%s, %s, {{\n",
+                 edition, description, rows, columns, rows, columns, pressure_axis,
+                 concentration_axis);
+    for (int i = 0; i < rows; ++i) {
+        std::fprintf(file, "// %.1f kPa\n", row_pressures_kpa[static_cast<std::size_t>(i)]);
+        for (int j = 0; j < columns; ++j) {
+            const std::size_t k = static_cast<std::size_t>(i * columns + j);
+            std::fprintf(file, "%s{%sf, -1},", j % 6 == 0 ? "" : " ",
+                         round_decimals(values[k], 4).c_str());
+            if (j % 6 == 5 || j == columns - 1) std::fputc('\n', file);
+        }
+    }
+    std::fprintf(file, "}}};\n");
+    const bool ok = std::ferror(file) == 0;
+    return std::fclose(file) == 0 && ok;
+}
+
+double report_flip_margins(const FlipMargins& m) {
+    struct Candidate {
+        double distance;
+        std::size_t node;
+    };
+    std::vector<Candidate> candidates;
+    for (std::size_t k = 0; k < m.exact.size(); ++k)
+        if (m.is_free(k)) candidates.push_back({m.tie_distance(m.exact[k]), k});
+    std::stable_sort(candidates.begin(), candidates.end(),
+                     [](const Candidate& a, const Candidate& b) { return a.distance < b.distance; });
+    std::vector<double> flipped = m.rounded;
+    int critical = 0;
+    double margin = INFINITY;
+    std::printf("rule-critical %s (a rule breaks if rounded the other way), nearest to a tie first:\n",
+                m.what);
+    for (const Candidate& candidate : candidates) {
+        const std::size_t k = candidate.node;
+        flipped[k] = m.other_rounding(m.exact[k], m.rounded[k]);
+        const std::vector<std::string> broken = m.check(flipped, k);
+        flipped[k] = m.rounded[k];
+        if (broken.empty()) continue;
+        margin = std::min(margin, candidate.distance);
+        if (++critical <= m.listed)
+            std::printf("  %s: exact %.10f stored %.10g, %.3g from the tie (%s)\n", m.name(k).c_str(),
+                        m.exact[k], m.rounded[k], candidate.distance, broken.front().c_str());
+    }
+    std::printf("  %d of %zu free %s are rule-critical\n", critical, candidates.size(), m.what);
+    return margin;
 }

@@ -1,6 +1,10 @@
-// Writing a liquid-and-vapour grid as a data file of the vletab sources, and
-// the margin report of the fine grid.
+// Writing the grids as data files of the vletab sources, and the reports of
+// how close their rule-critical values lie to rounding ties.
 #pragma once
+
+#include <functional>
+#include <string>
+#include <vector>
 
 #include "fine_model.hpp"
 #include "fine_rules.hpp"
@@ -14,3 +18,27 @@ bool write_equilibrium_grid(const char* path, const FineDataSet& set, int rows, 
 
 // Prints how far the rule-critical values lie from rounding ties.
 void report_fine_margins(const FineDataSet& set, const FineRuleInput& grid);
+
+// Writes a liquid-only grid: every record its four-decimal temperature and
+// the vapour marker −1. `values` row-major, rows × columns.
+bool write_liquid_grid(const char* path, const std::vector<double>& values, int rows, int columns,
+                       const char* edition, const char* description,
+                       const char* pressure_axis, const char* concentration_axis,
+                       const std::vector<double>& row_pressures_kpa);
+
+// Rounds each free value the other way, one at a time, reruns the rules on
+// the rows it touches (`check(values, row)`), and prints the values for which
+// a rule breaks, nearest to a tie first. Returns the smallest tie distance of
+// a rule-critical value (infinity when none is).
+struct FlipMargins {
+    const char* what;                    // "temperatures", …
+    const std::vector<double>& exact;
+    const std::vector<double>& rounded;
+    std::function<double(double exact, double rounded)> other_rounding;
+    std::function<double(double exact)> tie_distance;
+    std::function<bool(std::size_t node)> is_free;
+    std::function<std::vector<std::string>(const std::vector<double>& values, std::size_t node)> check;
+    std::function<std::string(std::size_t node)> name;
+    int listed;                          // how many critical values to print
+};
+double report_flip_margins(const FlipMargins& margins);
