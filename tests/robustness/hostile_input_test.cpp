@@ -31,6 +31,9 @@ const Invocation answered[] = {
     {"boiltab", {"we", "20"}, "59.807800\n42.151001\n"},
     {"azeotab", {"tc", "101.3"}, "78.141602\n89.659302\n"},
     {"vletab", {"100.434", "101.3"}, "0.000000\n0.000000\n"},
+    {"vletab-compact", {"100.348", "101"}, "0.000000\n0.000000\n"},
+    {"vletab-liquid", {"99.9903", "101.3"}, "0.000000\n"},
+    {"vletab-liquid-compact", {"80", "101"}, "49.153473\n"},
 };
 
 // The stream programs with their leading operands.
@@ -180,7 +183,8 @@ TEST(HostileInput, HundredThousandOperands) {
     EXPECT_EQ(converted.status, 0);
     EXPECT_EQ(converted.out.size(), 100000u * 10u);
     EXPECT_EQ(converted.out.substr(converted.out.size() - 10), "71.888145\n");
-    for (const char* program : {"vlemodel", "vletab"}) {
+    for (const char* program :
+         {"vlemodel", "vletab", "vletab-compact", "vletab-liquid", "vletab-liquid-compact"}) {
         const Finished finished = run(program, operands, Input::empty, Output::pipe);
         EXPECT_EQ(finished.out, std::string("Usage: ") + program + " temperature pressure\n");
         EXPECT_EQ(finished.status, 1);
