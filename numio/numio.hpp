@@ -73,9 +73,7 @@ constexpr std::size_t fixed6_max_length = 1 + 309 + 1 + 6 + 1;
 
 // Writes `value` in fixed-point notation with six decimals into `text` (no
 // terminating NUL) and returns the number of characters written. Infinities
-// and NaNs are written "inf", "-inf", "nan", "-nan". `text` must have room
-// for fixed6_max_length characters: beyond the returned length some of them
-// may have been used as scratch.
+// and NaNs are written "inf", "-inf", "nan", "-nan".
 std::size_t format_fixed6(double value, char* text);
 
 // Writes "<program>: write error: <reason>\n" to `err_fd`, the report of an

@@ -1,6 +1,7 @@
 // Writing numbers with six decimals from the exact binary value, and the
 // buffered output every program writes through.
 #include <array>
+#include <bit>
 #include <cerrno>
 #include <cstring>
 #include <unistd.h>
@@ -94,7 +95,8 @@ std::size_t write_u64(std::uint64_t value, char* text) {
     return count;
 }
 
-// Two digits as they lie in memory, the first in the low byte.
+// Two digits as they lie in memory: on a little-endian machine, the first
+// in the low byte.
 std::uint32_t pair_bits(std::uint32_t value) {
     std::uint16_t bits;
     std::memcpy(&bits, &digit_pairs[2 * static_cast<std::size_t>(value)], 2);
@@ -102,11 +104,12 @@ std::uint32_t pair_bits(std::uint32_t value) {
 }
 
 // Writes a count of millionths below 10^9 (a magnitude below 1000, the usual
-// case) as "<whole>.<six decimals>". The text is put together in registers,
-// the whole part in three places with leading zeros, and shifted past the
-// leading zeros, so that no branch depends on the number of digits and no
-// load waits for a store. Writes ten characters, of which the last ones are
-// scratch when the whole part has fewer than three digits.
+// case) as "<whole>.<six decimals>", 8 to 10 characters, on a little-endian
+// machine. The text is put together in registers, the whole part in three
+// places with leading zeros, and shifted past the leading zeros, so that no
+// branch depends on the number of digits and no load waits for a store. Its
+// first eight characters are stored at once, then its last two, which may
+// overlap them.
 std::size_t write_millionths_short(std::uint32_t millionths, char* text) {
     const std::uint32_t whole = millionths / 1000000u;
     const std::uint32_t fraction = millionths - whole * 1000000u;
@@ -115,15 +118,15 @@ std::size_t write_millionths_short(std::uint32_t millionths, char* text) {
                               (static_cast<std::uint64_t>('.') << 24) |
                               (static_cast<std::uint64_t>(pair_bits(fraction / 10000u)) << 32) |
                               (static_cast<std::uint64_t>(pair_bits(fraction / 100u % 100u)) << 48);
-    const std::uint64_t high = pair_bits(fraction % 100u);
+    const auto last_pair = static_cast<std::uint16_t>(pair_bits(fraction % 100u));
     const unsigned leading_zeros = (whole < 100u) + (whole < 10u);
     const unsigned __int128 places =
-        ((static_cast<unsigned __int128>(high) << 64) | low) >> (8 * leading_zeros);
+        ((static_cast<unsigned __int128>(last_pair) << 64) | low) >> (8 * leading_zeros);
     const auto first = static_cast<std::uint64_t>(places);
-    const auto last = static_cast<std::uint16_t>(places >> 64);
+    const std::size_t length = 10 - leading_zeros;
     std::memcpy(text, &first, 8);
-    std::memcpy(text + 8, &last, 2);
-    return 10 - leading_zeros;
+    std::memcpy(text + length - 2, &last_pair, 2);
+    return length;
 }
 
 // Writes a count of millionths as "<whole>.<six decimals>" in 64-bit
@@ -192,9 +195,6 @@ unsigned __int128 round_to_millionths(std::uint64_t significand, int shift) {
         return length + 8;
     }
     const unsigned __int128 millionths = round_to_millionths(significand, shift);
-    if (millionths < 1000000000u) {
-        return length + write_millionths_short(static_cast<std::uint32_t>(millionths), text + length);
-    }
     if ((millionths >> 64) != 0) return length + write_millionths_wide(millionths, text + length);
     return length + write_millionths(static_cast<std::uint64_t>(millionths), text + length);
 }
@@ -216,7 +216,11 @@ std::size_t format_fixed6(double value, char* text) {
         if (millionths < 1000000000u) {
             const std::size_t sign = static_cast<std::size_t>(bits >> 63);
             text[0] = '-';
-            return sign + write_millionths_short(static_cast<std::uint32_t>(millionths), text + sign);
+            if constexpr (std::endian::native == std::endian::little) {
+                return sign + write_millionths_short(static_cast<std::uint32_t>(millionths), text + sign);
+            } else {
+                return sign + write_millionths(static_cast<std::uint64_t>(millionths), text + sign);
+            }
         }
     }
     return format_fixed6_general(bits, text);
