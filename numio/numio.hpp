@@ -44,19 +44,28 @@ bool output_flush(OutputBuffer& out);
 // Standard input shared by successive reads. Before the buffer is refilled,
 // that is before the program may have to wait, `flush_before_wait` (if set) is
 // flushed, so every answer is out before the program waits for more input.
+// The buffered text is always followed by a NUL, which ends every scan loop
+// without a bounds test.
+constexpr std::size_t input_buffer_size = 1 << 16;
 struct InputBuffer {
     int fd;
     std::size_t position;
     std::size_t length;
     bool at_end;
     OutputBuffer* flush_before_wait;
-    unsigned char data[1 << 16];
+    unsigned char data[input_buffer_size + 1];
 };
 
 void input_init(InputBuffer& in, int fd, OutputBuffer* flush_before_wait);
 // Reads the next number from the shared input. The character that ended the
 // number stays in the input for the next read. A read error counts as the end.
 NumberRead read_number_stream(InputBuffer& in);
+// Reads the next number only when it lies wholly in the text already
+// buffered and is a plain decimal (no exponent, at most 19 digits): then
+// stores it in `value` and returns true. Otherwise returns false and consumes
+// nothing; read_number_stream then reads the item. Never reads the file, so it
+// never waits and never flushes.
+bool read_buffered_number(InputBuffer& in, double& value);
 
 // Longest text that format_fixed6 writes (the largest double has 309 integer
 // digits), plus room for a line end.

@@ -69,9 +69,9 @@ void add_fraction_digit(Mantissa& m, int digit_char, int limit, int step) {
     }
 }
 
-const double exact_powers_of_ten[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
-                                      1e8,  1e9,  1e10, 1e11, 1e12, 1e13, 1e14, 1e15,
-                                      1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
+constexpr double exact_powers_of_ten[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
+                                          1e8,  1e9,  1e10, 1e11, 1e12, 1e13, 1e14, 1e15,
+                                          1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
 
 // Converts a decimal mantissa with exponent to a double, correctly rounded.
 double decimal_value(Mantissa& m, std::int64_t exponent) {
@@ -287,6 +287,43 @@ struct OperandSource {
     void advance() { ++at; }
 };
 
+// The usual item on standard input, read in one pass over the buffered text:
+// an optionally signed decimal without exponent of at most 19 digits whose
+// digits, as an integer, are at most 2^53. That integer and the power of ten
+// (at most 10^19) are exact doubles, so one division rounds correctly.
+// Returns the end of the item, or null when the item is of another form, or
+// reaches the end of the buffered text and might go on after it; the general
+// scan then reads it from `p` again. The text ends with a NUL at `end`.
+const unsigned char* scan_short_decimal(const unsigned char* p, const unsigned char* end,
+                                        double& value) {
+    while (is_space(*p)) ++p;
+    bool negative = false;
+    if (*p == '+' || *p == '-') {
+        negative = *p == '-';
+        ++p;
+    }
+    std::uint64_t digits = 0;  // wraps beyond 19 digits; then not used
+    const unsigned char* first = p;
+    while (is_digit(*p)) digits = digits * 10 + static_cast<unsigned>(*p++ - '0');
+    std::size_t count = static_cast<std::size_t>(p - first);
+    std::size_t fraction = 0;
+    if (*p == '.') {
+        const unsigned char* point = ++p;
+        while (is_digit(*p)) digits = digits * 10 + static_cast<unsigned>(*p++ - '0');
+        fraction = static_cast<std::size_t>(p - point);
+        count += fraction;
+    }
+    // An exponent or a hexadecimal constant ("0x") may follow: not this form.
+    const int next = *p;
+    if (count == 0 || count > 19 || p == end || next == 'e' || next == 'E' || next == 'x' ||
+        next == 'X' || digits > (std::uint64_t{1} << 53)) {
+        return nullptr;
+    }
+    const double magnitude = static_cast<double>(digits) / exact_powers_of_ten[fraction];
+    value = negative ? -magnitude : magnitude;
+    return p;
+}
+
 // The shared standard input; refills its buffer when it runs dry.
 struct StreamSource {
     InputBuffer& in;
@@ -299,15 +336,17 @@ struct StreamSource {
         if (in.at_end) return false;
         if (in.flush_before_wait != nullptr) output_flush(*in.flush_before_wait);
         for (;;) {
-            const ssize_t got = ::read(in.fd, in.data, sizeof in.data);
+            const ssize_t got = ::read(in.fd, in.data, input_buffer_size);
             if (got > 0) {
                 in.position = 0;
                 in.length = static_cast<std::size_t>(got);
+                in.data[in.length] = 0;
                 return true;
             }
             if (got < 0 && errno == EINTR) continue;
             in.at_end = true;  // end of input, or a read error
             in.position = in.length = 0;
+            in.data[0] = 0;
             return false;
         }
     }
@@ -326,9 +365,20 @@ void input_init(InputBuffer& in, int fd, OutputBuffer* flush_before_wait) {
     in.length = 0;
     in.at_end = false;
     in.flush_before_wait = flush_before_wait;
+    in.data[0] = 0;
+}
+
+bool read_buffered_number(InputBuffer& in, double& value) {
+    const unsigned char* const after =
+        scan_short_decimal(in.data + in.position, in.data + in.length, value);
+    if (after == nullptr) return false;
+    in.position = static_cast<std::size_t>(after - in.data);
+    return true;
 }
 
 NumberRead read_number_stream(InputBuffer& in) {
+    double value;
+    if (read_buffered_number(in, value)) return NumberRead{true, value};
     StreamSource source{in};
     return scan_number(source);
 }

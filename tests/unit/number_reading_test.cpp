@@ -166,4 +166,121 @@ TEST(NumberReading, ClosedOrUnreadableInputIsTheEnd) {
     close(directory);
 }
 
+
+bool same_read(const NumberRead& a, const NumberRead& b) {
+    if (a.ok != b.ok) return false;
+    if (!a.ok) return true;
+    if (std::isnan(a.value)) return std::isnan(b.value);
+    return a.value == b.value && std::signbit(a.value) == std::signbit(b.value);
+}
+
+// Plain decimals on standard input are read by a shorter path, which hands
+// the item to the general scan when it has more than 19 digits, more than
+// 2^53 as digits, an exponent or "0x", or reaches the end of what has been
+// read. On both sides of each hand-over the value is that of the operand.
+TEST(NumberReading, StreamShortDecimalsHandOver) {
+    const char* items[] = {
+        "9007199254740992",      "9007199254740993",     "9007199254740994",
+        "9007199254740995",      "900719925474099.3",    "0.9007199254740993",
+        "1234567890123456789",   "9999999999999999999",  "12345678901234567890",
+        "0.0000000000000000001", "0.00000000000000000001", "00000000000000000001",
+        "000000000000000000001", "1.000000000000000000", "1.0000000000000000000",
+        "0.30000000000000004",   "4.35",                 "5.",
+        ".5",                    "-.5",                  "+5",
+        "-0",                    "-0.000",               "1e5",
+        "1E-5",                  "1.5e",                 "0x1A",
+        "0X1a",                  "00x1",                 "-0x.8",
+        "12abc",                 "7,5",                  "5.5.5",
+        "inf",                   "nan",                  ".",
+        "-",                     "+.e1",
+        // 2^64 + 5 and 2^65 + 5: twenty digits whose 64-bit remainder is small.
+        "18446744073709551621",  "36893488147419103237", "1844674407370955162.1"};
+    for (const char* item : items) {
+        for (const char* after : {" ", "\n", ""}) {
+            // The first read fills the buffer; the item is the second.
+            std::string input = "0 ";
+            input += item;
+            input += after;
+            const std::vector<NumberRead> reads = read_all(input);
+            ASSERT_GE(reads.size(), 2u);
+            EXPECT_TRUE(same_read(reads[1], read_number_operand(item))) << '"' << item << after << '"';
+        }
+    }
+}
+
+// Numbers lying across the end of what one read of the input returned: the
+// shorter path must leave them to the general scan, which reads on.
+TEST(NumberReading, StreamNumbersAcrossTheEndOfARead) {
+    for (std::size_t offset = input_buffer_size - 12; offset <= input_buffer_size + 2; ++offset) {
+        std::string input(offset, ' ');
+        input[0] = '1';
+        input += "123.456 -7.25\n";
+        const std::vector<NumberRead> reads = read_all(input);
+        ASSERT_EQ(reads.size(), 4u) << offset;
+        EXPECT_EQ(reads[1].value, 123.456) << offset;
+        EXPECT_EQ(reads[2].value, -7.25) << offset;
+    }
+}
+
+// A long stream of numbers of every form, separated by any white space, read
+// across many refills: each value equals that of the same item as an operand.
+TEST(NumberReading, StreamOfMixedItemsMatchesOperands) {
+    std::mt19937_64 random(99);
+    const char* separators[] = {" ", "\n", "\t", "  ", "\r\n", "\v", "\f"};
+    std::vector<std::string> items;
+    std::string input;
+    while (input.size() < 5 * input_buffer_size) {
+        std::string item;
+        switch (random() % 8) {
+            case 0: item += '-'; break;
+            case 1: item += '+'; break;
+            default: break;
+        }
+        const int integer_digits = static_cast<int>(random() % 22);
+        const int fraction_digits = static_cast<int>(random() % 22);
+        for (int i = 0; i < integer_digits; ++i) item += static_cast<char>('0' + random() % 10);
+        if (fraction_digits > 0 || integer_digits == 0) {
+            item += '.';
+            for (int i = 0; i < fraction_digits + (integer_digits == 0); ++i)
+                item += static_cast<char>('0' + random() % 10);
+        }
+        if (random() % 10 == 0) {
+            item += 'e';
+            item += std::to_string(static_cast<int>(random() % 40) - 20);
+        }
+        items.push_back(item);
+        input += item;
+        input += separators[random() % 7];
+    }
+    const std::vector<NumberRead> reads = read_all(input);
+    ASSERT_EQ(reads.size(), items.size() + 1);
+    for (std::size_t i = 0; i < items.size(); ++i) {
+        ASSERT_TRUE(same_read(reads[i], read_number_operand(items[i].c_str()))) << items[i];
+    }
+    EXPECT_FALSE(reads.back().ok);
+}
+
+// The buffered reader takes only plain decimals wholly in the buffer, and
+// consumes nothing when it declines.
+TEST(NumberReading, BufferedReadDeclinesWithoutConsuming) {
+    char path[] = "/tmp/vlekit-readXXXXXX";
+    const int fd = mkstemp(path);
+    ASSERT_GE(fd, 0);
+    unlink(path);
+    const std::string input = " 12.5\t1e1 7";
+    ASSERT_EQ(write(fd, input.data(), input.size()), static_cast<ssize_t>(input.size()));
+    lseek(fd, 0, SEEK_SET);
+    static InputBuffer in;
+    input_init(in, fd, nullptr);
+    double value = 0;
+    EXPECT_FALSE(read_buffered_number(in, value));  // nothing read from the file yet
+    EXPECT_EQ(read_number_stream(in).value, 12.5);  // fills the buffer
+    EXPECT_FALSE(read_buffered_number(in, value));  // an exponent
+    EXPECT_EQ(read_number_stream(in).value, 10.0);
+    EXPECT_FALSE(read_buffered_number(in, value));  // might go on past the end
+    EXPECT_EQ(read_number_stream(in).value, 7.0);
+    EXPECT_FALSE(read_number_stream(in).ok);
+    close(fd);
+}
+
 }  // namespace

@@ -1,11 +1,14 @@
 // Writing numbers with six decimals: exact binary value, exact halves away
 // from zero, negative zero without its sign.
+#include <unistd.h>
+
 #include <cmath>
 #include <cstdio>
 #include <cstring>
 #include <limits>
 #include <random>
 #include <string>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -84,6 +87,68 @@ TEST(NumberWriting, MatchesExactDecimalRounding) {
         if (random() % 2 != 0) value = -value;
         ASSERT_EQ(fixed6(value), reference_fixed6(value)) << std::hexfloat << value;
     }
+}
+
+
+// The usual magnitudes (2^-75 up to what rounds below 1000) are written by a
+// shorter path, 2^64 millionths and more by a wider one. On both sides of
+// each edge, and of every change in the number of whole digits, the text must
+// be the exact rounding.
+TEST(NumberWriting, EdgesOfTheShorterPaths) {
+    const double edges[] = {0x1p-76, 0x1p-75,  0x1p-74,  0.0000005, 0.0000015, 0.5,
+                            1.0,     9.9999995, 10.0,    99.9999995, 100.0,    999.9999995,
+                            1000.0,  1024.0,   0x1p44,   18446744073709.551616, 0x1p53, 0x1p64};
+    for (const double edge : edges) {
+        for (const double direction : {HUGE_VAL, 0.0}) {
+            double value = edge;
+            for (int step = 0; step < 200; ++step) {
+                ASSERT_EQ(fixed6(value), reference_fixed6(value)) << std::hexfloat << value;
+                ASSERT_EQ(fixed6(-value), reference_fixed6(-value)) << std::hexfloat << -value;
+                value = std::nextafter(value, direction);
+            }
+        }
+    }
+    EXPECT_EQ(fixed6(0x1p-75), "0.000000");
+    EXPECT_EQ(fixed6(-0x1p-75), "-0.000000");
+    EXPECT_EQ(fixed6(999.999999), "999.999999");
+    EXPECT_EQ(fixed6(999.9999999), "1000.000000");
+    EXPECT_EQ(fixed6(-999.9999999), "-1000.000000");
+    EXPECT_EQ(fixed6(-9.5), "-9.500000");
+    EXPECT_EQ(fixed6(99.0078125), "99.007813");  // exactly halfway
+    EXPECT_EQ(fixed6(-999.9921875), "-999.992188");
+    EXPECT_EQ(fixed6(99.9999995), "100.000000");  // the double lies above the half
+    EXPECT_EQ(fixed6(9.9999995), "9.999999");     // the double lies below the half
+    EXPECT_EQ(fixed6(18446744073709.551616), "18446744073709.550781");
+}
+
+// Lines go into the output buffer in place while the longest line fits, and
+// through a copy near its end; what reaches the file is the same either way.
+TEST(NumberWriting, LinesAcrossTheOutputBuffer) {
+    std::mt19937_64 random(11);
+    std::vector<double> values;
+    for (int n = 0; n < 20000; ++n) {
+        std::uint64_t bits = random();
+        double value;
+        std::memcpy(&value, &bits, sizeof value);
+        if (n % 3 != 0) value = static_cast<double>(random() % 100000000) / 1e6;
+        values.push_back(value);
+    }
+    std::string expected;
+    for (const double value : values) expected += fixed6(value) + "\n";
+
+    char path[] = "/tmp/vlekit-writeXXXXXX";
+    const int fd = mkstemp(path);
+    ASSERT_GE(fd, 0);
+    unlink(path);
+    static OutputBuffer out;
+    output_init(out, fd);
+    for (const double value : values) output_fixed6_line(out, value);
+    ASSERT_TRUE(output_flush(out));
+    std::string written(expected.size() + 1, '\0');
+    ASSERT_EQ(pread(fd, written.data(), written.size(), 0), static_cast<ssize_t>(expected.size()));
+    written.resize(expected.size());
+    close(fd);
+    EXPECT_EQ(written, expected);
 }
 
 }  // namespace
