@@ -73,6 +73,31 @@ constexpr double exact_powers_of_ten[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e
                                           1e8,  1e9,  1e10, 1e11, 1e12, 1e13, 1e14, 1e15,
                                           1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
 
+// Finishes the text of a mantissa's kept digits (`length` characters already
+// in `text`) and converts it correctly rounded with strtod: a dropped non-zero
+// tail becomes one trailing non-zero digit (worth `digit_step` in the
+// exponent), then `marker` and the exponent. The digit is enough to decide the
+// rounding, whatever the tail was.
+double strtod_of_digits(char* text, std::size_t length, bool sticky, int digit_step, char marker,
+                        std::int64_t exponent) {
+    if (sticky) {
+        text[length++] = '1';
+        exponent -= digit_step;
+    }
+    text[length++] = marker;
+    if (exponent < 0) text[length++] = '-';
+    char reversed[24];
+    int count = 0;
+    std::int64_t magnitude = exponent < 0 ? -exponent : exponent;
+    do {
+        reversed[count++] = static_cast<char>('0' + magnitude % 10);
+        magnitude /= 10;
+    } while (magnitude != 0);
+    while (count > 0) text[length++] = reversed[--count];
+    text[length] = '\0';
+    return std::strtod(text, nullptr);
+}
+
 // Converts a decimal mantissa with exponent to a double, correctly rounded.
 double decimal_value(Mantissa& m, std::int64_t exponent) {
     if (m.count == 0) return 0.0;
@@ -90,24 +115,7 @@ double decimal_value(Mantissa& m, std::int64_t exponent) {
     }
     char text[max_decimal_digits + 40];
     std::memcpy(text, m.digits, static_cast<std::size_t>(m.count));
-    std::size_t length = static_cast<std::size_t>(m.count);
-    std::int64_t adjusted = power;
-    if (m.sticky) {
-        text[length++] = '1';
-        adjusted -= 1;
-    }
-    text[length++] = 'e';
-    char exponent_text[24];
-    int exponent_length = 0;
-    std::int64_t magnitude = adjusted < 0 ? -adjusted : adjusted;
-    do {
-        exponent_text[exponent_length++] = static_cast<char>('0' + magnitude % 10);
-        magnitude /= 10;
-    } while (magnitude != 0);
-    if (adjusted < 0) text[length++] = '-';
-    while (exponent_length > 0) text[length++] = exponent_text[--exponent_length];
-    text[length] = '\0';
-    return std::strtod(text, nullptr);
+    return strtod_of_digits(text, static_cast<std::size_t>(m.count), m.sticky, 1, 'e', power);
 }
 
 // Converts a hexadecimal mantissa with binary exponent, correctly rounded.
@@ -122,23 +130,7 @@ double hex_value_of(Mantissa& m, std::int64_t exponent) {
     text[length++] = 'x';
     std::memcpy(text + length, m.digits, static_cast<std::size_t>(m.count));
     length += static_cast<std::size_t>(m.count);
-    std::int64_t adjusted = power;
-    if (m.sticky) {
-        text[length++] = '1';
-        adjusted -= 4;
-    }
-    text[length++] = 'p';
-    char exponent_text[24];
-    int exponent_length = 0;
-    std::int64_t magnitude = adjusted < 0 ? -adjusted : adjusted;
-    do {
-        exponent_text[exponent_length++] = static_cast<char>('0' + magnitude % 10);
-        magnitude /= 10;
-    } while (magnitude != 0);
-    if (adjusted < 0) text[length++] = '-';
-    while (exponent_length > 0) text[length++] = exponent_text[--exponent_length];
-    text[length] = '\0';
-    return std::strtod(text, nullptr);
+    return strtod_of_digits(text, length, m.sticky, 4, 'p', power);
 }
 
 // Scans an optional sign and digits of an exponent part after "e" or "p" has
