@@ -6,34 +6,11 @@
 
 #include <gtest/gtest.h>
 
+#include "compiled_grids.hpp"
 #include "equilibrium_lookup.hpp"
-#include "grid_axes.hpp"
-
-namespace compact {
-#include "grids/vletab-compact.inc"
-}  // namespace compact
-namespace liquid {
-#include "grids/vletab-liquid.inc"
-}  // namespace liquid
-namespace liquid_compact {
-#include "grids/vletab-liquid-compact.inc"
-}  // namespace liquid_compact
+#include "grid_rows.hpp"
 
 namespace {
-
-template <typename Grid>
-float temperature(const Grid& grid, int i, int j) {
-    return grid.dataset[static_cast<std::size_t>(i * Grid::concentration_count + j)].temperature;
-}
-
-// Column of the row's smallest temperature (the first, if shared).
-template <typename Grid>
-int minimum_column(const Grid& grid, int i) {
-    int m = 0;
-    for (int j = 1; j < Grid::concentration_count; ++j)
-        if (temperature(grid, i, j) < temperature(grid, i, m)) m = j;
-    return m;
-}
 
 // On every row up to 120 kPa: the pure-water entry answers 0; a node
 // temperature in the falling part answers its concentration; the row's
@@ -45,14 +22,14 @@ void expect_documented_answers_at_nodes(const Grid& grid) {
     for (int i = 0; i < Grid::pressure_count; ++i) {
         const float p = grid.pressure_index[static_cast<std::size_t>(i)];
         if (p > 120.0f) break;
-        const EquilibriumResult water = lookup_equilibrium(grid, temperature(grid, i, 0), p);
+        const EquilibriumResult water = lookup_equilibrium(grid, temperature_at(grid, i, 0), p);
         EXPECT_EQ(water.liquid, 0.0f) << p;
         // Columns in the falling part: below the column before and above the
         // column after, so the scan passes them (≥) and stops right after.
         int checked = 0;
         for (int k = 1; k + 1 < nx; ++k) {
-            const float t = temperature(grid, i, k);
-            if (!(t < temperature(grid, i, k - 1) && temperature(grid, i, k + 1) < t)) break;
+            const float t = temperature_at(grid, i, k);
+            if (!(t < temperature_at(grid, i, k - 1) && temperature_at(grid, i, k + 1) < t)) break;
             const EquilibriumResult node = lookup_equilibrium(grid, t, p);
             EXPECT_EQ(node.liquid, grid.concentration_index[static_cast<std::size_t>(k)] * 100.0f)
                 << p << " column " << k;
@@ -60,7 +37,7 @@ void expect_documented_answers_at_nodes(const Grid& grid) {
         }
         EXPECT_GE(checked, 20) << p;
         const int m = minimum_column(grid, i);
-        const float floor_t = temperature(grid, i, m);
+        const float floor_t = temperature_at(grid, i, m);
         EXPECT_LT(lookup_equilibrium(grid, floor_t, p).liquid, 0.0f) << p;
         const EquilibriumResult above = lookup_equilibrium(grid, floor_t + 0.01f, p);
         EXPECT_GE(above.liquid, 0.0f) << p;

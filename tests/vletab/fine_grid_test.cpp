@@ -1,18 +1,14 @@
 // The fine liquid-and-vapour grid of `vletab`, checked rule by rule over
-// every node as compiled into the program.
+// every node as compiled into the program (the rules it shares with other
+// grids: shared_rules_test.cpp).
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
-#include <type_traits>
 
 #include <gtest/gtest.h>
 
-#include "equilibrium_grid.hpp"
-#include "grid_axes.hpp"
-
-namespace fine {
-#include "grids/vletab.inc"
-}  // namespace fine
+#include "compiled_grids.hpp"
+#include "grid_rows.hpp"
 
 namespace {
 
@@ -20,8 +16,8 @@ using fine::edition_grid;
 constexpr int np = 1241;
 constexpr int nx = 43;
 
-float t(int i, int j) { return edition_grid.dataset[static_cast<std::size_t>(i * nx + j)].temperature; }
-float y(int i, int j) { return edition_grid.dataset[static_cast<std::size_t>(i * nx + j)].vapour; }
+float t(int i, int j) { return temperature_at(edition_grid, i, j); }
+float y(int i, int j) { return vapour_at(edition_grid, i, j); }
 
 // Row of a pressure given in tenths of a kPa.
 int row_of(int tenths) { return tenths - 10; }
@@ -31,31 +27,6 @@ float six_digits(double value) {
     char text[32];
     std::snprintf(text, sizeof text, "%.5e", value);
     return std::strtof(text, nullptr);
-}
-
-float smallest(int i) {
-    float m = t(i, 0);
-    for (int j = 1; j < nx; ++j) m = std::fmin(m, t(i, j));
-    return m;
-}
-
-// Smallest of the columns before the last: the row's interior minimum.
-int interior_minimum_column(int i) {
-    int m = 0;
-    for (int j = 1; j < nx - 1; ++j)
-        if (t(i, j) < t(i, m)) m = j;
-    return m;
-}
-
-// Neighbouring entries may be equal only this close (K) above the row's
-// interior minimum; elsewhere a row falls or rises strictly.
-constexpr float near_minimum_k = 0.05f;
-
-TEST(FineGrid, HasTheFineAxesAndLiquidAndVapourRecords) {
-    static_assert(std::is_same_v<fine::EditionGrid, EquilibriumGrid<EquilibriumRecord, 1241, 43>>);
-    EXPECT_EQ(edition_grid.pressure_index, fine_pressure_index);
-    EXPECT_EQ(edition_grid.concentration_index, concentration_index_43);
-    EXPECT_EQ(edition_grid.dataset.size(), 53363u);
 }
 
 TEST(FineGrid, EveryValueIsADecimalOfSixSignificantDigits) {
@@ -111,75 +82,11 @@ TEST(FineGrid, RowAtOneHundredOnePointThreeIsTheListedRow) {
     }
 }
 
-TEST(FineGrid, TellingRows) {
-    struct Telling {
-        int tenths;
-        float water;
-        float smallest;
-        float smallest_x;
-        float ethanol;
-    };
-    const Telling rows[] = {
-        {10, 7.3777f, -6.1311f, 1.0f, -6.1311f},
-        {100, 45.5238f, 29.1645f, 0.94f, 29.1839f},
-        {1013, 100.434f, 78.1313f, 0.9f, 78.2867f},
-        {1200, 105.399f, 82.4773f, 0.9f, 82.6294f},
-        {1250, 106.619f, 83.5436f, 0.9f, 83.6944f},
-    };
-    for (const Telling& r : rows) {
-        const int i = row_of(r.tenths);
-        EXPECT_EQ(t(i, 0), r.water) << r.tenths;
-        EXPECT_EQ(t(i, nx - 1), r.ethanol) << r.tenths;
-        EXPECT_EQ(smallest(i), r.smallest) << r.tenths;
-        for (int j = 0; j < nx; ++j)
-            if (t(i, j) == smallest(i)) {
-                EXPECT_EQ(edition_grid.concentration_index[static_cast<std::size_t>(j)], r.smallest_x)
-                    << r.tenths;
-            }
-    }
-}
-
-TEST(FineGrid, WaterEntryIsTheLargestAndEthanolEntryBelowItsNeighbour) {
-    for (int i = 0; i < np; ++i) {
-        for (int j = 1; j < nx; ++j) EXPECT_LT(t(i, j), t(i, 0)) << "row " << i << " column " << j;
-        EXPECT_LT(t(i, nx - 1), t(i, nx - 2)) << "row " << i;
-    }
-}
-
-TEST(FineGrid, ColumnsRowMinimaAndWaterEntriesRiseStrictlyWithPressure) {
-    for (int i = 1; i < np; ++i) {
-        for (int j = 0; j < nx; ++j) EXPECT_GT(t(i, j), t(i - 1, j)) << "row " << i << " column " << j;
-        EXPECT_GT(smallest(i), smallest(i - 1)) << "row " << i;
-        EXPECT_GT(t(i, 0), t(i - 1, 0)) << "row " << i;
-    }
-}
-
 // Up to 4.2 kPa a row falls all the way to x = 1; from 4.3 kPa it falls to a
 // minimum and rises again up to the next-to-last column. Falling and rising
 // are read non-strictly only near the minimum.
 TEST(FineGrid, RowsFallToTheEthanolEndUpToFourPointTwoThenDipAndRise) {
-    for (int i = 0; i < np; ++i) {
-        const int m = interior_minimum_column(i);
-        const float floor_t = t(i, m);
-        const bool dips = i >= row_of(43);
-        if (dips) {
-            EXPECT_GT(t(i, nx - 2), floor_t) << "row " << i << " has no rise";
-        }
-        const int fall_end = dips ? m : nx - 1;
-        for (int j = 1; j <= fall_end; ++j) {
-            EXPECT_LE(t(i, j), t(i, j - 1)) << "row " << i << " column " << j;
-            if (t(i, j) == t(i, j - 1) && j < nx - 1) {
-                EXPECT_LE(t(i, j) - floor_t, near_minimum_k) << "row " << i << " column " << j;
-            }
-        }
-        if (!dips) continue;
-        for (int j = m + 1; j < nx - 1; ++j) {
-            EXPECT_GE(t(i, j), t(i, j - 1)) << "row " << i << " column " << j;
-            if (t(i, j) == t(i, j - 1)) {
-                EXPECT_LE(t(i, j) - floor_t, near_minimum_k) << "row " << i << " column " << j;
-            }
-        }
-    }
+    expect_rows_fall_then_dip_and_rise(edition_grid, 43);
 }
 
 // Column of the smallest temperature by pressure (tenths of a kPa).
@@ -199,11 +106,11 @@ TEST(FineGrid, SmallestTemperatureStandsAtTheListedConcentration) {
     for (int i = 0; i < np; ++i) {
         const int tenths = 10 + i;
         const int c = expected_minimum_column(tenths);
-        EXPECT_EQ(t(i, c), smallest(i)) << tenths;
+        EXPECT_EQ(t(i, c), smallest_temperature(edition_grid, i)) << tenths;
         bool at_switch = false;
         for (const int s : switch_rows) at_switch = at_switch || s == tenths;
         for (int j = 0; j < nx; ++j) {
-            if (j == c || t(i, j) != smallest(i)) continue;
+            if (j == c || t(i, j) != smallest_temperature(edition_grid, i)) continue;
             EXPECT_TRUE(at_switch && (j == c - 1 || j == c + 1))
                 << tenths << ": column " << j << " shares the minimum";
         }
@@ -213,27 +120,6 @@ TEST(FineGrid, SmallestTemperatureStandsAtTheListedConcentration) {
     EXPECT_LT(t(row_of(72), 32), t(row_of(72), nx - 1));
     EXPECT_LT(t(row_of(92), 31), t(row_of(92), 32));
     EXPECT_LT(t(row_of(144), 30), t(row_of(144), 31));
-}
-
-TEST(FineGrid, VapourRunsFromZeroToOneStrictlyRising) {
-    for (int i = 0; i < np; ++i) {
-        EXPECT_EQ(y(i, 0), 0.0f) << "row " << i;
-        EXPECT_EQ(y(i, nx - 1), 1.0f) << "row " << i;
-        for (int j = 1; j < nx; ++j) EXPECT_GT(y(i, j), y(i, j - 1)) << "row " << i << " column " << j;
-    }
-}
-
-TEST(FineGrid, TemperaturesLieBetweenTheListedBounds) {
-    float lowest = t(0, 0);
-    float highest = t(0, 0);
-    for (const EquilibriumRecord& r : edition_grid.dataset) {
-        lowest = std::fmin(lowest, r.temperature);
-        highest = std::fmax(highest, r.temperature);
-    }
-    EXPECT_EQ(lowest, -6.1311f);
-    EXPECT_EQ(highest, 106.619f);
-    EXPECT_EQ(t(0, nx - 1), -6.1311f);
-    EXPECT_EQ(t(np - 1, 0), 106.619f);
 }
 
 }  // namespace

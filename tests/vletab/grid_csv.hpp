@@ -44,3 +44,8 @@ inline CsvGrid read_grid_csv(const std::string& path) {
     }
     return grid;
 }
+
+// The CSV export that the build wrote for an edition ("vletab-compact", ...).
+inline CsvGrid read_edition_csv(const std::string& edition) {
+    return read_grid_csv(std::string(VLEKIT_EXPORT_DIR) + "/" + edition + ".csv");
+}

@@ -1,25 +1,15 @@
 // The liquid-only grids of `vletab-liquid` and `vletab-liquid-compact`,
 // checked rule by rule over every node as compiled into the programs, and
-// against the fine liquid-and-vapour grid of `vletab`.
+// against the fine liquid-and-vapour grid of `vletab` (their axes and bounds:
+// shared_rules_test.cpp).
 #include <cmath>
 #include <cstdlib>
-#include <type_traits>
 
 #include <gtest/gtest.h>
 
-#include "equilibrium_grid.hpp"
-#include "grid_axes.hpp"
+#include "compiled_grids.hpp"
 #include "grid_decimals.hpp"
-
-namespace fine {
-#include "grids/vletab.inc"
-}  // namespace fine
-namespace liquid {
-#include "grids/vletab-liquid.inc"
-}  // namespace liquid
-namespace liquid_compact {
-#include "grids/vletab-liquid-compact.inc"
-}  // namespace liquid_compact
+#include "grid_rows.hpp"
 
 namespace {
 
@@ -28,16 +18,9 @@ constexpr int np = 1241;
 constexpr int nx = 44;
 constexpr int x09 = 29;  // column of x = 0.9
 
-float t(int i, int j) { return edition_grid.dataset[static_cast<std::size_t>(i * nx + j)].temperature; }
-float x(int j) { return edition_grid.concentration_index[static_cast<std::size_t>(j)]; }
+float t(int i, int j) { return temperature_at(edition_grid, i, j); }
+float x(int j) { return concentration_at(edition_grid, j); }
 int row_of(int tenths) { return tenths - 10; }
-
-TEST(LiquidGrid, HasTheFineAxesAndLiquidOnlyRecords) {
-    static_assert(std::is_same_v<liquid::EditionGrid, EquilibriumGrid<LiquidRecord, 1241, 44>>);
-    EXPECT_EQ(edition_grid.pressure_index, fine_pressure_index);
-    EXPECT_EQ(edition_grid.concentration_index, concentration_index_44);
-    EXPECT_EQ(edition_grid.dataset.size(), 54604u);
-}
 
 TEST(LiquidGrid, EveryTemperatureHasFourDecimalsAndEveryMarkerIsMinusOne) {
     for (const LiquidRecord& r : edition_grid.dataset) {
@@ -117,19 +100,6 @@ TEST(LiquidGrid, EveryColumnRisesStrictlyWithPressure) {
         for (int j = 0; j < nx; ++j) EXPECT_GT(t(i, j), t(i - 1, j)) << i + 10 << " x = " << x(j);
 }
 
-TEST(LiquidGrid, TemperaturesLieBetweenTheListedBounds) {
-    float lowest = t(0, 0);
-    float highest = t(0, 0);
-    for (const LiquidRecord& r : edition_grid.dataset) {
-        lowest = std::fmin(lowest, r.temperature);
-        highest = std::fmax(highest, r.temperature);
-    }
-    EXPECT_EQ(lowest, -6.5757f);
-    EXPECT_EQ(highest, 105.9757f);
-    EXPECT_EQ(t(0, x09), -6.5757f);
-    EXPECT_EQ(t(np - 1, 0), 105.9757f);
-}
-
 // The two data sets are independent: at a node that both grids hold, their
 // temperatures differ by as much as 1.92 K (the largest difference, to two
 // decimals), compared on the stored decimals.
@@ -137,8 +107,7 @@ TEST(LiquidGrid, LargestDifferenceFromTheFineGridIsOnePointNineTwo) {
     double largest = 0.0;
     for (int i = 0; i < np; ++i)
         for (int j = 0; j < nx; ++j) {
-            int fine_j = 0;
-            while (fine_j < 43 && fine::edition_grid.concentration_index[static_cast<std::size_t>(fine_j)] != x(j)) ++fine_j;
+            const int fine_j = index_of(fine::edition_grid.concentration_index, x(j));
             if (fine_j == 43) {
                 EXPECT_EQ(x(j), 0.995f);  // the one node the fine grid lacks
                 continue;
@@ -151,22 +120,17 @@ TEST(LiquidGrid, LargestDifferenceFromTheFineGridIsOnePointNineTwo) {
 }
 
 // The compact liquid-only grid is the same data set on the compact axes.
-TEST(LiquidCompactGrid, HasTheCompactAxesAndLiquidOnlyRecords) {
-    static_assert(std::is_same_v<liquid_compact::EditionGrid, EquilibriumGrid<LiquidRecord, 632, 31>>);
-    EXPECT_EQ(liquid_compact::edition_grid.pressure_index, compact_pressure_index);
-    EXPECT_EQ(liquid_compact::edition_grid.concentration_index, concentration_index_31);
+TEST(LiquidCompactGrid, EveryMarkerIsMinusOne) {
     for (const LiquidRecord& r : liquid_compact::edition_grid.dataset) EXPECT_EQ(r.vapour_marker, -1);
 }
 
 TEST(LiquidCompactGrid, EqualsTheFineLiquidOnlyGridAtEverySharedNode) {
     const auto& compact = liquid_compact::edition_grid;
     for (int i = 0; i < 632; ++i) {
-        int row = 0;
-        while (row < np && edition_grid.pressure_index[static_cast<std::size_t>(row)] != compact.pressure_index[static_cast<std::size_t>(i)]) ++row;
+        const int row = index_of(edition_grid.pressure_index, pressure_at(compact, i));
         ASSERT_LT(row, np);
         for (int j = 0; j < 31; ++j) {
-            int column = 0;
-            while (column < nx && x(column) != compact.concentration_index[static_cast<std::size_t>(j)]) ++column;
+            const int column = index_of(edition_grid.concentration_index, concentration_at(compact, j));
             ASSERT_LT(column, nx);
             EXPECT_EQ(compact.dataset[static_cast<std::size_t>(i * 31 + j)].temperature, t(row, column))
                 << compact.pressure_index[static_cast<std::size_t>(i)] << " x = " << x(column);

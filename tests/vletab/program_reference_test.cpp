@@ -38,7 +38,7 @@ const ReferenceGrid& reference_grid(const std::string& edition) {
     const auto found = grids.find(edition);
     if (found != grids.end()) return found->second;
     ReferenceGrid g;
-    const CsvGrid csv = read_grid_csv(std::string(VLEKIT_EXPORT_DIR) + "/" + edition + ".csv");
+    const CsvGrid csv = read_edition_csv(edition);
     g.has_vapour = csv.fields == 4;
     for (const CsvNode& node : csv.nodes) {
         if (g.pressure.empty() || g.pressure.back() != node.value[0]) {

@@ -1,11 +1,28 @@
 // Writing a pressure table as the initialiser rows of a committed data file.
 #pragma once
 
+#include <cmath>
 #include <cstdio>
 #include <string>
 #include <vector>
 
 #include "decimal_rounding.hpp"
+
+// Six significant digits, counted as the tables count them: six decimals below
+// 1, five below 10, four below 100, three from 100 up.
+inline RoundedDecimal round_six_digits(double value) {
+    const double magnitude = std::fabs(value);
+    const int decimals = magnitude < 1.0 ? 6 : magnitude < 10.0 ? 5 : magnitude < 100.0 ? 4 : 3;
+    return round_decimals(value, decimals);
+}
+
+// Pressure of a row, from its whole number of tenths of a kilopascal: "101.3".
+inline std::string pressure_text(int tenths) {
+    std::string text = std::to_string(tenths / 10);
+    text.push_back('.');
+    text.append(std::to_string(tenths % 10));
+    return text;
+}
 
 struct DecimalRow {
     RoundedDecimal col0;

@@ -219,8 +219,9 @@ std::vector<std::string> check_liquid_rules(const std::vector<double>& temperatu
         rounded.pressures_kpa = fine.pressures_kpa;
         rounded.temperature_c = temperature_c;
         const double largest = largest_fine_difference(rounded, fine, true);
-        if (round_decimals(largest, 2) != round_decimals(stated_largest_difference_c, 2))
-            failures.push_back("largest difference from the fine set is " + round_decimals(largest, 5));
+        if (round_decimals(largest, 2).units != round_decimals(stated_largest_difference_c, 2).units)
+            failures.push_back("largest difference from the fine set is " +
+                               fixed_text(round_decimals(largest, 5)));
     }
     return failures;
 }

@@ -286,8 +286,8 @@ FineDataSet build_fine_data_set(const std::vector<double>& pressures_kpa,
                 set.exact_vapour[k] = point.vapour;
             }
             set.temperature_c[k] =
-                round_significant_value(set.exact_temperature_c[k], grid_significant_digits);
-            set.vapour[k] = round_significant_value(set.exact_vapour[k], grid_significant_digits);
+                decimal_value(round_significant(set.exact_temperature_c[k], grid_significant_digits));
+            set.vapour[k] = decimal_value(round_significant(set.exact_vapour[k], grid_significant_digits));
         }
     }
     return set;

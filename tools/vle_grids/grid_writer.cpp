@@ -11,22 +11,32 @@ namespace {
 
 // A float literal of the decimal: "100.434f", "0.0f", "-6.1311f".
 std::string float_literal(double value) {
-    std::string text = round_significant(value, grid_significant_digits);
-    if (text.find('.') == std::string::npos) text += ".0";
-    return text + "f";
+    return decimal_text(round_significant(value, grid_significant_digits)) + "f";
 }
 
-// The other rounding of `exact`: the neighbouring decimal on the far side of
-// the nearest tie.
-double other_rounding(double exact, double rounded) {
-    return other_rounding_significant(exact, rounded, grid_significant_digits);
+// How far `exact` lies from its tie at the grid's six significant digits.
+double tie_distance(double exact) {
+    return round_significant(exact, grid_significant_digits).tie_distance;
 }
 
-}  // namespace
+// A grid data file: what is written above the records and how they are laid out.
+struct GridFile {
+    const char* edition;
+    const char* description;
+    const char* record_lines;  // the heading's two comment lines on a record
+    const char* record_type;
+    int rows;
+    int columns;
+    const char* pressure_axis;
+    const char* concentration_axis;
+    const std::vector<double>& row_pressures_kpa;
+    int records_per_line;
+};
 
-bool write_equilibrium_grid(const char* path, const FineDataSet& set, int rows, int columns,
-                            const char* edition, const char* description,
-                            const char* pressure_axis, const char* concentration_axis) {
+// Writes the heading and every row under a comment with its pressure, each
+// node as `record(node)`. Returns false when the file cannot be written.
+bool write_grid_file(const char* path, const GridFile& grid,
+                     const std::function<std::string(std::size_t node)>& record) {
     std::FILE* file = std::fopen(path, "w");
     if (file == nullptr) {
         std::perror(path);
@@ -35,25 +45,47 @@ bool write_equilibrium_grid(const char* path, const FineDataSet& set, int rows, 
     std::fprintf(file,
                  "// %s: the %s grid, %d pressures x %d concentrations.\n"
                  "// Written by tools/vle_grids (target regenerate-data); do not edit by hand.\n"
-                 "// Each record: bubble temperature (degC), vapour ethanol mole fraction, both\n"
-                 "// rounded to six significant digits. Construction: docs/vletab-grids.md.\n"
-                 "using EditionGrid = EquilibriumGrid<EquilibriumRecord, %d, %d>;\n"
+                 "%s"
+                 "using EditionGrid = EquilibriumGrid<%s, %d, %d>;\n"
                  "constinit const EditionGrid edition_grid{%s, %s, {{\n",
-                 edition, description, rows, columns, rows, columns, pressure_axis,
-                 concentration_axis);
-    for (int i = 0; i < rows; ++i) {
-        std::fprintf(file, "// %.1f kPa\n", set.pressures_kpa[static_cast<std::size_t>(i)]);
-        for (int j = 0; j < columns; ++j) {
-            const std::size_t k = static_cast<std::size_t>(i * columns + j);
-            std::fprintf(file, "%s{%s, %s},", j % 4 == 0 ? "" : " ",
-                         float_literal(set.temperature_c[k]).c_str(),
-                         float_literal(set.vapour[k]).c_str());
-            if (j % 4 == 3 || j == columns - 1) std::fputc('\n', file);
+                 grid.edition, grid.description, grid.rows, grid.columns, grid.record_lines,
+                 grid.record_type, grid.rows, grid.columns, grid.pressure_axis,
+                 grid.concentration_axis);
+    const int per_line = grid.records_per_line;
+    for (int i = 0; i < grid.rows; ++i) {
+        std::fprintf(file, "// %.1f kPa\n", grid.row_pressures_kpa[static_cast<std::size_t>(i)]);
+        for (int j = 0; j < grid.columns; ++j) {
+            const std::size_t k = static_cast<std::size_t>(i * grid.columns + j);
+            std::fprintf(file, "%s%s,", j % per_line == 0 ? "" : " ", record(k).c_str());
+            if (j % per_line == per_line - 1 || j == grid.columns - 1) std::fputc('\n', file);
         }
     }
     std::fprintf(file, "}}};\n");
     const bool ok = std::ferror(file) == 0;
     return std::fclose(file) == 0 && ok;
+}
+
+}  // namespace
+
+std::string stored_text(double value) {
+    std::string text = decimal_text(round_significant(value, grid_significant_digits));
+    if (text.ends_with(".0")) text.resize(text.size() - 2);
+    return text;
+}
+
+bool write_equilibrium_grid(const char* path, const FineDataSet& set, int rows, int columns,
+                            const char* edition, const char* description,
+                            const char* pressure_axis, const char* concentration_axis) {
+    const GridFile grid{edition, description,
+                        "// Each record: bubble temperature (degC), vapour ethanol mole fraction, both\n"
+                        "// rounded to six significant digits. Construction: docs/vletab-grids.md.\n",
+                        "EquilibriumRecord", rows, columns, pressure_axis, concentration_axis,
+                        set.pressures_kpa, 4};
+    return write_grid_file(path, grid, [&](std::size_t k) {
+        std::string record = "{";
+        record.append(float_literal(set.temperature_c[k])).append(", ");
+        return record.append(float_literal(set.vapour[k])).append("}");
+    });
 }
 
 void report_fine_margins(const FineDataSet& set, const FineRuleInput& grid) {
@@ -75,7 +107,7 @@ void report_fine_margins(const FineDataSet& set, const FineRuleInput& grid) {
     };
     for (std::size_t k = 0; k < set.temperature_c.size(); ++k)
         if (is_free(k))
-            candidates.push_back({tie_distance(set.exact_temperature_c[k], grid_significant_digits), k});
+            candidates.push_back({tie_distance(set.exact_temperature_c[k]), k});
     std::sort(candidates.begin(), candidates.end(),
               [](const Candidate& a, const Candidate& b) { return a.distance < b.distance; });
     std::vector<double> flipped = set.temperature_c;
@@ -87,7 +119,8 @@ void report_fine_margins(const FineDataSet& set, const FineRuleInput& grid) {
     for (std::size_t c = 0; c < examined; ++c) {
         const std::size_t k = candidates[c].node;
         const int row = static_cast<int>(k) / nx;
-        flipped[k] = other_rounding(set.exact_temperature_c[k], set.temperature_c[k]);
+        flipped[k] = other_rounding_value(
+            round_significant(set.exact_temperature_c[k], grid_significant_digits));
         const std::vector<std::string> broken =
             check_fine_rules(flipped_grid, row, std::min(row + 1, grid.rows - 1));
         flipped[k] = set.temperature_c[k];
@@ -97,7 +130,7 @@ void report_fine_margins(const FineDataSet& set, const FineRuleInput& grid) {
                         fine_pressure_kpa(static_cast<int>(k) / nx),
                         fine_anchor_row[k % static_cast<std::size_t>(nx)].x,
                         set.exact_temperature_c[k],
-                        round_significant(set.temperature_c[k], 6).c_str(), candidates[c].distance,
+                        stored_text(set.temperature_c[k]).c_str(), candidates[c].distance,
                         broken.front().c_str());
     }
     std::printf("  %d of the %zu temperatures nearest to a tie are rule-critical (largest "
@@ -108,11 +141,12 @@ void report_fine_margins(const FineDataSet& set, const FineRuleInput& grid) {
     const FineRuleInput vapour_grid{set.temperature_c, flipped_vapour, grid.rows, nx};
     double vapour_margin = INFINITY;
     for (std::size_t k = 0; k < set.vapour.size(); ++k) {
-        const double distance = tie_distance(set.exact_vapour[k], grid_significant_digits);
         if (!is_free(k)) continue;
-        flipped_vapour[k] = other_rounding(set.exact_vapour[k], set.vapour[k]);
+        const RoundedDecimal stored = round_significant(set.exact_vapour[k], grid_significant_digits);
+        flipped_vapour[k] = other_rounding_value(stored);
         const int row = static_cast<int>(k) / nx;
-        if (!check_fine_rules(vapour_grid, row, row).empty()) vapour_margin = std::min(vapour_margin, distance);
+        if (!check_fine_rules(vapour_grid, row, row).empty())
+            vapour_margin = std::min(vapour_margin, stored.tie_distance);
         flipped_vapour[k] = set.vapour[k];
     }
     std::printf("vapour fractions: smallest rule-critical tie distance %.3g\n",
@@ -127,8 +161,7 @@ void report_fine_margins(const FineDataSet& set, const FineRuleInput& grid) {
         for (int j = 29; j < nx; ++j) {
             const std::size_t k = static_cast<std::size_t>(i * nx + j);
             std::printf(" %.7f=%s(%.1e)", set.exact_temperature_c[k],
-                        round_significant(set.temperature_c[k], 6).c_str(),
-                        tie_distance(set.exact_temperature_c[k], grid_significant_digits));
+                        stored_text(set.temperature_c[k]).c_str(), tie_distance(set.exact_temperature_c[k]));
         }
         std::printf("\n");
     }
@@ -148,7 +181,7 @@ void report_fine_margins(const FineDataSet& set, const FineRuleInput& grid) {
                             "row minimum at x = %s)\n",
                             fine_pressure_kpa(i), fine_anchor_row[static_cast<std::size_t>(j - 1)].x,
                             fine_anchor_row[static_cast<std::size_t>(j)].x,
-                            round_significant(a, 6).c_str(), a - floor_t,
+                            stored_text(a).c_str(), a - floor_t,
                             fine_anchor_row[static_cast<std::size_t>(minimum.column)].x);
             }
         }
@@ -162,32 +195,15 @@ bool write_liquid_grid(const char* path, const std::vector<double>& values, int 
                        const char* edition, const char* description,
                        const char* pressure_axis, const char* concentration_axis,
                        const std::vector<double>& row_pressures_kpa) {
-    std::FILE* file = std::fopen(path, "w");
-    if (file == nullptr) {
-        std::perror(path);
-        return false;
-    }
-    std::fprintf(file,
-                 "// %s: the %s grid, %d pressures x %d concentrations.\n"
-                 "// Written by tools/vle_grids (target regenerate-data); do not edit by hand.\n"
-                 "// Each record: bubble temperature (degC) to four decimals, vapour marker -1\n"
-                 "// (no vapour data). Construction: docs/vletab-grids.md.\n"
-                 "using EditionGrid = EquilibriumGrid<LiquidRecord, %d, %d>;\n"
-                 "constinit const EditionGrid edition_grid{%s, %s, {{\n",
-                 edition, description, rows, columns, rows, columns, pressure_axis,
-                 concentration_axis);
-    for (int i = 0; i < rows; ++i) {
-        std::fprintf(file, "// %.1f kPa\n", row_pressures_kpa[static_cast<std::size_t>(i)]);
-        for (int j = 0; j < columns; ++j) {
-            const std::size_t k = static_cast<std::size_t>(i * columns + j);
-            std::fprintf(file, "%s{%sf, -1},", j % 6 == 0 ? "" : " ",
-                         round_decimals(values[k], 4).c_str());
-            if (j % 6 == 5 || j == columns - 1) std::fputc('\n', file);
-        }
-    }
-    std::fprintf(file, "}}};\n");
-    const bool ok = std::ferror(file) == 0;
-    return std::fclose(file) == 0 && ok;
+    const GridFile grid{edition, description,
+                        "// Each record: bubble temperature (degC) to four decimals, vapour marker -1\n"
+                        "// (no vapour data). Construction: docs/vletab-grids.md.\n",
+                        "LiquidRecord", rows, columns, pressure_axis, concentration_axis,
+                        row_pressures_kpa, 6};
+    return write_grid_file(path, grid, [&](std::size_t k) {
+        std::string record = "{";
+        return record.append(fixed_text(round_decimals(values[k], 4))).append("f, -1}");
+    });
 }
 
 double report_flip_margins(const FlipMargins& m) {
@@ -197,7 +213,7 @@ double report_flip_margins(const FlipMargins& m) {
     };
     std::vector<Candidate> candidates;
     for (std::size_t k = 0; k < m.exact.size(); ++k)
-        if (m.is_free(k)) candidates.push_back({m.tie_distance(m.exact[k]), k});
+        if (m.is_free(k)) candidates.push_back({m.rounding(m.exact[k]).tie_distance, k});
     std::stable_sort(candidates.begin(), candidates.end(),
                      [](const Candidate& a, const Candidate& b) { return a.distance < b.distance; });
     std::vector<double> flipped = m.rounded;
@@ -207,7 +223,7 @@ double report_flip_margins(const FlipMargins& m) {
                 m.what);
     for (const Candidate& candidate : candidates) {
         const std::size_t k = candidate.node;
-        flipped[k] = m.other_rounding(m.exact[k], m.rounded[k]);
+        flipped[k] = other_rounding_value(m.rounding(m.exact[k]));
         const std::vector<std::string> broken = m.check(flipped, k);
         flipped[k] = m.rounded[k];
         if (broken.empty()) continue;

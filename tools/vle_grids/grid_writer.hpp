@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "decimal_rounding.hpp"
 #include "fine_model.hpp"
 #include "fine_rules.hpp"
 
@@ -15,6 +16,10 @@
 bool write_equilibrium_grid(const char* path, const FineDataSet& set, int rows, int columns,
                             const char* edition, const char* description,
                             const char* pressure_axis, const char* concentration_axis);
+
+// The six-digit decimal of a value as the reports print it: "100.434",
+// "15", "0".
+std::string stored_text(double value);
 
 // Prints how far the rule-critical values lie from rounding ties.
 void report_fine_margins(const FineDataSet& set, const FineRuleInput& grid);
@@ -34,8 +39,7 @@ struct FlipMargins {
     const char* what;                    // "temperatures", …
     const std::vector<double>& exact;
     const std::vector<double>& rounded;
-    std::function<double(double exact, double rounded)> other_rounding;
-    std::function<double(double exact)> tie_distance;
+    std::function<RoundedDecimal(double exact)> rounding;  // as the set stores it
     std::function<bool(std::size_t node)> is_free;
     std::function<std::vector<std::string>(const std::vector<double>& values, std::size_t node)> check;
     std::function<std::string(std::size_t node)> name;

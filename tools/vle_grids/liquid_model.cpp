@@ -146,7 +146,7 @@ LiquidDataSet build_liquid_data_set(const FineDataSet& fine, double w0) {
         }
         for (int j = 0; j < nx; ++j)
             set.temperature_c[i * nx + static_cast<std::size_t>(j)] =
-                round_decimals_value(t[j], liquid_decimal_places);
+                decimal_value(round_decimals(t[j], liquid_decimal_places));
     }
     return set;
 }

@@ -98,9 +98,9 @@ void report_compact_relations(const FineDataSet& compact, const FineDataSet& fin
         std::printf("  %s: compact %.7f (%.2g from its tie), fine %.7f (%.2g from its tie), "
                     "unrounded lift %.7f\n",
                     compact_node_name(k).c_str(), compact.exact_temperature_c[k],
-                    tie_distance(compact.exact_temperature_c[k], grid_significant_digits),
+                    round_significant(compact.exact_temperature_c[k], grid_significant_digits).tie_distance,
                     fine.exact_temperature_c[f],
-                    tie_distance(fine.exact_temperature_c[f], grid_significant_digits),
+                    round_significant(fine.exact_temperature_c[f], grid_significant_digits).tie_distance,
                     compact.exact_temperature_c[k] - fine.exact_temperature_c[f]);
     }
 }
@@ -111,24 +111,21 @@ void report_compact_margins(const FineDataSet& compact, const FineDataSet& fine)
         const std::size_t c = k % nx;
         return c != 0 && c != static_cast<std::size_t>(nx - 1);
     };
-    auto other = [](double exact, double rounded) {
-        return other_rounding_significant(exact, rounded, grid_significant_digits);
-    };
-    auto distance = [](double exact) { return tie_distance(exact, grid_significant_digits); };
+    auto rounding = [](double exact) { return round_significant(exact, grid_significant_digits); };
     auto rows_of = [](std::size_t k) {
         const int row = static_cast<int>(k) / nx;
         return std::pair<int, int>{row, std::min(row + 1, compact_pressure_count - 1)};
     };
     report_flip_margins({"compact temperatures", compact.exact_temperature_c, compact.temperature_c,
-                         other, distance, interior,
+                         rounding, interior,
                          [&](const std::vector<double>& values, std::size_t k) {
                              const auto rows = rows_of(k);
                              return check_compact_rules(values, compact.vapour, fine.temperature_c,
                                                         fine.vapour, rows.first, rows.second);
                          },
                          compact_node_name, 25});
-    report_flip_margins({"compact vapour fractions", compact.exact_vapour, compact.vapour, other,
-                         distance, interior,
+    report_flip_margins({"compact vapour fractions", compact.exact_vapour, compact.vapour, rounding,
+                         interior,
                          [&](const std::vector<double>& values, std::size_t k) {
                              const int row = static_cast<int>(k) / nx;
                              return check_compact_rules(compact.temperature_c, values, fine.temperature_c,
@@ -142,7 +139,7 @@ void report_compact_margins(const FineDataSet& compact, const FineDataSet& fine)
     for (int c = 1; c < nx - 1; ++c) compact_column[static_cast<std::size_t>(compact_fine_columns[static_cast<std::size_t>(c)])] = true;
     auto fine_row = [](std::size_t k) { return static_cast<int>(k) / fine_concentration_count; };
     report_flip_margins({"fine temperatures at compact nodes", fine.exact_temperature_c, fine.temperature_c,
-                         other, distance,
+                         rounding,
                          [&](std::size_t k) {
                              return compact_row_of_fine_row[static_cast<std::size_t>(fine_row(k))] >= 0 &&
                                     compact_column[k % fine_concentration_count];
@@ -169,8 +166,8 @@ void report_compact_margins(const FineDataSet& compact, const FineDataSet& fine)
         for (int c = 22; c < nx; ++c) {
             const std::size_t k = static_cast<std::size_t>(i * nx + c);
             std::printf(" %.7f=%s(%.1e)", compact.exact_temperature_c[k],
-                        round_significant(compact.temperature_c[k], grid_significant_digits).c_str(),
-                        tie_distance(compact.exact_temperature_c[k], grid_significant_digits));
+                        stored_text(compact.temperature_c[k]).c_str(),
+                        round_significant(compact.exact_temperature_c[k], grid_significant_digits).tie_distance);
         }
         std::printf("\n");
     }
@@ -267,8 +264,7 @@ void report_liquid(const LiquidDataSet& liquid, const FineDataSet& fine) {
     };
     report_flip_margins(
         {"liquid-only temperatures", liquid.exact_temperature_c, liquid.temperature_c,
-         [](double exact, double rounded) { return other_rounding_decimals(exact, rounded, liquid_decimal_places); },
-         [](double exact) { return tie_distance_decimals(exact, liquid_decimal_places); }, is_free,
+         [](double exact) { return round_decimals(exact, liquid_decimal_places); }, is_free,
          [&](const std::vector<double>& values, std::size_t k) {
              const int row = static_cast<int>(k) / nx;
              return check_liquid_rules(values, fine, row, std::min(row + 1, fine_pressure_count - 1),
