@@ -1,6 +1,8 @@
 #include "pchip.hpp"
 
 #include <cmath>
+#include <cstdio>
+#include <cstdlib>
 #include <utility>
 
 namespace {
@@ -17,6 +19,11 @@ double end_slope(double h0, double h1, double secant0, double secant1) {
 
 Pchip make_pchip(std::vector<double> x, std::vector<double> y) {
     const std::size_t n = x.size();
+    // The end slopes use three knots; fewer cannot be interpolated this way.
+    if (n < 3 || y.size() != n) {
+        std::fprintf(stderr, "make_pchip: needs three or more knots with one value each\n");
+        std::exit(2);
+    }
     std::vector<double> h(n - 1), secant(n - 1), slope(n, 0.0);
     for (std::size_t k = 0; k + 1 < n; ++k) {
         h[k] = x[k + 1] - x[k];
