@@ -41,11 +41,10 @@ std::vector<double> percent_values(std::size_t count) {
     return values;
 }
 
-// Reads every number of a buffer already filled, as the value stream does
-// between two refills; the input descriptor is closed, so the refill at the
-// end finds the end of the input.
-void BM_read_number_stream(benchmark::State& state) {
-    const std::string text = percent_lines(4096);
+// Reads every number of `text` placed in a buffer already filled, as the
+// value stream does between two refills; the input descriptor is closed, so
+// the refill at the end finds the end of the input.
+void read_filled_buffer(benchmark::State& state, const std::string& text) {
     static InputBuffer in;
     std::size_t numbers = 0;
     for (auto _ : state) {
@@ -63,27 +62,15 @@ void BM_read_number_stream(benchmark::State& state) {
     state.SetItemsProcessed(static_cast<std::int64_t>(numbers));
     state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * text.size()));
 }
+
+void BM_read_number_stream(benchmark::State& state) { read_filled_buffer(state, percent_lines(4096)); }
 BENCHMARK(BM_read_number_stream);
 
 // Numbers that leave the short-decimal path: exponents, long mantissas.
 void BM_read_number_stream_long_forms(benchmark::State& state) {
     std::string text;
     for (int i = 0; i < 1024; ++i) text += "1.5e1 0.33333333333333333333333 0x1.8p3 12345678901234567890\n";
-    static InputBuffer in;
-    std::size_t numbers = 0;
-    for (auto _ : state) {
-        input_init(in, -1, nullptr);
-        std::memcpy(in.data, text.data(), text.size());
-        in.length = text.size();
-        in.data[in.length] = 0;
-        for (;;) {
-            const NumberRead read = read_number_stream(in);
-            if (!read.ok) break;
-            benchmark::DoNotOptimize(read.value);
-            ++numbers;
-        }
-    }
-    state.SetItemsProcessed(static_cast<std::int64_t>(numbers));
+    read_filled_buffer(state, text);
 }
 BENCHMARK(BM_read_number_stream_long_forms);
 

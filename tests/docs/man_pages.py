@@ -97,8 +97,8 @@ def render(args):
     if not args.groff:
         print('groff is not installed')
         return 1
-    for spec in args.pages:
-        path, _, names = spec.partition('=')
+    for page_entry in args.pages:
+        path, _, names = page_entry.partition('=')
         done = subprocess.run([args.groff, '-man', '-ww', '-z', '-Tutf8', path],
                               capture_output=True, text=True, check=False)
         problems = ['groff: ' + line for line in done.stderr.splitlines()]
