@@ -83,8 +83,8 @@ void BM_read_number_operand(benchmark::State& state) {
 }
 BENCHMARK(BM_read_number_operand);
 
-void BM_format_fixed6(benchmark::State& state) {
-    const std::vector<double> values = percent_values(4096);
+// Formats every value of `values`, as many times as the benchmark asks.
+void format_all(benchmark::State& state, const std::vector<double>& values) {
     char text[fixed6_max_length];
     for (auto _ : state) {
         for (const double value : values) {
@@ -94,6 +94,8 @@ void BM_format_fixed6(benchmark::State& state) {
     }
     state.SetItemsProcessed(static_cast<std::int64_t>(state.iterations() * values.size()));
 }
+
+void BM_format_fixed6(benchmark::State& state) { format_all(state, percent_values(4096)); }
 BENCHMARK(BM_format_fixed6);
 
 // Magnitudes beyond the usual range: large, tiny and whole numbers.
@@ -104,14 +106,7 @@ void BM_format_fixed6_wide_range(benchmark::State& state) {
         const std::uint64_t bits = random() & 0x7fefffffffffffffu;  // finite, positive
         std::memcpy(&value, &bits, sizeof value);
     }
-    char text[fixed6_max_length];
-    for (auto _ : state) {
-        for (const double value : values) {
-            benchmark::DoNotOptimize(format_fixed6(value, text));
-            benchmark::ClobberMemory();
-        }
-    }
-    state.SetItemsProcessed(static_cast<std::int64_t>(state.iterations() * values.size()));
+    format_all(state, values);
 }
 BENCHMARK(BM_format_fixed6_wide_range);
 
