@@ -47,6 +47,9 @@ bool write_grid_file(const char* path, const GridFile& grid,
                  "// Written by tools/vle_grids (target regenerate-data); do not edit by hand.\n"
                  "%s"
                  "using EditionGrid = EquilibriumGrid<%s, %d, %d>;\n"
+                 "// In a section of its own, which the link places after the unwinding\n"
+                 "// tables (vletab/grid_placement.ld): a query then maps few pages of it.\n"
+                 "[[gnu::section(\".vletab_grid\")]]\n"
                  "constinit const EditionGrid edition_grid{%s, %s, {{\n",
                  grid.edition, grid.description, grid.rows, grid.columns, grid.record_lines,
                  grid.record_type, grid.rows, grid.columns, grid.pressure_axis,

@@ -1,0 +1,36 @@
+# Checks that a vletab program keeps its grid in the section .vletab_grid and
+# that the section comes after the unwinding tables, last in the read-only
+# data: a query then maps only the pages around the rows it reads.
+#   -DPROGRAM=<program file> -DREADELF=<readelf>
+cmake_minimum_required(VERSION 3.25)
+execute_process(COMMAND ${READELF} -SW ${PROGRAM} OUTPUT_VARIABLE sections
+                RESULT_VARIABLE status)
+if(NOT status EQUAL 0)
+  message(FATAL_ERROR "readelf failed on ${PROGRAM}")
+endif()
+set(order "")
+string(REPLACE "\n" ";" lines "${sections}")
+foreach(line IN LISTS lines)
+  if(line MATCHES "\\] (\\.[a-z_.0-9]+) +[A-Z_]+ +([0-9a-f]+) ")
+    list(APPEND order ${CMAKE_MATCH_1})
+    set(address_${CMAKE_MATCH_1} ${CMAKE_MATCH_2})
+  endif()
+endforeach()
+foreach(section .vletab_grid .eh_frame .rodata)
+  if(NOT section IN_LIST order)
+    message(FATAL_ERROR "${PROGRAM}: no section ${section}")
+  endif()
+endforeach()
+list(FIND order .vletab_grid grid_position)
+list(FIND order .eh_frame unwind_position)
+list(FIND order .rodata rodata_position)
+if(NOT (rodata_position LESS unwind_position AND unwind_position LESS grid_position))
+  message(FATAL_ERROR "${PROGRAM}: the grid is not placed after the unwinding tables: ${order}")
+endif()
+# Nothing read-only may follow the grid in the same segment.
+math(EXPR next "${grid_position} + 1")
+list(GET order ${next} following)
+if(following MATCHES "^\\.(rodata|eh_frame|gcc_except_table)")
+  message(FATAL_ERROR "${PROGRAM}: ${following} follows the grid")
+endif()
+message(STATUS "${PROGRAM}: ${order}")
