@@ -7,14 +7,14 @@
 #include <limits>
 #include <unistd.h>
 
+#include "exact_conversion.hpp"
 #include "numio.hpp"
 
 namespace {
 
-// Significant digits kept of a decimal mantissa. Correct rounding of a double
-// needs at most 767 of them; beyond the kept ones only whether any further
-// digit is non-zero matters (it is appended as one trailing non-zero digit).
-constexpr int max_decimal_digits = 800;
+// Significant digits kept of a decimal mantissa; beyond them only whether any
+// further digit is non-zero matters.
+constexpr int max_decimal_digits = max_exact_decimal_digits;
 // Hexadecimal digits kept: far more than the 53 bits of a double plus the
 // rounding bits, with the same non-zero tail rule.
 constexpr int max_hex_digits = 32;
@@ -73,31 +73,6 @@ constexpr double exact_powers_of_ten[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e
                                           1e8,  1e9,  1e10, 1e11, 1e12, 1e13, 1e14, 1e15,
                                           1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
 
-// Finishes the text of a mantissa's kept digits (`length` characters already
-// in `text`) and converts it correctly rounded with strtod: a dropped non-zero
-// tail becomes one trailing non-zero digit (worth `digit_step` in the
-// exponent), then `marker` and the exponent. The digit is enough to decide the
-// rounding, whatever the tail was.
-double strtod_of_digits(char* text, std::size_t length, bool sticky, int digit_step, char marker,
-                        std::int64_t exponent) {
-    if (sticky) {
-        text[length++] = '1';
-        exponent -= digit_step;
-    }
-    text[length++] = marker;
-    if (exponent < 0) text[length++] = '-';
-    char reversed[24];
-    int count = 0;
-    std::int64_t magnitude = exponent < 0 ? -exponent : exponent;
-    do {
-        reversed[count++] = static_cast<char>('0' + magnitude % 10);
-        magnitude /= 10;
-    } while (magnitude != 0);
-    while (count > 0) text[length++] = reversed[--count];
-    text[length] = '\0';
-    return std::strtod(text, nullptr);
-}
-
 // Converts a decimal mantissa with exponent to a double, correctly rounded.
 double decimal_value(Mantissa& m, std::int64_t exponent) {
     if (m.count == 0) return 0.0;
@@ -113,9 +88,7 @@ double decimal_value(Mantissa& m, std::int64_t exponent) {
         return power >= 0 ? mantissa * exact_powers_of_ten[power]
                           : mantissa / exact_powers_of_ten[-power];
     }
-    char text[max_decimal_digits + 40];
-    std::memcpy(text, m.digits, static_cast<std::size_t>(m.count));
-    return strtod_of_digits(text, static_cast<std::size_t>(m.count), m.sticky, 1, 'e', power);
+    return decimal_to_double(m.digits, m.count, m.sticky, power);
 }
 
 // Converts a hexadecimal mantissa with binary exponent, correctly rounded.
@@ -124,13 +97,7 @@ double hex_value_of(Mantissa& m, std::int64_t exponent) {
     const std::int64_t power = m.scale + exponent;
     if (power + 4 * m.count > 1100) return HUGE_VAL;
     if (power + 4 * m.count < -1200) return 0.0;
-    char text[max_hex_digits + 40];
-    std::size_t length = 0;
-    text[length++] = '0';
-    text[length++] = 'x';
-    std::memcpy(text + length, m.digits, static_cast<std::size_t>(m.count));
-    length += static_cast<std::size_t>(m.count);
-    return strtod_of_digits(text, length, m.sticky, 4, 'p', power);
+    return hex_to_double(m.digits, m.count, m.sticky, power);
 }
 
 // Scans an optional sign and digits of an exponent part after "e" or "p" has
