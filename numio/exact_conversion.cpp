@@ -165,8 +165,10 @@ double first_guess(const char* digits, int count, bool sticky, std::int64_t powe
         if ((exponent & 1) != 0) scale *= binary_powers_of_ten[i];
     const long double guess = divide ? static_cast<long double>(integer) / scale
                                      : static_cast<long double>(integer) * scale;
-    const double rounded = static_cast<double>(guess);
-    return std::isinf(rounded) ? std::numeric_limits<double>::max() : rounded;
+    // Beyond the largest double the conversion would be undefined; the
+    // largest double is as good a start.
+    constexpr double largest = std::numeric_limits<double>::max();
+    return guess >= static_cast<long double>(largest) ? largest : static_cast<double>(guess);
 }
 
 // The exact value of a decimal significand with its sticky tail.
