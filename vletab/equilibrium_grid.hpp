@@ -22,14 +22,18 @@ struct EquilibriumRecord {
 // NP pressures (kPa, strictly ascending), NX liquid ethanol mole fractions
 // (strictly ascending from 0 to 1) and one record per node, row-major by
 // pressure: the record of pressure i and concentration j is dataset[i·NX + j].
+// The grid refers to its three arrays, each constant data of its own: an
+// edition's axes are shared, and its records can be placed apart from the
+// data every run reads (see vletab/grid_placement.ld).
 template <typename Record, int NP, int NX>
 struct EquilibriumGrid {
     static_assert(NP >= 2 && NX >= 2, "a grid has at least two rows and two columns");
     using record_type = Record;
+    using Dataset = std::array<Record, static_cast<std::size_t>(NP) * NX>;
     static constexpr int pressure_count = NP;
     static constexpr int concentration_count = NX;
 
-    std::array<float, NP> pressure_index;
-    std::array<float, NX> concentration_index;
-    std::array<Record, static_cast<std::size_t>(NP) * NX> dataset;
+    const std::array<float, NP>& pressure_index;
+    const std::array<float, NX>& concentration_index;
+    const Dataset& dataset;
 };

@@ -1,12 +1,16 @@
-/* Places the equilibrium grid (section .vletab_grid) at the end of the
-   read-only data, after the unwinding tables that the C runtime reads at every
-   start. The grid then shares its first pages, where the pressure index lies,
-   with data every run touches anyway, and nothing else sits beside it: a query
-   brings into memory the pages around the two rows it reads and no more (the
-   kernel maps a file's pages around each one touched). Added to the linker's
-   own script, not replacing it. */
+/* Places the records of the equilibrium grid (section .vletab_grid) in a
+   segment of their own after all other read-only data: one page of address
+   space left free before them makes the linker start a new segment, which the
+   kernel maps apart. The kernel maps a file's pages in 64 KiB stretches
+   around each page a run touches, but never beyond the mapping: the data
+   every run reads then brings in none of the records, and a query brings in
+   the stretch around the two rows it reads. Added to the linker's own
+   script, not replacing it. */
 SECTIONS
 {
-  .vletab_grid : { KEEP(*(.vletab_grid)) }
+  .vletab_grid ALIGN(CONSTANT(MAXPAGESIZE)) + CONSTANT(MAXPAGESIZE) :
+  {
+    KEEP(*(.vletab_grid))
+  }
 }
 INSERT AFTER .gcc_except_table;

@@ -60,12 +60,14 @@ TEST(FindPressureRow, ReturnsLoWhenTheRangeHasNoInterior) {
 
 // A kind A grid made by hand: three rows, four columns, markers −1.
 using LiquidFixture = EquilibriumGrid<LiquidRecord, 3, 4>;
-constexpr LiquidFixture liquid_fixture{
-    {1.0f, 2.0f, 3.0f},
-    {0.0f, 0.25f, 0.5f, 1.0f},
-    {{{100.0f, -1}, {90.0f, -1}, {80.0f, -1}, {70.0f, -1},
-      {110.0f, -1}, {100.0f, -1}, {90.0f, -1}, {80.0f, -1},
-      {120.0f, -1}, {110.0f, -1}, {100.0f, -1}, {90.0f, -1}}}};
+constexpr std::array<float, 3> liquid_fixture_pressures{{1.0f, 2.0f, 3.0f}};
+constexpr std::array<float, 4> liquid_fixture_concentrations{{0.0f, 0.25f, 0.5f, 1.0f}};
+constexpr LiquidFixture::Dataset liquid_fixture_records{
+    {{100.0f, -1}, {90.0f, -1}, {80.0f, -1}, {70.0f, -1},
+     {110.0f, -1}, {100.0f, -1}, {90.0f, -1}, {80.0f, -1},
+     {120.0f, -1}, {110.0f, -1}, {100.0f, -1}, {90.0f, -1}}};
+constexpr LiquidFixture liquid_fixture{liquid_fixture_pressures, liquid_fixture_concentrations,
+                                       liquid_fixture_records};
 
 TEST(LiquidOnlyGrid, AnswersLiquidWithVapourMinusOneHundred) {
     struct Case {
@@ -118,11 +120,13 @@ TEST(LiquidOnlyGrid, NoAnswerOutsideTheRowOrTheGate) {
 
 // A kind B grid made by hand.
 using VapourFixture = EquilibriumGrid<EquilibriumRecord, 2, 3>;
-constexpr VapourFixture vapour_fixture{
-    {1.0f, 2.0f},
-    {0.0f, 0.5f, 1.0f},
-    {{{100.0f, 0.0f}, {80.0f, 0.75f}, {70.0f, 1.0f},
-      {110.0f, 0.0f}, {90.0f, 0.5f}, {80.0f, 1.0f}}}};
+constexpr std::array<float, 2> vapour_fixture_pressures{{1.0f, 2.0f}};
+constexpr std::array<float, 3> vapour_fixture_concentrations{{0.0f, 0.5f, 1.0f}};
+constexpr VapourFixture::Dataset vapour_fixture_records{
+    {{100.0f, 0.0f}, {80.0f, 0.75f}, {70.0f, 1.0f},
+     {110.0f, 0.0f}, {90.0f, 0.5f}, {80.0f, 1.0f}}};
+constexpr VapourFixture vapour_fixture{vapour_fixture_pressures, vapour_fixture_concentrations,
+                                       vapour_fixture_records};
 
 TEST(LiquidAndVapourGrid, InterpolatesVapourWithTheLiquidFraction) {
     // f = 0.25 between 80 and 100: liquid 50 − 50·0.25, vapour 75 − 75·0.25.

@@ -47,13 +47,12 @@ bool write_grid_file(const char* path, const GridFile& grid,
                  "// Written by tools/vle_grids (target regenerate-data); do not edit by hand.\n"
                  "%s"
                  "using EditionGrid = EquilibriumGrid<%s, %d, %d>;\n"
-                 "// In a section of its own, which the link places after the unwinding\n"
-                 "// tables (vletab/grid_placement.ld): a query then maps few pages of it.\n"
+                 "// In a section of its own, which the link keeps apart from the data every\n"
+                 "// run reads (vletab/grid_placement.ld): a query maps few pages of it.\n"
                  "[[gnu::section(\".vletab_grid\")]]\n"
-                 "constinit const EditionGrid edition_grid{%s, %s, {{\n",
+                 "constinit const EditionGrid::Dataset edition_dataset{{\n",
                  grid.edition, grid.description, grid.rows, grid.columns, grid.record_lines,
-                 grid.record_type, grid.rows, grid.columns, grid.pressure_axis,
-                 grid.concentration_axis);
+                 grid.record_type, grid.rows, grid.columns);
     const int per_line = grid.records_per_line;
     for (int i = 0; i < grid.rows; ++i) {
         std::fprintf(file, "// %.1f kPa\n", grid.row_pressures_kpa[static_cast<std::size_t>(i)]);
@@ -63,7 +62,8 @@ bool write_grid_file(const char* path, const GridFile& grid,
             if (j % per_line == per_line - 1 || j == grid.columns - 1) std::fputc('\n', file);
         }
     }
-    std::fprintf(file, "}}};\n");
+    std::fprintf(file, "}};\nconstinit const EditionGrid edition_grid{%s, %s, edition_dataset};\n",
+                 grid.pressure_axis, grid.concentration_axis);
     const bool ok = std::ferror(file) == 0;
     return std::fclose(file) == 0 && ok;
 }
