@@ -217,18 +217,32 @@ double settle(const ExactDecimal& value, double guess) {
     }
 }
 
+// Decides the values that are zero or infinite whatever their digits.
+bool decided_by_magnitude(int count, std::int64_t power, double& value) {
+    if (count <= 0 || power < -decimal_magnitude_limit - count) {
+        value = 0.0;
+        return true;
+    }
+    if (power > decimal_magnitude_limit - count) {
+        value = HUGE_VAL;
+        return true;
+    }
+    return false;
+}
+
 }  // namespace
 
 double decimal_to_double(const char* digits, int count, bool sticky, std::int64_t power) {
-    return nearest_double_from_guess(digits, count, sticky, power,
-                                     first_guess(digits, count, sticky, power));
+    double value;
+    if (decided_by_magnitude(count, power, value)) return value;
+    return settle(exact_decimal_of(digits, count, sticky, power),
+                  first_guess(digits, count, sticky, power));
 }
 
 double nearest_double_from_guess(const char* digits, int count, bool sticky, std::int64_t power,
                                  double guess) {
-    if (count <= 0) return 0.0;
-    if (power > decimal_magnitude_limit - count) return HUGE_VAL;
-    if (power < -decimal_magnitude_limit - count) return 0.0;
+    double value;
+    if (decided_by_magnitude(count, power, value)) return value;
     if (!(guess >= 0.0)) guess = 0.0;
     if (std::isinf(guess)) guess = std::numeric_limits<double>::max();
     return settle(exact_decimal_of(digits, count, sticky, power), guess);

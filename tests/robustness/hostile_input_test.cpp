@@ -3,6 +3,7 @@
 // hang without reason, grow its memory with the input, or end with status 0
 // after a line was lost.
 #include <fcntl.h>
+#include <malloc.h>
 #include <signal.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
@@ -66,6 +67,10 @@ Finished run(const std::string& program, const std::vector<std::string>& operand
     for (const std::string& operand : operands) argv.push_back(const_cast<char*>(operand.c_str()));
     argv.push_back(nullptr);
     const std::string path = std::string(VLEKIT_BIN_DIR) + "/" + program;
+    // The peak memory that wait4 reports also counts what the child had before
+    // exec: this process's memory, copied at the fork. Freed heap goes back
+    // first, so that the figure is the program's own.
+    malloc_trim(0);
     const pid_t child = fork();
     if (child == 0) {
         signal(SIGPIPE, ignore_sigpipe ? SIG_IGN : SIG_DFL);
@@ -209,7 +214,7 @@ TEST(HostileInput, EndlessNumberKeepsMemoryBounded) {
             run(stream.program, stream.operands, Input::feed, Output::pipe, feed_endless_digits);
         EXPECT_EQ(finished.out, "") << stream.program;
         EXPECT_EQ(finished.status, 0) << stream.program;
-        EXPECT_LT(finished.max_rss_kib, memory_limit_kib) << stream.program;
+        EXPECT_LT(finished.max_rss_kib, memory_limit_kib) << stream.program << " " << finished.max_rss_kib;
         // 64 MiB of leading zeros, then the number is still read exactly.
         finished = run(stream.program, stream.operands, Input::feed, Output::pipe,
                        feed_endless_zeros_then_five);
@@ -219,7 +224,7 @@ TEST(HostileInput, EndlessNumberKeepsMemoryBounded) {
         EXPECT_EQ(static_cast<std::size_t>(std::count(finished.out.begin(), finished.out.end(), '\n')),
                   2 * lines_per_value)
             << stream.program;
-        EXPECT_LT(finished.max_rss_kib, memory_limit_kib) << stream.program;
+        EXPECT_LT(finished.max_rss_kib, memory_limit_kib) << stream.program << " " << finished.max_rss_kib;
     }
 }
 
