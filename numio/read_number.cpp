@@ -77,8 +77,6 @@ constexpr double exact_powers_of_ten[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e
 double decimal_value(Mantissa& m, std::int64_t exponent) {
     if (m.count == 0) return 0.0;
     const std::int64_t power = m.scale + exponent;
-    if (power + m.count > 330) return HUGE_VAL;
-    if (power + m.count < -330) return 0.0;
     if (m.count <= 15 && !m.sticky && power >= -22 && power <= 22) {
         // Both the integer and the power of ten are exact doubles, so one
         // multiplication or division rounds correctly.
@@ -95,8 +93,6 @@ double decimal_value(Mantissa& m, std::int64_t exponent) {
 double hex_value_of(Mantissa& m, std::int64_t exponent) {
     if (m.count == 0) return 0.0;
     const std::int64_t power = m.scale + exponent;
-    if (power + 4 * m.count > 1100) return HUGE_VAL;
-    if (power + 4 * m.count < -1200) return 0.0;
     return hex_to_double(m.digits, m.count, m.sticky, power);
 }
 
