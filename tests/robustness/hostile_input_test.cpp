@@ -214,7 +214,7 @@ TEST(HostileInput, EndlessNumberKeepsMemoryBounded) {
             run(stream.program, stream.operands, Input::feed, Output::pipe, feed_endless_digits);
         EXPECT_EQ(finished.out, "") << stream.program;
         EXPECT_EQ(finished.status, 0) << stream.program;
-        EXPECT_LT(finished.max_rss_kib, memory_limit_kib) << stream.program << " " << finished.max_rss_kib;
+        EXPECT_LT(finished.max_rss_kib, memory_limit_kib) << stream.program;
         // 64 MiB of leading zeros, then the number is still read exactly.
         finished = run(stream.program, stream.operands, Input::feed, Output::pipe,
                        feed_endless_zeros_then_five);
@@ -224,7 +224,7 @@ TEST(HostileInput, EndlessNumberKeepsMemoryBounded) {
         EXPECT_EQ(static_cast<std::size_t>(std::count(finished.out.begin(), finished.out.end(), '\n')),
                   2 * lines_per_value)
             << stream.program;
-        EXPECT_LT(finished.max_rss_kib, memory_limit_kib) << stream.program << " " << finished.max_rss_kib;
+        EXPECT_LT(finished.max_rss_kib, memory_limit_kib) << stream.program;
     }
 }
 
