@@ -18,6 +18,13 @@ float bracket_middle(float lo, float hi) {
     return static_cast<float>(static_cast<double>(sum) * 0.5);
 }
 
+// T = B / (A − log10 p) − C, p in mmHg converted as vle_equilibrium does.
+double antoine_temperature(float a, float b, float c, float pressure_kpa) {
+    const float pressure_mmhg = static_cast<float>(static_cast<double>(pressure_kpa) * kpa_to_mmhg);
+    const double log_p = std::log10(static_cast<double>(pressure_mmhg));
+    return static_cast<double>(b) / (static_cast<double>(a) - log_p) - static_cast<double>(c);
+}
+
 }  // namespace
 
 float pow_single(float base, float exponent) {
@@ -102,4 +109,19 @@ VlePoint vle_equilibrium(float temperature, float pressure_kpa) {
     if (x < 0.0f) return VlePoint{x, no_result};
     const float y = ((psat_ethanol(temperature) * x) * gamma_ethanol(x)) / pressure_mmhg;
     return VlePoint{x, y};
+}
+
+VlePercent vle_equilibrium_percent(float temperature, float pressure_kpa) {
+    const VlePoint point = vle_equilibrium(temperature, pressure_kpa);
+    if (!(point.x >= 0.0f) || !(point.y >= 0.0f)) return VlePercent{false, 0.0f, 0.0f};
+    return VlePercent{true, point.x * 100.0f, point.y * 100.0f};
+}
+
+double model_boiling_point_ethanol(float pressure_kpa) {
+    return antoine_temperature(antoine_a_ethanol, antoine_b_ethanol, antoine_c_ethanol,
+                               pressure_kpa);
+}
+
+double model_boiling_point_water(float pressure_kpa) {
+    return antoine_temperature(antoine_a_water, antoine_b_water, antoine_c_water, pressure_kpa);
 }

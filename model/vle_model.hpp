@@ -55,3 +55,18 @@ float bisect_bubble_point(float a, float b, float tol, float max_iter, float tem
 
 // Boiling liquid and vapour at a temperature (°C) and pressure (kPa).
 VlePoint vle_equilibrium(float temperature, float pressure_kpa);
+
+// The same in mole percent, as vlemodel prints it: each fraction times the
+// single 100. `answered` is false where the model has no boiling mixture.
+struct VlePercent {
+    bool answered;
+    float liquid;
+    float vapour;
+};
+VlePercent vle_equilibrium_percent(float temperature, float pressure_kpa);
+
+// Boiling temperature (°C) of a pure component at a pressure (kPa) by the
+// same Antoine constants, the equation solved for T in double precision:
+// the ends of the range of temperatures at which the model answers.
+double model_boiling_point_ethanol(float pressure_kpa);
+double model_boiling_point_water(float pressure_kpa);

@@ -2,17 +2,22 @@
 
 #include "query.hpp"
 
+int equilibrium_lines(const EquilibriumResult& result, double (&lines)[2]) {
+    if (!(result.liquid >= 0.0f)) return 0;
+    lines[0] = static_cast<double>(result.liquid);
+    if (!(result.vapour >= 0.0f)) return 1;
+    lines[1] = static_cast<double>(result.vapour);
+    return 2;
+}
+
 namespace {
 
-// Prints the liquid line and, where the edition has vapour data, the vapour
-// line; a grid without vapour data answers a negative vapour.
 bool print_equilibrium(float temperature, float pressure, OutputBuffer& out, const void* context) {
     const EquilibriumLookup lookup = *static_cast<const EquilibriumLookup*>(context);
-    const EquilibriumResult result = lookup(temperature, pressure);
-    if (!(result.liquid >= 0.0f)) return false;
-    output_fixed6_line(out, static_cast<double>(result.liquid));
-    if (result.vapour >= 0.0f) output_fixed6_line(out, static_cast<double>(result.vapour));
-    return true;
+    double lines[2];
+    const int count = equilibrium_lines(lookup(temperature, pressure), lines);
+    for (int i = 0; i < count; ++i) output_fixed6_line(out, lines[i]);
+    return count > 0;
 }
 
 }  // namespace

@@ -5,6 +5,11 @@
 #include "equilibrium_lookup.hpp"
 #include "program.hpp"
 
+// The numbers a vletab edition prints for a lookup's result, into `lines`:
+// the liquid, then the vapour where the edition has vapour data (a grid
+// without answers a negative vapour). Returns how many; 0 without an answer.
+int equilibrium_lines(const EquilibriumResult& result, double (&lines)[2]);
+
 using EquilibriumLookup = EquilibriumResult (*)(float temperature, float pressure);
 
 // Runs one query with the edition's lookup. `fallback_name` stands in for a

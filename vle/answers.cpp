@@ -1,0 +1,328 @@
+#include "answers.hpp"
+
+#include <cmath>
+#include <cstdarg>
+#include <cstdio>
+#include <cstring>
+#include <limits>
+
+#include "azeotab_entry.hpp"
+#include "azeotrope_table.hpp"
+#include "boiling_point_table.hpp"
+#include "boiltab_entry.hpp"
+#include "composition.hpp"
+#include "edition_grids.hpp"
+#include "equilibrium_lookup.hpp"
+#include "vle_model.hpp"
+#include "vletab_query.hpp"
+
+namespace {
+
+constexpr double not_available = std::numeric_limits<double>::quiet_NaN();
+
+// A number for a message: `decimals` places without trailing zeros, or the
+// shortest form for a magnitude no one types on purpose.
+struct ShortNumber {
+    char text[32];
+};
+
+ShortNumber short_number(double value, int decimals) {
+    ShortNumber number;
+    if (!(std::fabs(value) < 1e9)) {
+        std::snprintf(number.text, sizeof number.text, "%g", value);
+        return number;
+    }
+    std::snprintf(number.text, sizeof number.text, "%.*f", decimals, value);
+    char* end = number.text + std::strlen(number.text);
+    if (std::strchr(number.text, '.') != nullptr) {
+        while (end[-1] == '0') *--end = '\0';
+        if (end[-1] == '.') *--end = '\0';
+    }
+    if (std::strcmp(number.text, "-0") == 0) std::strcpy(number.text, "0");
+    return number;
+}
+
+ShortNumber celsius(double value) { return short_number(value, 2); }
+ShortNumber kilopascal(double value) { return short_number(value, 3); }
+
+bool within(double value, double low, double high) { return low <= value && value <= high; }
+
+// ---- Compositions -------------------------------------------------------
+
+// Mass percent and % vol at 20 °C (the alcoholometric tables), both ways.
+double volume_from_mass_percent(double) { return not_available; }
+double mass_from_volume_percent(double) { return not_available; }
+
+const char* scale_unit(Scale scale) {
+    switch (scale) {
+    case Scale::mol: return "mol %";
+    case Scale::mass: return "mass %";
+    case Scale::vol: return "% vol";
+    }
+    return "";
+}
+
+// A composition given as a value: on its own scale from 0 to 100.
+bool composition_in_range(const ValueRead& read, const char* what, Explanation& why) {
+    if (within(read.value, 0.0, 100.0)) return true;
+    explain(why, "%s %s %s is outside 0 to 100", what, short_number(read.value, 6).text,
+            scale_unit(read.scale));
+    return false;
+}
+
+// ---- vle equilibrium ----------------------------------------------------
+
+const char* data_description(EquilibriumData data) {
+    switch (data) {
+    case EquilibriumData::fine: return "the fine grid (vletab)";
+    case EquilibriumData::compact: return "the compact grid (vletab-compact)";
+    case EquilibriumData::liquid: return "the liquid-only grid (vletab-liquid)";
+    case EquilibriumData::liquid_compact:
+        return "the compact liquid-only grid (vletab-liquid-compact)";
+    case EquilibriumData::model: return "the model (vlemodel)";
+    }
+    return "";
+}
+
+EquilibriumResult lookup_grid(EquilibriumData data, float temperature, float pressure) {
+    switch (data) {
+    case EquilibriumData::fine: return lookup_equilibrium(fine_grid, temperature, pressure);
+    case EquilibriumData::compact: return lookup_equilibrium(compact_grid, temperature, pressure);
+    case EquilibriumData::liquid:
+        return lookup_equilibrium(fine_liquid_grid, temperature, pressure);
+    case EquilibriumData::liquid_compact:
+        return lookup_equilibrium(compact_liquid_grid, temperature, pressure);
+    case EquilibriumData::model: break;
+    }
+    return no_equilibrium;
+}
+
+// Temperatures at which a grid answers at a pressure: above `low` (the
+// lowest bubble temperature of the rows read, the grid's azeotrope) up to
+// `high` (their pure-water temperature). The lookup reads one row, or two
+// between rows, and needs an answer from each.
+struct BoilingSpan {
+    double low;
+    double high;
+};
+
+template <typename Grid>
+BoilingSpan grid_boiling_span(const Grid& grid, float pressure) {
+    constexpr int nx = Grid::concentration_count;
+    const int r = find_pressure_row(grid, pressure, 0, Grid::pressure_count - 1);
+    const bool on_row = pressure == grid.pressure_index[static_cast<std::size_t>(r)];
+    BoilingSpan span{-std::numeric_limits<double>::infinity(),
+                     std::numeric_limits<double>::infinity()};
+    for (int i = r; i <= (on_row ? r : r + 1); ++i) {
+        const auto* row = &grid.dataset[static_cast<std::size_t>(i) * nx];
+        float lowest = row[0].temperature;
+        for (int j = 1; j < nx; ++j) lowest = std::fmin(lowest, row[j].temperature);
+        span.low = std::fmax(span.low, static_cast<double>(lowest));
+        span.high = std::fmin(span.high, static_cast<double>(row[0].temperature));
+    }
+    return span;
+}
+
+BoilingSpan boiling_span(EquilibriumData data, float pressure) {
+    switch (data) {
+    case EquilibriumData::fine: return grid_boiling_span(fine_grid, pressure);
+    case EquilibriumData::compact: return grid_boiling_span(compact_grid, pressure);
+    case EquilibriumData::liquid: return grid_boiling_span(fine_liquid_grid, pressure);
+    case EquilibriumData::liquid_compact: return grid_boiling_span(compact_liquid_grid, pressure);
+    case EquilibriumData::model:
+        return BoilingSpan{model_boiling_point_ethanol(pressure),
+                           model_boiling_point_water(pressure)};
+    }
+    return BoilingSpan{0.0, 0.0};
+}
+
+void explain_no_boiling(const QueryValues& values, EquilibriumData data, float pressure,
+                        Explanation& why) {
+    const BoilingSpan span = boiling_span(data, pressure);
+    const char* low_end = data == EquilibriumData::model
+                              ? "pure ethanol; the model has no answer nearer the azeotrope"
+                              : "the azeotrope";
+    explain(why,
+            "no liquid boils at %s °C and %s kPa in %s: at that pressure mixtures boil between "
+            "%.2f °C (%s) and %.2f °C (water); to ask from the liquid's side, use `vle bubble`",
+            celsius(values.value[0].value).text, kilopascal(values.value[1].value).text,
+            data_description(data), span.low, low_end, span.high);
+}
+
+constexpr FieldDef equilibrium_fields[] = {
+    {"temperature", "temperature", FieldKind::temperature},
+    {"pressure", "pressure", FieldKind::pressure},
+    {"liquid", "liquid", FieldKind::composition},
+    {"vapour", "vapour", FieldKind::composition},
+};
+
+QueryOutcome answer_equilibrium(const QueryValues& values, const QueryOptions& options,
+                                Answer& answer, Explanation& why) {
+    // Both the model and the lookups take single-precision values and judge
+    // the pressure after rounding, as vlemodel and vletab do.
+    const float temperature = static_cast<float>(values.value[0].value);
+    const float pressure = static_cast<float>(values.value[1].value);
+    const bool model = options.data == EquilibriumData::model;
+    const double low = model ? p_min_kpa : lookup_pressure_min;
+    const double high = model ? p_max_kpa : lookup_pressure_max;
+    if (!within(static_cast<double>(pressure), low, high)) {
+        explain(why, "pressure %s kPa is outside the range of %s: %s to %s kPa",
+                kilopascal(values.value[1].value).text, data_description(options.data),
+                kilopascal(low).text, kilopascal(high).text);
+        return QueryOutcome::unanswered;
+    }
+    double liquid = 0.0;
+    double vapour = 0.0;
+    if (model) {
+        const VlePercent percent = vle_equilibrium_percent(temperature, pressure);
+        if (!percent.answered) {
+            explain_no_boiling(values, options.data, pressure, why);
+            return QueryOutcome::unanswered;
+        }
+        liquid = answer.raw[0] = static_cast<double>(percent.liquid);
+        vapour = answer.raw[1] = static_cast<double>(percent.vapour);
+        answer.raw_count = 2;
+    } else {
+        answer.raw_count = equilibrium_lines(lookup_grid(options.data, temperature, pressure),
+                                             answer.raw);
+        if (answer.raw_count == 0) {
+            explain_no_boiling(values, options.data, pressure, why);
+            return QueryOutcome::unanswered;
+        }
+        liquid = answer.raw[0];
+        vapour = answer.raw_count == 2 ? answer.raw[1] : not_available;
+    }
+    answer.values[0][0] = values.value[0].value;
+    answer.values[1][0] = values.value[1].value;
+    composition_scales(liquid, Scale::mol, answer.values[2]);
+    composition_scales(vapour, Scale::mol, answer.values[3]);
+    return QueryOutcome::answered;
+}
+
+// ---- vle boiling, vle azeotrope -------------------------------------------
+
+bool pressure_in_table(const ValueRead& pressure, const SelectorProgram& table_program,
+                       const char* table, Explanation& why) {
+    if (within(pressure.value, table_program.gate_low, table_program.gate_high)) return true;
+    explain(why, "pressure %s kPa is outside the range of %s: %s to %s kPa",
+            kilopascal(pressure.value).text, table, kilopascal(table_program.gate_low).text,
+            kilopascal(table_program.gate_high).text);
+    return false;
+}
+
+constexpr FieldDef boiling_fields[] = {
+    {"pressure", "pressure", FieldKind::pressure},
+    {"water", "water boils", FieldKind::temperature},
+    {"ethanol", "ethanol boils", FieldKind::temperature},
+};
+
+// The boiling-point table read as boiltab reads it; the water line first.
+QueryOutcome answer_boiling(const QueryValues& values, const QueryOptions&, Answer& answer,
+                            Explanation& why) {
+    const ValueRead& pressure = values.value[0];
+    if (!pressure_in_table(pressure, boiltab_program, "the boiling-point table (boiltab)", why))
+        return QueryOutcome::unanswered;
+    const PressureRow row = value_at_pressure(boiling_point_table, pressure.value);
+    answer.raw[0] = static_cast<double>(row.col1);  // water
+    answer.raw[1] = static_cast<double>(row.col0);  // ethanol
+    answer.raw_count = 2;
+    answer.values[0][0] = pressure.value;
+    answer.values[1][0] = answer.raw[0];
+    answer.values[2][0] = answer.raw[1];
+    return QueryOutcome::answered;
+}
+
+constexpr FieldDef azeotrope_fields[] = {
+    {"pressure", "pressure", FieldKind::pressure},
+    {"temperature", "boils at", FieldKind::temperature},
+    {"ethanol", "ethanol", FieldKind::composition},
+};
+
+QueryOutcome answer_azeotrope(const QueryValues& values, const QueryOptions&, Answer& answer,
+                              Explanation& why) {
+    const ValueRead& pressure = values.value[0];
+    if (!pressure_in_table(pressure, azeotab_program, "the azeotrope table (azeotab)", why))
+        return QueryOutcome::unanswered;
+    const PressureRow row = value_at_pressure(azeotrope_table, pressure.value);
+    answer.raw[0] = static_cast<double>(row.col0);  // temperature
+    answer.raw[1] = static_cast<double>(row.col1);  // mole percent
+    answer.raw_count = 2;
+    answer.values[0][0] = pressure.value;
+    answer.values[1][0] = answer.raw[0];
+    composition_scales(answer.raw[1], Scale::mol, answer.values[2]);
+    return QueryOutcome::answered;
+}
+
+// ---- vle convert ----------------------------------------------------------
+
+constexpr FieldDef convert_fields[] = {
+    {"ethanol", "ethanol", FieldKind::composition},
+};
+
+QueryOutcome answer_convert(const QueryValues& values, const QueryOptions& options,
+                            Answer& answer, Explanation& why) {
+    const ValueRead& composition = values.value[0];
+    if (!composition_in_range(composition, "composition", why)) return QueryOutcome::unanswered;
+    composition_scales(composition.value, composition.scale, answer.values[0]);
+    const double converted = answer.values[0][static_cast<int>(options.to)];
+    if (std::isnan(converted)) {
+        explain(why, "no %s for %s %s: outside the alcoholometric tables", scale_unit(options.to),
+                short_number(composition.value, 6).text, scale_unit(composition.scale));
+        return QueryOutcome::unanswered;
+    }
+    answer.raw[0] = converted;
+    answer.raw_count = 1;
+    return QueryOutcome::answered;
+}
+
+}  // namespace
+
+void composition_scales(double percent, Scale scale, double (&values)[3]) {
+    double& mol = values[0];
+    double& mass = values[1];
+    double& vol = values[2];
+    switch (scale) {
+    case Scale::mol:
+        mol = percent;
+        mass = mole_to_mass_percent(mol);
+        vol = volume_from_mass_percent(mass);
+        break;
+    case Scale::mass:
+        mass = percent;
+        mol = mass_to_mole_percent(mass);
+        vol = volume_from_mass_percent(mass);
+        break;
+    case Scale::vol:
+        vol = percent;
+        mass = mass_from_volume_percent(vol);
+        mol = mass_to_mole_percent(mass);
+        break;
+    }
+}
+
+void explain(Explanation& why, const char* format, ...) {
+    va_list arguments;
+    va_start(arguments, format);
+    std::vsnprintf(why.text, sizeof why.text, format, arguments);
+    va_end(arguments);
+}
+
+#define FIELDS(array) array, static_cast<int>(sizeof array / sizeof array[0])
+
+const CommandDef commands[] = {
+    {"equilibrium", 2, {Quantity::temperature, Quantity::pressure}, {"temperature", "pressure"},
+     FIELDS(equilibrium_fields), answer_equilibrium},
+    {"boiling", 1, {Quantity::pressure, Quantity::pressure}, {"pressure", ""},
+     FIELDS(boiling_fields), answer_boiling},
+    {"azeotrope", 1, {Quantity::pressure, Quantity::pressure}, {"pressure", ""},
+     FIELDS(azeotrope_fields), answer_azeotrope},
+    {"convert", 1, {Quantity::composition, Quantity::composition}, {"composition", ""},
+     FIELDS(convert_fields), answer_convert},
+};
+const std::size_t command_count = sizeof commands / sizeof commands[0];
+
+const CommandDef* find_command(const char* name) {
+    for (const CommandDef& command : commands)
+        if (std::strcmp(command.name, name) == 0) return &command;
+    return nullptr;
+}

@@ -1,0 +1,79 @@
+// The questions `vle` answers: for each command its values, the fields of its
+// answer, and the calculation, done by the same library code as the small
+// programs. A query either gets an answer or an explanation of why not.
+#pragma once
+
+#include <cstddef>
+
+#include "units.hpp"
+
+// Which data answers `vle equilibrium`.
+enum class EquilibriumData { fine, compact, liquid, liquid_compact, model };
+
+struct QueryOptions {
+    EquilibriumData data;
+    Scale to;  // `vle convert --to`
+};
+
+// What a field holds, and so how it is written.
+enum class FieldKind {
+    temperature,  // °C
+    pressure,     // kPa
+    composition,  // percent of ethanol on all three scales
+    volume,       // litres per litre of spirit
+};
+
+struct FieldDef {
+    const char* key;    // CSV column and JSON member, before the unit's suffix
+    const char* label;  // the line's label for people
+    FieldKind kind;
+};
+
+constexpr int max_fields = 5;
+constexpr int max_raw_lines = 2;
+
+// One answer: every field's value (a composition's on the mol, mass and vol
+// scales, NaN where the data set has none), and the numbers the small program
+// for the same question prints.
+struct Answer {
+    double values[max_fields][3];
+    double raw[max_raw_lines];
+    int raw_count;
+};
+
+// Why a query has no answer, in words for people.
+struct Explanation {
+    char text[640];
+};
+
+// The values of one query as read (units converted; compositions on the
+// scale they were given on).
+struct QueryValues {
+    ValueRead value[2];
+};
+
+enum class QueryOutcome { answered, unanswered };
+
+struct CommandDef {
+    const char* name;
+    int arity;
+    Quantity quantity[2];
+    const char* value_name[2];  // "temperature", "pressure", ...
+    const FieldDef* fields;
+    int field_count;
+    QueryOutcome (*answer)(const QueryValues& values, const QueryOptions& options, Answer& answer,
+                           Explanation& why);
+};
+
+// The commands, in the order help lists them.
+extern const CommandDef commands[];
+extern const std::size_t command_count;
+
+const CommandDef* find_command(const char* name);
+
+// A composition on all three scales from a value on one of them: values[0]
+// mole percent, values[1] mass percent, values[2] % vol at 20 °C.
+void composition_scales(double percent, Scale scale, double (&values)[3]);
+
+// Writes `format` with its arguments into `why`.
+[[gnu::format(printf, 2, 3)]] void explain(Explanation& why, const char* format, ...);

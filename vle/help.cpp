@@ -1,0 +1,129 @@
+#include "help.hpp"
+
+#include <cinttypes>
+#include <cstdio>
+#include <cstring>
+
+#include "data_identity.hpp"
+
+// The accuracy figures below are those of docs/accuracy.md: deviations from
+// three measured isobars (101.3, 101.325 and 33.33 kPa). Every example is run
+// by the tests (tests/vle/help_examples.py), so it prints what it shows.
+
+const char* const vle_description =
+    "vle: ethanol-water mixtures at the boil, for people: the liquid and vapour that boil\n"
+    "at a temperature and pressure, bubble and dew points, boiling points, the azeotrope,\n"
+    "and compositions on the mol, mass and volume scales.\n";
+
+const char* const vle_footer =
+    "Values carry optional units right after the number: temperatures in °C (or C, °C, K, F,\n"
+    "°F), pressures in kPa (or Pa, hPa, mbar, bar, atm, mmHg, torr, psi), compositions in\n"
+    "mole percent (or mol%, mass%, wt%, %vol, vol%, abv). The decimal point is \".\".\n"
+    "\n"
+    "Without values, each line of standard input is one query (values separated by blanks,\n"
+    "\"#\" starts a comment); every line is answered or explained, and the run goes on.\n"
+    "A question without an answer is explained on standard error.\n"
+    "\n"
+    "Exit status: 0 when every query was answered, 1 when one had no answer or a value was\n"
+    "out of range, 2 for a usage error (unknown command or option, a value that is not a\n"
+    "number with a known unit).\n"
+    "\n"
+    "'vle help COMMAND' or 'vle COMMAND --help' tells what a command answers, from which\n"
+    "data and how accurately. The small programs (vlemodel, vletab, boiltab, azeotab,\n"
+    "mol2mass, ...) answer the same questions for scripts; '--format raw' prints what they\n"
+    "print.\n";
+
+namespace {
+
+constexpr CommandHelp help_texts[] = {
+    {"equilibrium", "liquid and vapour of the mixture that boils at a temperature and pressure",
+     "TEMPERATURE PRESSURE",
+     "The liquid that boils at TEMPERATURE (°C) under PRESSURE (kPa, 1 to 120), and its\n"
+     "vapour, on all three scales. Mixtures boil between the azeotrope's temperature and\n"
+     "water's boiling point; the answer is the liquid on the water side of the azeotrope.\n"
+     "\n"
+     "Data (--data):\n"
+     "  fine            vletab's grid: rows every 0.1 kPa, 43 liquids (the default)\n"
+     "  compact         vletab-compact's coarser grid: 632 rows, 31 liquids\n"
+     "  liquid          vletab-liquid's liquid-only grid (an independent data set, no vapour)\n"
+     "  liquid-compact  vletab-liquid-compact's liquid-only grid\n"
+     "  model           vlemodel's equations (Antoine, Van Laar); answers only above pure\n"
+     "                  ethanol's boiling point, never near the azeotrope\n"
+     "\n"
+     "Accuracy (docs/accuracy.md, three measured isobars): at the measured liquid, the fine\n"
+     "grid's temperature lies 0.15 K from the measurements on average (0.72 K at most), its\n"
+     "vapour 0.5 mol % (1.4 at most); the model 0.14 to 0.34 K (0.65 at most), its vapour\n"
+     "up to 2.6 mol % off; the compact grid runs up to 0.36 K hot on average; the liquid-only\n"
+     "grids lie about twice as far in temperature. Asked at a temperature near the azeotrope,\n"
+     "a few hundredths of a kelvin move the liquid by several mol %: there, ask 'vle bubble'\n"
+     "with the liquid instead.\n"
+     "\n"
+     "Examples:\n"
+     "  $ vle equilibrium 80 101.325\n"
+     "@EXAMPLE_EQUILIBRIUM_1@"
+     "  $ vle equilibrium --data model --format raw 80 1atm\n"
+     "@EXAMPLE_EQUILIBRIUM_2@"},
+    {"boiling", "boiling points of pure water and pure ethanol at a pressure", "PRESSURE",
+     "The temperatures at which pure water and pure ethanol boil under PRESSURE (kPa, 1 to\n"
+     "125).\n"
+     "\n"
+     "Data: boiltab's table, one row every 0.1 kPa computed from the Antoine equations,\n"
+     "linear between rows (docs/ptables.md). Not compared with measurements in\n"
+     "docs/accuracy.md; the grids of 'vle equilibrium' agree with it at pure water.\n"
+     "\n"
+     "Examples:\n"
+     "  $ vle boiling 1atm\n"
+     "@EXAMPLE_BOILING_1@"
+     "  $ vle boiling --format csv 20\n"
+     "@EXAMPLE_BOILING_2@"},
+    {"azeotrope", "temperature and composition of the azeotrope at a pressure", "PRESSURE",
+     "The boiling temperature and composition of the ethanol-water azeotrope under\n"
+     "PRESSURE (kPa, 4 to 125): the richest mixture distilling can reach.\n"
+     "\n"
+     "Data: azeotab's table, one row every 0.1 kPa, linear between rows (docs/ptables.md).\n"
+     "Accuracy (docs/accuracy.md): within 0.03 K of both measured azeotropes at one\n"
+     "atmosphere; about 0.2 mol % richer in ethanol than both.\n"
+     "\n"
+     "Examples:\n"
+     "  $ vle azeotrope 101.325\n"
+     "@EXAMPLE_AZEOTROPE_1@"
+     "  $ vle azeotrope --format json 760mmHg\n"
+     "@EXAMPLE_AZEOTROPE_2@"},
+    {"convert", "a composition on another scale: mol %, mass %, % vol", "COMPOSITION",
+     "COMPOSITION (0 to 100, mole percent unless a unit says mass%, wt%, %vol, vol% or abv)\n"
+     "on the scale --to names; the text answer shows all three scales.\n"
+     "\n"
+     "Data: molar masses 46.069 and 18.01528 g/mol (mol2mass, mass2mol): exact arithmetic,\n"
+     "no measurement involved. % vol is at 20 °C.\n"
+     "\n"
+     "Examples:\n"
+     "  $ vle convert --to mass 50\n"
+     "@EXAMPLE_CONVERT_1@"
+     "  $ vle convert --to mol --format raw 40mass%\n"
+     "@EXAMPLE_CONVERT_2@"},
+};
+
+}  // namespace
+
+const CommandHelp* command_help(const char* name) {
+    for (const CommandHelp& help : help_texts)
+        if (std::strcmp(help.name, name) == 0) return &help;
+    return nullptr;
+}
+
+void write_version(OutputBuffer& out) {
+    output_text(out, "vle (vlekit) " VLEKIT_VERSION "\n");
+    output_text(out, "Data compiled in (FNV-1a 64-bit hash of the values):\n");
+    for (int i = 0; i < data_identity_count; ++i) {
+        const DataIdentity identity = data_identity(i);
+        char shape[48] = "";
+        if (identity.columns > 0)
+            std::snprintf(shape, sizeof shape, "%d x %d", identity.rows, identity.columns);
+        else if (identity.rows > 0)
+            std::snprintf(shape, sizeof shape, "%d rows", identity.rows);
+        char line[160];
+        const int length = std::snprintf(line, sizeof line, "  %016" PRIx64 "  %-11s %s\n",
+                                         identity.hash, shape, identity.name);
+        output_bytes(out, line, static_cast<std::size_t>(length));
+    }
+}

@@ -1,0 +1,183 @@
+#include "units.hpp"
+
+#include <cstring>
+
+#include "numio.hpp"
+
+namespace {
+
+// Conversions into kPa, each a factor on the number typed.
+constexpr double pascal_in_kpa = 1e-3;          // 1 Pa = 0.001 kPa (SI prefix)
+constexpr double hectopascal_in_kpa = 0.1;      // 1 hPa = 100 Pa (SI prefix)
+constexpr double millibar_in_kpa = 0.1;         // 1 mbar = 100 Pa (definition of the bar, 1e5 Pa)
+constexpr double bar_in_kpa = 100.0;            // 1 bar = 1e5 Pa (definition)
+constexpr double atmosphere_in_kpa = 101.325;   // standard atmosphere, 101325 Pa (definition, CGPM 1954)
+// Conventional millimetre of mercury: 13.5951 g/cm³ × 1 mm × 9.80665 m/s² =
+// 133.322387415 Pa (definition, ISO 80000-4).
+constexpr double mmhg_in_kpa = 0.133322387415;
+constexpr double torr_in_kpa = 101.325 / 760.0;  // 1 Torr = 1/760 atm (definition)
+// Pound-force per square inch: 0.45359237 kg × 9.80665 m/s² / (0.0254 m)² =
+// 6894.757293168361 Pa (international pound and inch, 1959).
+constexpr double psi_in_kpa = 6.894757293168361;
+// Temperatures: 0 °C = 273.15 K; °F = 32 + 1.8 × °C (definitions of the scales).
+constexpr double celsius_zero_in_kelvin = 273.15;
+constexpr double fahrenheit_at_celsius_zero = 32.0;
+constexpr double fahrenheit_per_kelvin = 1.8;
+
+enum class Unit { none, celsius, kelvin, fahrenheit, factor, mol, mass, vol, percent };
+
+struct UnitName {
+    const char* name;
+    Unit unit;
+    double factor;  // Unit::factor only
+};
+
+constexpr UnitName temperature_units[] = {
+    {"C", Unit::celsius, 0.0},  {"°C", Unit::celsius, 0.0},    {"K", Unit::kelvin, 0.0},
+    {"F", Unit::fahrenheit, 0.0}, {"°F", Unit::fahrenheit, 0.0},
+};
+constexpr UnitName pressure_units[] = {
+    {"kPa", Unit::factor, 1.0},
+    {"Pa", Unit::factor, pascal_in_kpa},
+    {"hPa", Unit::factor, hectopascal_in_kpa},
+    {"mbar", Unit::factor, millibar_in_kpa},
+    {"bar", Unit::factor, bar_in_kpa},
+    {"atm", Unit::factor, atmosphere_in_kpa},
+    {"mmHg", Unit::factor, mmhg_in_kpa},
+    {"torr", Unit::factor, torr_in_kpa},
+    {"psi", Unit::factor, psi_in_kpa},
+};
+constexpr UnitName composition_units[] = {
+    {"mol%", Unit::mol, 0.0},  {"mass%", Unit::mass, 0.0}, {"wt%", Unit::mass, 0.0},
+    {"%vol", Unit::vol, 0.0},  {"vol%", Unit::vol, 0.0},   {"abv", Unit::vol, 0.0},
+    {"%", Unit::percent, 0.0},
+};
+
+template <std::size_t n>
+constexpr const UnitName* find_unit(const UnitName (&units)[n], const char* text,
+                                    std::size_t length) {
+    for (const UnitName& unit : units) {
+        const std::size_t name_length = std::strlen(unit.name);
+        if (name_length != length) continue;
+        bool same = true;
+        // ASCII letters in either case: "KPA" and "kpa" are kPa too.
+        for (std::size_t i = 0; i < length && same; ++i) {
+            char a = text[i];
+            char b = unit.name[i];
+            if (a >= 'A' && a <= 'Z') a = static_cast<char>(a - 'A' + 'a');
+            if (b >= 'A' && b <= 'Z') b = static_cast<char>(b - 'A' + 'a');
+            same = a == b;
+        }
+        if (same) return &unit;
+    }
+    return nullptr;
+}
+
+const UnitName* find_unit_of(Quantity quantity, const char* text, std::size_t length) {
+    switch (quantity) {
+    case Quantity::temperature: return find_unit(temperature_units, text, length);
+    case Quantity::pressure: return find_unit(pressure_units, text, length);
+    case Quantity::composition:
+    case Quantity::strength: return find_unit(composition_units, text, length);
+    }
+    return nullptr;
+}
+
+bool is_digit(char c) { return c >= '0' && c <= '9'; }
+
+// Length of the decimal number at the start of text[0 .. length): a sign,
+// digits with at most one point (at least one digit), and an exponent only
+// where digits follow the "e". 0 when there is none.
+std::size_t number_length(const char* text, std::size_t length) {
+    std::size_t i = 0;
+    if (i < length && (text[i] == '+' || text[i] == '-')) ++i;
+    std::size_t digits = 0;
+    while (i < length && is_digit(text[i])) ++i, ++digits;
+    if (i < length && text[i] == '.') {
+        ++i;
+        while (i < length && is_digit(text[i])) ++i, ++digits;
+    }
+    if (digits == 0) return 0;
+    if (i < length && (text[i] == 'e' || text[i] == 'E')) {
+        std::size_t j = i + 1;
+        if (j < length && (text[j] == '+' || text[j] == '-')) ++j;
+        if (j < length && is_digit(text[j])) {
+            while (j < length && is_digit(text[j])) ++j;
+            i = j;
+        }
+    }
+    return i;
+}
+
+// The number's text, NUL-terminated for the kit's reader; the reader converts
+// exactly the digits given, however many.
+double convert_number(const char* text, std::size_t length) {
+    constexpr std::size_t inline_length = 128;
+    char small[inline_length];
+    char* copy = small;
+    static char large[1 << 16];  // longer numbers: a line is at most this long
+    if (length >= inline_length) copy = large;
+    if (length >= sizeof large) length = sizeof large - 1;
+    std::memcpy(copy, text, length);
+    copy[length] = '\0';
+    return read_number_operand(copy).value;
+}
+
+}  // namespace
+
+ValueRead read_value(const char* text, std::size_t length, Quantity quantity) {
+    ValueRead read{ValueStatus::ok, 0.0, quantity == Quantity::strength ? Scale::vol : Scale::mol,
+                   0};
+    if (length == 0) {
+        read.status = ValueStatus::empty;
+        return read;
+    }
+    const std::size_t number = number_length(text, length);
+    read.unit_offset = number;
+    const char* unit_text = text + number;
+    const std::size_t unit_length = length - number;
+    if (number == 0) {
+        read.status = find_unit_of(quantity, text, length) != nullptr ? ValueStatus::unit_alone
+                                                                      : ValueStatus::not_number;
+        return read;
+    }
+    if (unit_length >= 2 && unit_text[0] == ',' && is_digit(unit_text[1])) {
+        read.status = ValueStatus::decimal_comma;
+        return read;
+    }
+    const double value = convert_number(text, number);
+    const UnitName* unit = unit_length == 0 ? nullptr : find_unit_of(quantity, unit_text, unit_length);
+    if (unit_length != 0 && unit == nullptr) {
+        read.status = ValueStatus::unknown_unit;
+        return read;
+    }
+    read.value = value;
+    switch (unit == nullptr ? Unit::none : unit->unit) {
+    case Unit::none:
+    case Unit::celsius: break;
+    case Unit::kelvin: read.value = value - celsius_zero_in_kelvin; break;
+    case Unit::fahrenheit:
+        read.value = (value - fahrenheit_at_celsius_zero) / fahrenheit_per_kelvin;
+        break;
+    case Unit::factor: read.value = value * unit->factor; break;
+    case Unit::mol: read.scale = Scale::mol; break;
+    case Unit::mass: read.scale = Scale::mass; break;
+    case Unit::vol: read.scale = Scale::vol; break;
+    case Unit::percent:
+        // "40%" is a spirit's strength in % vol; for a liquid or vapour it could be any scale.
+        if (quantity != Quantity::strength) read.status = ValueStatus::ambiguous_percent;
+        read.scale = Scale::vol;
+        break;
+    }
+    return read;
+}
+
+const char* unit_list(Quantity quantity) {
+    switch (quantity) {
+    case Quantity::temperature: return "C, °C, K, F, °F (°C when none)";
+    case Quantity::pressure: return "kPa, Pa, hPa, mbar, bar, atm, mmHg, torr, psi (kPa when none)";
+    case Quantity::composition: return "mol%, mass%, wt%, %vol, vol%, abv (mol% when none)";
+    case Quantity::strength: return "%vol, vol%, abv, %, mass%, wt%, mol% (% vol when none)";
+    }
+    return "";
+}

@@ -1,0 +1,42 @@
+// Values as people type them: a decimal number with an optional unit right
+// after it ("80", "353.15K", "1atm", "40mass%"), turned into the units the
+// calculations take: °C, kPa, and percent of ethanol on the scale given.
+#pragma once
+
+#include <cstddef>
+
+enum class Quantity {
+    temperature,  // °C by default
+    pressure,     // kPa by default
+    composition,  // mole percent by default (liquid, vapour)
+    strength,     // % vol at 20 °C by default (a spirit's strength)
+};
+
+// The three scales of a composition, all in percent of ethanol.
+enum class Scale { mol, mass, vol };
+
+enum class ValueStatus {
+    ok,
+    empty,            // nothing at all
+    not_number,       // no number at the start
+    decimal_comma,    // "80,5"
+    unit_alone,       // "kPa": a unit without its number
+    unknown_unit,     // "1atmos", "12abc"
+    ambiguous_percent // "40%" for a composition: which percent?
+};
+
+struct ValueRead {
+    ValueStatus status;
+    double value;  // °C, kPa, or percent on `scale`
+    Scale scale;   // compositions only
+    // Where the unit begins in the text (its length for a bare number).
+    std::size_t unit_offset;
+};
+
+// Reads the whole of text[0 .. length) as one value of `quantity`. The number
+// is converted by the kit's own reader, so a bare number reads as the small
+// programs read it; a unit's conversion is one double operation or two.
+ValueRead read_value(const char* text, std::size_t length, Quantity quantity);
+
+// The units known for a quantity, for messages and help: "C, °C, K, F, °F".
+const char* unit_list(Quantity quantity);
