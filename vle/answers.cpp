@@ -139,9 +139,13 @@ BoilingSpan boiling_span(EquilibriumData data, float pressure) {
 void explain_no_boiling(const QueryValues& values, EquilibriumData data, float pressure,
                         Explanation& why) {
     const BoilingSpan span = boiling_span(data, pressure);
+    // Below the azeotrope table's pressures the lowest-boiling liquid is
+    // nearly pure ethanol.
     const char* low_end = data == EquilibriumData::model
                               ? "pure ethanol; the model has no answer nearer the azeotrope"
-                              : "the azeotrope";
+                          : values.value[1].value >= azeotab_program.gate_low
+                              ? "the azeotrope"
+                              : "the lowest-boiling liquid, nearly pure ethanol";
     explain(why,
             "no liquid boils at %s °C and %s kPa in %s: at that pressure mixtures boil between "
             "%.2f °C (%s) and %.2f °C (water); to ask from the liquid's side, use `vle bubble`",

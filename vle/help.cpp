@@ -13,7 +13,7 @@
 const char* const vle_description =
     "vle: ethanol-water mixtures at the boil, for people: the liquid and vapour that boil\n"
     "at a temperature and pressure, bubble and dew points, boiling points, the azeotrope,\n"
-    "and compositions on the mol, mass and volume scales.\n";
+    "and compositions on the mol, mass and volume scales.";
 
 const char* const vle_footer =
     "Values carry optional units right after the number: temperatures in °C (or C, °C, K, F,\n"
@@ -60,9 +60,13 @@ constexpr CommandHelp help_texts[] = {
      "\n"
      "Examples:\n"
      "  $ vle equilibrium 80 101.325\n"
-     "@EXAMPLE_EQUILIBRIUM_1@"
+     "  temperature    80.00 °C\n"
+     "  pressure       101.325 kPa\n"
+     "  liquid         47.39 mol %   69.73 mass %\n"
+     "  vapour         64.72 mol %   82.43 mass %\n"
      "  $ vle equilibrium --data model --format raw 80 1atm\n"
-     "@EXAMPLE_EQUILIBRIUM_2@"},
+     "  49.245499\n"
+     "  65.509880\n"},
     {"boiling", "boiling points of pure water and pure ethanol at a pressure", "PRESSURE",
      "The temperatures at which pure water and pure ethanol boil under PRESSURE (kPa, 1 to\n"
      "125).\n"
@@ -73,9 +77,12 @@ constexpr CommandHelp help_texts[] = {
      "\n"
      "Examples:\n"
      "  $ vle boiling 1atm\n"
-     "@EXAMPLE_BOILING_1@"
+     "  pressure       101.325 kPa\n"
+     "  water boils    100.45 °C\n"
+     "  ethanol boils  78.30 °C\n"
      "  $ vle boiling --format csv 20\n"
-     "@EXAMPLE_BOILING_2@"},
+     "  pressure_kPa,water_C,ethanol_C\n"
+     "  20.000000,59.807800,42.151001\n"},
     {"azeotrope", "temperature and composition of the azeotrope at a pressure", "PRESSURE",
      "The boiling temperature and composition of the ethanol-water azeotrope under\n"
      "PRESSURE (kPa, 4 to 125): the richest mixture distilling can reach.\n"
@@ -86,9 +93,11 @@ constexpr CommandHelp help_texts[] = {
      "\n"
      "Examples:\n"
      "  $ vle azeotrope 101.325\n"
-     "@EXAMPLE_AZEOTROPE_1@"
+     "  pressure       101.325 kPa\n"
+     "  boils at       78.15 °C\n"
+     "  ethanol        89.66 mol %   95.68 mass %\n"
      "  $ vle azeotrope --format json 760mmHg\n"
-     "@EXAMPLE_AZEOTROPE_2@"},
+     "  {\"pressure_kPa\":101.325014,\"temperature_C\":78.147858,\"ethanol_mol_percent\":89.659500,\"ethanol_mass_percent\":95.684615,\"ethanol_vol_percent\":null}\n"},
     {"convert", "a composition on another scale: mol %, mass %, % vol", "COMPOSITION",
      "COMPOSITION (0 to 100, mole percent unless a unit says mass%, wt%, %vol, vol% or abv)\n"
      "on the scale --to names; the text answer shows all three scales.\n"
@@ -98,9 +107,9 @@ constexpr CommandHelp help_texts[] = {
      "\n"
      "Examples:\n"
      "  $ vle convert --to mass 50\n"
-     "@EXAMPLE_CONVERT_1@"
+     "  ethanol        50.00 mol %   71.89 mass %\n"
      "  $ vle convert --to mol --format raw 40mass%\n"
-     "@EXAMPLE_CONVERT_2@"},
+     "  20.678986\n"},
 };
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <cstdint>
 #include <cstring>
 #include <string>
 #include <vector>
@@ -39,18 +40,47 @@ void write_quoted_byte(OutputBuffer& err, char byte) {
     output_bytes(err, escaped, 4);
 }
 
-// A value as typed, for a message: at most 40 bytes, anything unprintable
-// as \xHH, so that hostile input cannot reach the terminal.
+// Length of the printable UTF-8 character at text[0 .. length) (a code
+// point from U+00A0 up, well formed and shortest), 0 when there is none.
+std::size_t printable_utf8_length(const unsigned char* text, std::size_t length) {
+    const unsigned char lead = text[0];
+    std::size_t count = 0;
+    std::uint32_t code = 0;
+    if (lead >= 0xc2 && lead <= 0xdf) count = 2, code = lead & 0x1fu;
+    else if (lead >= 0xe0 && lead <= 0xef) count = 3, code = lead & 0x0fu;
+    else if (lead >= 0xf0 && lead <= 0xf4) count = 4, code = lead & 0x07u;
+    else return 0;
+    if (count > length) return 0;
+    for (std::size_t k = 1; k < count; ++k) {
+        if ((text[k] & 0xc0u) != 0x80u) return 0;
+        code = (code << 6) | (text[k] & 0x3fu);
+    }
+    constexpr std::uint32_t shortest[5] = {0, 0, 0x80, 0x800, 0x10000};
+    const bool surrogate = code >= 0xd800 && code <= 0xdfff;
+    if (code < shortest[count] || code < 0xa0 || surrogate || code > 0x10ffff) return 0;
+    return count;
+}
+
+// A value as typed, for a message: at most 40 bytes, anything but printable
+// ASCII and printable UTF-8 (as in "°C") as \xHH, so that hostile input
+// cannot reach the terminal.
 void write_quoted(OutputBuffer& err, const char* text, std::size_t length) {
     constexpr std::size_t shown = 40;
+    const std::size_t end = length < shown ? length : shown;
+    const auto* bytes = reinterpret_cast<const unsigned char*>(text);
     output_bytes(err, "'", 1);
-    for (std::size_t i = 0; i < length && i < shown; ++i) {
-        const unsigned char c = static_cast<unsigned char>(text[i]);
-        // Printable ASCII, and the bytes of UTF-8 text such as "°C".
-        if ((c >= 0x20 && c < 0x7f && c != '\'' && c != '\\') || (c >= 0x80 && c != 0xff))
-            output_bytes(err, text + i, 1);
-        else
+    for (std::size_t i = 0; i < end;) {
+        const unsigned char c = bytes[i];
+        std::size_t run = 0;
+        if (c >= 0x20 && c < 0x7f && c != '\'' && c != '\\') run = 1;
+        else if (c >= 0x80) run = printable_utf8_length(bytes + i, end - i);
+        if (run == 0) {
             write_quoted_byte(err, text[i]);
+            run = 1;
+        } else {
+            output_bytes(err, text + i, run);
+        }
+        i += run;
     }
     if (length > shown) output_text(err, "...");
     output_bytes(err, "'", 1);
@@ -284,6 +314,9 @@ public:
         return usage + " [OPTIONS] " + help->operands + "\n";
     }
     std::string make_positionals(const CLI::App*) const override { return ""; }
+    std::string make_description(const CLI::App* app) const override {
+        return CLI::Formatter::make_description(app) + "\n";
+    }
 };
 
 // The option values of the command chosen.
@@ -297,10 +330,10 @@ struct Choices {
 };
 
 void add_format_option(CLI::App& command, Choices& choices) {
-    command.add_option("--format", choices.format,
-                       "text: lines for people (the default); csv: a header, then one record per "
-                       "query; json: one object per line and query; raw: the small program's "
-                       "lines, one number each")
+    command
+        .add_option("--format", choices.format,
+                    "text (for people, the default), csv, json, or raw (the small program's lines)")
+        ->type_name("FORMAT")
         ->check(CLI::IsMember({"text", "csv", "json", "raw"}));
 }
 
@@ -326,7 +359,9 @@ Scale scale_of(const std::string& name) {
 }
 
 void build_app(CLI::App& app, Choices& choices) {
-    app.formatter(std::make_shared<VleFormatter>());
+    auto formatter = std::make_shared<VleFormatter>();
+    formatter->column_width(24);
+    app.formatter(formatter);
     app.description(vle_description);
     app.footer(vle_footer);
     app.add_flag("--version", choices.version, "the kit's version and the data sets compiled in");
@@ -334,23 +369,25 @@ void build_app(CLI::App& app, Choices& choices) {
     for (std::size_t i = 0; i < command_count; ++i) {
         const CommandHelp* help = command_help(commands[i].name);
         CLI::App* command = app.add_subcommand(commands[i].name, help->summary);
+        command->group("Commands");
         command->footer(help->details);
         add_format_option(*command, choices);
         command->add_option("values", choices.values, help->operands);
         if (std::strcmp(commands[i].name, "equilibrium") == 0) {
             command
-                ->add_option("--data", choices.data,
-                             "fine (vletab's grid, the default), compact, liquid, "
-                             "liquid-compact, or model (vlemodel)")
+                ->add_option("--data", choices.data, "the data that answers (below); fine by default")
+                ->type_name("DATA")
                 ->check(CLI::IsMember({"fine", "compact", "liquid", "liquid-compact", "model"}));
         }
         if (std::strcmp(commands[i].name, "convert") == 0) {
-            command->add_option("--to", choices.to, "the scale to convert to: mol, mass or vol")
+            command->add_option("--to", choices.to, "the scale to convert to")
+                ->type_name("SCALE")
                 ->required()
                 ->check(CLI::IsMember({"mol", "mass", "vol"}));
         }
     }
     CLI::App* help = app.add_subcommand("help", "what a command answers, with examples");
+    help->group("Commands");
     help->add_option("command", choices.help_topic, "the command");
 }
 
@@ -383,12 +420,13 @@ int run_parsed(CLI::App& app, Choices& choices, const ProgramIo& io, RunStreams 
     CLI::App* command_app = chosen.front();
     if (command_app->get_name() == "help") {
         if (choices.help_topic.empty()) {
-            write_string(out, app.help());
+            // The whole program's help; App::help would show the help command's own.
+            write_string(out, app.get_formatter()->make_help(&app, "vle", CLI::AppFormatMode::Normal));
             return status_answered;
         }
         if (command_help(choices.help_topic.c_str()) == nullptr)
             return usage_error(*streams.err, "no command '" + choices.help_topic + "'");
-        write_string(out, app.get_subcommand(choices.help_topic)->help());
+        write_string(out, app.get_subcommand(choices.help_topic)->help("vle"));
         return status_answered;
     }
     QueryRun run{find_command(command_app->get_name().c_str()),

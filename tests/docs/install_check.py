@@ -56,6 +56,17 @@ def elf_interpreter(path):
     return False
 
 
+# vle's shell completion, where bash, zsh and fish look for it, and the
+# folders above it.
+completion_files = ['share/bash-completion/completions/vle', 'share/zsh/vendor-completions/_vle',
+                    'share/fish/vendor_completions.d/vle.fish']
+completion_paths = set()
+for completion_file in completion_files:
+    parts = completion_file.split('/')
+    for n in range(2, len(parts) + 1):
+        completion_paths.add('./usr/' + '/'.join(parts[:n]) + ('' if n == len(parts) else '/'))
+
+
 def check_tree(prefix, source, programs, linking=None):
     """Problems of an installed tree rooted at prefix (bin/, share/...)."""
     problems = []
@@ -71,6 +82,10 @@ def check_tree(prefix, source, programs, linking=None):
             problems.append('bin/%s has mode %o, expected 755' % (program, stat.S_IMODE(mode)))
         if linking == 'static' and elf_interpreter(os.path.join(bin_dir, program)):
             problems.append('bin/%s is linked dynamically' % program)
+    if 'vle' in programs:
+        for completion_file in completion_files:
+            if not os.path.isfile(os.path.join(prefix, completion_file)):
+                problems.append('no shell completion %s' % completion_file)
     pages = sorted(os.listdir(man_dir)) if os.path.isdir(man_dir) else []
     for program in programs:
         page = program + '.1.gz'
@@ -184,7 +199,8 @@ def package(args):
                 elif mode and entries[path][0] != mode:
                     problems.append('%s has mode %s' % (path, entries[path][0]))
         for path in entries:
-            if not re.match(r'\./(usr/(bin|share/(man/man1|doc/vlekit|vlekit))(/|$)|$|usr/$|usr/share/$|usr/share/man/$|usr/share/doc/$)', path):
+            if not re.match(r'\./(usr/(bin|share/(man/man1|doc/vlekit|vlekit))(/|$)|$|usr/$|usr/share/$|usr/share/man/$|usr/share/doc/$)', path) \
+                    and path not in completion_paths:
                 problems.append('the package installs %s, outside the kit\'s folders' % path)
 
         # The unpacked package: the same layout, and every program runs.
@@ -192,7 +208,9 @@ def package(args):
         subprocess.run([args.dpkg_deb, '-x', deb, root], check=True)
         problems += check_tree(os.path.join(root, 'usr'), args.source, programs, args.linking)
         for program in programs:
-            run = subprocess.run([os.path.join(root, 'usr', 'bin', program)],
+            # vle, which answers nothing without a command, shows its version.
+            run = subprocess.run([os.path.join(root, 'usr', 'bin', program)]
+                                 + (['--version'] if program == 'vle' else []),
                                  stdin=subprocess.DEVNULL, capture_output=True, check=False,
                                  timeout=60)
             if run.returncode not in (0, 1):
