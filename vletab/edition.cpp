@@ -1,5 +1,6 @@
-// One vletab edition: the shared lookup and command line over the grid data
-// file given by VLETAB_GRID_FILE, named VLETAB_EDITION_NAME.
+// One vletab edition: the shared lookup and command line over the grid that
+// VLETAB_GRID_FILE declares (vletab/grids/<edition>.hpp), named
+// VLETAB_EDITION_NAME.
 #include "vletab_edition.hpp"
 
 #include "equilibrium_grid.hpp"

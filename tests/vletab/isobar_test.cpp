@@ -14,7 +14,7 @@
 #include "grid_axes.hpp"
 
 namespace fine {
-#include "grids/vletab.inc"
+#include "grids/vletab.hpp"
 }  // namespace fine
 
 namespace {

@@ -11,7 +11,7 @@
 #include "vletab_edition.hpp"
 
 namespace fine {
-#include "grids/vletab.inc"
+#include "grids/vletab.hpp"
 }  // namespace fine
 
 namespace {
