@@ -50,8 +50,7 @@ int generate_vletab(const FineDataSet& set, const char* output_path) {
     report_fine_margins(set, grid);
     if (!ok) return 1;
     return write_equilibrium_grid(output_path, set, fine_pressure_count, fine_concentration_count,
-                                  "vletab", "fine liquid-and-vapour", "fine_pressure_index",
-                                  "concentration_index_43")
+                                  "vletab", "fine liquid-and-vapour")
                ? 0
                : 1;
 }
@@ -195,8 +194,7 @@ int generate_compact(const FineDataSet& fine, const char* output_path) {
     if (!ok) return 1;
     return write_equilibrium_grid(output_path, compact, compact_pressure_count,
                                   compact_concentration_count, "vletab-compact",
-                                  "compact liquid-and-vapour", "compact_pressure_index",
-                                  "concentration_index_31")
+                                  "compact liquid-and-vapour")
                ? 0
                : 1;
 }
@@ -284,7 +282,7 @@ int generate_liquid(const FineDataSet& fine, const char* output_path, bool compa
     if (!compact)
         return write_liquid_grid(output_path, liquid.temperature_c, fine_pressure_count,
                                  liquid_concentration_count, "vletab-liquid", "fine liquid-only",
-                                 "fine_pressure_index", "concentration_index_44", liquid.pressures_kpa)
+                                 liquid.pressures_kpa)
                    ? 0
                    : 1;
     // The same values at the nodes of the compact axes.
@@ -296,8 +294,7 @@ int generate_liquid(const FineDataSet& fine, const char* output_path, bool compa
             values.push_back(liquid.temperature_c[static_cast<std::size_t>(row * liquid_concentration_count + j)]);
     }
     return write_liquid_grid(output_path, values, compact_pressure_count, compact_concentration_count,
-                             "vletab-liquid-compact", "compact liquid-only", "compact_pressure_index",
-                             "concentration_index_31", pressures)
+                             "vletab-liquid-compact", "compact liquid-only", pressures)
                ? 0
                : 1;
 }
