@@ -76,8 +76,8 @@ inline constexpr double van_laar_water_dilute = 0.9227;
 // Ethanol C2H6O from the abridged standard atomic weights C 12.011,
 // H 1.008, O 15.999.
 inline constexpr double molar_mass_ethanol = 46.069;
-// Water H2O from the older standard atomic weights H 1.00794, O 15.9994
-// (before the abridged table). The two molar masses so come from different editions of
-// the atomic-weight table; with the abridged weights water would be 18.015.
-// Kept, as mol2mass and mass2mol print digits that depend on both.
+// Water H2O from the older standard atomic weights H 1.00794, O 15.9994. The
+// two molar masses so come from different editions of the atomic-weight
+// table; with the abridged weights water would be 18.015. Kept, as mol2mass
+// and mass2mol print digits that depend on both.
 inline constexpr double molar_mass_water = 18.01528;
