@@ -13,16 +13,8 @@ void print_converted_percent(double value, double (*convert)(double), OutputBuff
     output_fixed6_line(out, converted * 100.0);
 }
 
-// Both converters: every operand is a value, gated to 0..100 percent.
-int run_converter(int argc, char** argv, const ProgramIo& io, ValueAction action,
-                  const char* fallback_name) {
-    static OutputBuffer out;
-    output_init(out, io.out_fd);
-    const int operand_count = argc > 1 ? argc - 1 : 0;
-    run_value_stream(operand_count, operand_count > 0 ? argv + 1 : nullptr, 0.0, 100.0, action,
-                     nullptr, io, out);
-    return finish_run(out, io.err_fd, program_name(argc, argv, fallback_name), 0);
-}
+// Both converters take percentages, 0 to 100.
+constexpr ValueGate percent_gate{0.0, 100.0};
 
 }  // namespace
 
@@ -35,9 +27,9 @@ void print_mole_percent(double value, OutputBuffer& out, const void*) {
 }
 
 int mol2mass_run(int argc, char** argv, const ProgramIo& io) {
-    return run_converter(argc, argv, io, print_mass_percent, "mol2mass");
+    return run_value_program(argc, argv, io, "mol2mass", percent_gate, print_mass_percent, nullptr);
 }
 
 int mass2mol_run(int argc, char** argv, const ProgramIo& io) {
-    return run_converter(argc, argv, io, print_mole_percent, "mass2mol");
+    return run_value_program(argc, argv, io, "mass2mol", percent_gate, print_mole_percent, nullptr);
 }

@@ -1,21 +1,21 @@
 #include "vlemodel_entry.hpp"
 
-#include "numio.hpp"
+#include "query.hpp"
 #include "vle_model.hpp"
 
-int vlemodel_run(int argc, char** argv, const ProgramIo& io) {
-    static OutputBuffer out;
-    output_init(out, io.out_fd);
-    const char* name = program_name(argc, argv, "vlemodel");
-    float temperature = 0.0f;
-    float pressure = 0.0f;
-    const QueryOperands operands = read_query_operands(argc, argv, out, name, temperature, pressure);
-    if (operands == QueryOperands::wrong_count) return finish_run(out, io.err_fd, name, 1);
-    // An operand without a number is a query without an answer.
-    if (operands == QueryOperands::no_number) return 1;
+namespace {
+
+bool print_model_equilibrium(float temperature, float pressure, OutputBuffer& out, const void*) {
     const VlePoint point = vle_equilibrium(temperature, pressure);
-    if (!(point.x >= 0.0f) || !(point.y >= 0.0f)) return 1;
+    if (!(point.x >= 0.0f) || !(point.y >= 0.0f)) return false;
     output_fixed6_line(out, static_cast<double>(point.x * 100.0f));
     output_fixed6_line(out, static_cast<double>(point.y * 100.0f));
-    return finish_run(out, io.err_fd, name, 0);
+    return true;
+}
+
+}  // namespace
+
+int vlemodel_run(int argc, char** argv, const ProgramIo& io) {
+    return run_temperature_pressure_query(argc, argv, io, "vlemodel", print_model_equilibrium,
+                                          nullptr);
 }

@@ -1,17 +1,12 @@
-// One vletab edition: the shared lookup and command line over the grid data
-// file given by VLETAB_GRID_FILE, named VLETAB_EDITION_NAME.
+// One vletab edition: the shared lookup and command line over the grid named
+// VLETAB_GRID_OBJECT, the program named VLETAB_EDITION_NAME.
 #include "vletab_edition.hpp"
 
-#include "equilibrium_grid.hpp"
-#include "grid_axes.hpp"
+#include "edition_grids.hpp"
 #include "vletab_query.hpp"
 
-namespace {
-#include VLETAB_GRID_FILE
-}  // namespace
-
 EquilibriumResult lookup_equilibrium(float temperature, float pressure) {
-    return lookup_equilibrium(edition_grid, temperature, pressure);
+    return lookup_equilibrium(VLETAB_GRID_OBJECT, temperature, pressure);
 }
 
 int vletab_run(int argc, char** argv, const ProgramIo& io) {

@@ -1,22 +1,24 @@
 #include "vletab_query.hpp"
 
-#include "numio.hpp"
+#include "query.hpp"
+
+namespace {
+
+// Prints the liquid line and, where the edition has vapour data, the vapour
+// line; a grid without vapour data answers a negative vapour.
+bool print_equilibrium(float temperature, float pressure, OutputBuffer& out, const void* context) {
+    const EquilibriumLookup lookup = *static_cast<const EquilibriumLookup*>(context);
+    const EquilibriumResult result = lookup(temperature, pressure);
+    if (!(result.liquid >= 0.0f)) return false;
+    output_fixed6_line(out, static_cast<double>(result.liquid));
+    if (result.vapour >= 0.0f) output_fixed6_line(out, static_cast<double>(result.vapour));
+    return true;
+}
+
+}  // namespace
 
 int run_vletab_query(int argc, char** argv, const ProgramIo& io, const char* fallback_name,
                      EquilibriumLookup lookup) {
-    static OutputBuffer out;
-    output_init(out, io.out_fd);
-    const char* name = program_name(argc, argv, fallback_name);
-    float temperature = 0.0f;
-    float pressure = 0.0f;
-    const QueryOperands operands = read_query_operands(argc, argv, out, name, temperature, pressure);
-    if (operands == QueryOperands::wrong_count) return finish_run(out, io.err_fd, name, 1);
-    // An operand without a number is a query without an answer.
-    if (operands == QueryOperands::no_number) return 1;
-    const EquilibriumResult result = lookup(temperature, pressure);
-    if (!(result.liquid >= 0.0f)) return 1;
-    output_fixed6_line(out, static_cast<double>(result.liquid));
-    // A grid without vapour data answers a negative vapour: liquid alone.
-    if (result.vapour >= 0.0f) output_fixed6_line(out, static_cast<double>(result.vapour));
-    return finish_run(out, io.err_fd, name, 0);
+    return run_temperature_pressure_query(argc, argv, io, fallback_name, print_equilibrium,
+                                          &lookup);
 }

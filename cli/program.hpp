@@ -21,16 +21,6 @@ const char* program_name(int argc, char** argv, const char* fallback);
 // Writes `usage_format` with its one "%s" replaced by the program's name.
 void output_usage(OutputBuffer& out, const char* usage_format, const char* name);
 
-// What the operands of a "<name> temperature pressure" query gave.
-enum class QueryOperands { read, wrong_count, no_number };
-
-// Reads the two operands of a temperature–pressure query, each converted to
-// double and then to the nearest single. With any other number of operands
-// the usage text "Usage: <name> temperature pressure" goes to `out`; an
-// operand without a number leaves both values unread.
-QueryOperands read_query_operands(int argc, char** argv, OutputBuffer& out, const char* name,
-                                  float& temperature, float& pressure);
-
 // Ends a run: flushes the output and turns a write that failed into the
 // report "<name>: write error: <reason>" on `err_fd` and exit status 1.
 int finish_run(OutputBuffer& out, int err_fd, const char* name, int status);

@@ -13,20 +13,6 @@ void output_usage(OutputBuffer& out, const char* usage_format, const char* name)
     output_text(out, marker + 2);
 }
 
-QueryOperands read_query_operands(int argc, char** argv, OutputBuffer& out, const char* name,
-                                  float& temperature, float& pressure) {
-    if (argc != 3) {
-        output_usage(out, "Usage: %s temperature pressure\n", name);
-        return QueryOperands::wrong_count;
-    }
-    const NumberRead first = read_number_operand(argv[1]);
-    const NumberRead second = read_number_operand(argv[2]);
-    if (!first.ok || !second.ok) return QueryOperands::no_number;
-    temperature = static_cast<float>(first.value);
-    pressure = static_cast<float>(second.value);
-    return QueryOperands::read;
-}
-
 int finish_run(OutputBuffer& out, int err_fd, const char* name, int status) {
     if (output_flush(out)) return status;
     report_write_error(err_fd, name, out.error);
