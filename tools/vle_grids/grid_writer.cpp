@@ -122,7 +122,7 @@ void report_fine_margins(const FineDataSet& set, const FineRuleInput& grid) {
         if (++critical <= 25)
             std::printf("  %.1f kPa x = %s: exact %.10f stored %s, %.3g K from the tie (%s)\n",
                         fine_pressure_kpa(static_cast<int>(k) / nx),
-                        fine_anchor_row[k % static_cast<std::size_t>(nx)].x,
+                        fine_listed_row[k % static_cast<std::size_t>(nx)].x,
                         set.exact_temperature_c[k],
                         stored_text(set.temperature_c[k]).c_str(), candidates[c].distance,
                         broken.front().c_str());
@@ -173,10 +173,10 @@ void report_fine_margins(const FineDataSet& set, const FineRuleInput& grid) {
                 highest_equal = std::max(highest_equal, a - floor_t);
                 std::printf("  equal neighbours at %.1f kPa, x = %s and %s: %s (%.4f K above the "
                             "row minimum at x = %s)\n",
-                            fine_pressure_kpa(i), fine_anchor_row[static_cast<std::size_t>(j - 1)].x,
-                            fine_anchor_row[static_cast<std::size_t>(j)].x,
+                            fine_pressure_kpa(i), fine_listed_row[static_cast<std::size_t>(j - 1)].x,
+                            fine_listed_row[static_cast<std::size_t>(j)].x,
                             stored_text(a).c_str(), a - floor_t,
-                            fine_anchor_row[static_cast<std::size_t>(minimum.column)].x);
+                            fine_listed_row[static_cast<std::size_t>(minimum.column)].x);
             }
         }
     }

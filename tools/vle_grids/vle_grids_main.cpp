@@ -60,7 +60,7 @@ std::string compact_node_name(std::size_t k) {
     const int c = static_cast<int>(k) % compact_concentration_count;
     char text[64];
     std::snprintf(text, sizeof text, "%.1f kPa x = %s", compact_pressure_kpa(i),
-                  fine_anchor_row[static_cast<std::size_t>(compact_fine_columns[static_cast<std::size_t>(c)])].x);
+                  fine_listed_row[static_cast<std::size_t>(compact_fine_columns[static_cast<std::size_t>(c)])].x);
     return text;
 }
 
@@ -152,7 +152,7 @@ void report_compact_margins(const FineDataSet& compact, const FineDataSet& fine)
                              char text[64];
                              std::snprintf(text, sizeof text, "%.1f kPa x = %s",
                                            fine_pressure_kpa(static_cast<int>(k) / fine_concentration_count),
-                                           fine_anchor_row[k % fine_concentration_count].x);
+                                           fine_listed_row[k % fine_concentration_count].x);
                              return std::string(text);
                          },
                          10});
@@ -200,10 +200,10 @@ int generate_compact(const FineDataSet& fine, const char* output_path) {
 }
 
 LiquidDataSet build_liquid_set(const FineDataSet& fine) {
-    const double w0 = smallest_shape_weight(fine, stated_largest_difference_c);
+    const double w0 = smallest_shape_weight(fine, liquid_largest_fine_difference_k);
     if (w0 < 0.0) {
         std::printf("no weight of the fine shape brings the liquid-only set within %.2f K\n",
-                    stated_largest_difference_c);
+                    liquid_largest_fine_difference_k);
         return {};
     }
     return build_liquid_data_set(fine, w0);
@@ -214,7 +214,7 @@ std::string liquid_node_name(std::size_t k) {
     const int j = static_cast<int>(k) % liquid_concentration_count;
     char text[64];
     std::snprintf(text, sizeof text, "%.1f kPa x = %s", fine_pressure_kpa(i),
-                  liquid_anchor_row[static_cast<std::size_t>(j)].x);
+                  liquid_listed_row[static_cast<std::size_t>(j)].x);
     return text;
 }
 
@@ -223,9 +223,13 @@ void report_liquid(const LiquidDataSet& liquid, const FineDataSet& fine) {
     std::printf("weight of the fine shape at 1 kPa: %.6f\n", liquid.weight);
     const double exact_largest = largest_fine_difference(liquid, fine, false);
     const double largest = largest_fine_difference(liquid, fine, true);
+    // The given figure has two decimals: the interval that reads as it.
+    const double reading_low = liquid_largest_fine_difference_k - 0.005;
+    const double reading_high = liquid_largest_fine_difference_k + 0.005;
     std::printf("largest difference from the fine set: %.6f stored (%.8f unrounded); "
-                "%.4f inside the two-decimal reading 1.915 ... 1.925\n",
-                largest, exact_largest, std::min(largest - 1.915, 1.925 - largest));
+                "%.4f inside the two-decimal reading %.3f ... %.3f\n",
+                largest, exact_largest, std::min(largest - reading_low, reading_high - largest),
+                reading_low, reading_high);
     for (std::size_t k = 0; k < liquid.temperature_c.size(); ++k) {
         const int j = fine_column_of_liquid_column(static_cast<int>(k % nx));
         if (j < 0) continue;
