@@ -11,3 +11,13 @@ set(vlekit_program_entries
     "vletab-compact|vletab_run|vletab_edition.hpp|vletab-compact_entry"
     "vletab-liquid|vletab_run|vletab_edition.hpp|vletab-liquid_entry"
     "vletab-liquid-compact|vletab_run|vletab_edition.hpp|vletab-liquid-compact_entry")
+
+# vlekit_split_program_entry(<entry>): sets entry_program, entry_function,
+# entry_header and entry_library from one entry of the list.
+macro(vlekit_split_program_entry entry)
+  string(REPLACE "|" ";" entry_fields "${entry}")
+  list(GET entry_fields 0 entry_program)
+  list(GET entry_fields 1 entry_function)
+  list(GET entry_fields 2 entry_header)
+  list(GET entry_fields 3 entry_library)
+endmacro()
