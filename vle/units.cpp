@@ -3,26 +3,12 @@
 #include <cstring>
 
 #include "numio.hpp"
+#include "physical_constants.hpp"
 
 namespace {
 
-// Conversions into kPa, each a factor on the number typed.
-constexpr double pascal_in_kpa = 1e-3;          // 1 Pa = 0.001 kPa (SI prefix)
-constexpr double hectopascal_in_kpa = 0.1;      // 1 hPa = 100 Pa (SI prefix)
-constexpr double millibar_in_kpa = 0.1;         // 1 mbar = 100 Pa (definition of the bar, 1e5 Pa)
-constexpr double bar_in_kpa = 100.0;            // 1 bar = 1e5 Pa (definition)
-constexpr double atmosphere_in_kpa = 101.325;   // standard atmosphere, 101325 Pa (definition, CGPM 1954)
-// Conventional millimetre of mercury: 13.5951 g/cm³ × 1 mm × 9.80665 m/s² =
-// 133.322387415 Pa (definition, ISO 80000-4).
-constexpr double mmhg_in_kpa = 0.133322387415;
-constexpr double torr_in_kpa = 101.325 / 760.0;  // 1 Torr = 1/760 atm (definition)
-// Pound-force per square inch: 0.45359237 kg × 9.80665 m/s² / (0.0254 m)² =
-// 6894.757293168361 Pa (international pound and inch, 1959).
-constexpr double psi_in_kpa = 6.894757293168361;
-// Temperatures: 0 °C = 273.15 K; °F = 32 + 1.8 × °C (definitions of the scales).
-constexpr double celsius_zero_in_kelvin = 273.15;
-constexpr double fahrenheit_at_celsius_zero = 32.0;
-constexpr double fahrenheit_per_kelvin = 1.8;
+// The factors into kPa, 0 °C in kelvin and the Fahrenheit scale, with their
+// sources, are in physical_constants.hpp.
 
 enum class Unit { none, celsius, kelvin, fahrenheit, factor, mol, mass, vol, percent };
 
@@ -38,14 +24,14 @@ constexpr UnitName temperature_units[] = {
 };
 constexpr UnitName pressure_units[] = {
     {"kPa", Unit::factor, 1.0},
-    {"Pa", Unit::factor, pascal_in_kpa},
-    {"hPa", Unit::factor, hectopascal_in_kpa},
-    {"mbar", Unit::factor, millibar_in_kpa},
-    {"bar", Unit::factor, bar_in_kpa},
-    {"atm", Unit::factor, atmosphere_in_kpa},
-    {"mmHg", Unit::factor, mmhg_in_kpa},
-    {"torr", Unit::factor, torr_in_kpa},
-    {"psi", Unit::factor, psi_in_kpa},
+    {"Pa", Unit::factor, kpa_per_pa},
+    {"hPa", Unit::factor, kpa_per_hpa},
+    {"mbar", Unit::factor, kpa_per_mbar},
+    {"bar", Unit::factor, kpa_per_bar},
+    {"atm", Unit::factor, kpa_per_atm},
+    {"mmHg", Unit::factor, kpa_per_mmhg},
+    {"torr", Unit::factor, kpa_per_torr},
+    {"psi", Unit::factor, kpa_per_psi},
 };
 constexpr UnitName composition_units[] = {
     {"mol%", Unit::mol, 0.0},  {"mass%", Unit::mass, 0.0}, {"wt%", Unit::mass, 0.0},
@@ -155,7 +141,7 @@ ValueRead read_value(const char* text, std::size_t length, Quantity quantity) {
     switch (unit == nullptr ? Unit::none : unit->unit) {
     case Unit::none:
     case Unit::celsius: break;
-    case Unit::kelvin: read.value = value - celsius_zero_in_kelvin; break;
+    case Unit::kelvin: read.value = value - celsius_zero_k; break;
     case Unit::fahrenheit:
         read.value = (value - fahrenheit_at_celsius_zero) / fahrenheit_per_kelvin;
         break;

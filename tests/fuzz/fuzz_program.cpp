@@ -13,6 +13,11 @@
 
 #include FUZZ_ENTRY_HEADER
 
+// The highest exit status the program has: 1 unless the build says more.
+#ifndef FUZZ_HIGHEST_STATUS
+#define FUZZ_HIGHEST_STATUS 1
+#endif
+
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     const std::string text(reinterpret_cast<const char*>(data), size);
     const std::size_t split = text.find(std::string("\0\0", 2));
@@ -39,6 +44,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const ProgramIo io{in_fd, null_fd, null_fd};
     const int status = FUZZ_ENTRY(static_cast<int>(argv.size()) - 1, argv.data(), io);
     close(in_fd);
-    if (status != 0 && status != 1) std::abort();
+    if (status < 0 || status > FUZZ_HIGHEST_STATUS) std::abort();
     return 0;
 }
