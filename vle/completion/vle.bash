@@ -1,0 +1,76 @@
+# bash completion for vle: commands, options, option values, and the units
+# of the value being typed (after its number: "101.3" offers "101.3kPa",
+# "101.3atm", ...). Installed as share/bash-completion/completions/vle.
+
+# The commands and, for each, its options and the quantities of its values.
+_vle_commands="equilibrium boiling azeotrope convert help"
+
+_vle_options() {
+    case $1 in
+        equilibrium) echo "--format --data --help" ;;
+        convert) echo "--format --to --help" ;;
+        help) echo "--help" ;;
+        *) echo "--format --help" ;;
+    esac
+}
+
+_vle_quantities() {
+    case $1 in
+        equilibrium) echo "temperature pressure" ;;
+        boiling | azeotrope) echo "pressure" ;;
+        convert) echo "composition" ;;
+    esac
+}
+
+_vle_units() {
+    case $1 in
+        temperature) echo "C °C K F °F" ;;
+        pressure) echo "kPa Pa hPa mbar bar atm mmHg torr psi" ;;
+        composition) echo "mol% mass% wt% %vol vol% abv" ;;
+        strength) echo "%vol vol% abv % mass% wt% mol%" ;;
+    esac
+}
+
+_vle() {
+    local cur=${COMP_WORDS[COMP_CWORD]}
+    local prev=${COMP_WORDS[COMP_CWORD - 1]}
+    COMPREPLY=()
+    case $prev in
+        --format) COMPREPLY=($(compgen -W "text csv json raw" -- "$cur")); return ;;
+        --data) COMPREPLY=($(compgen -W "fine compact liquid liquid-compact model" -- "$cur")); return ;;
+        --to) COMPREPLY=($(compgen -W "mol mass vol" -- "$cur")); return ;;
+    esac
+    # The command, and how many values stand before the word being typed.
+    local command="" values=0 i word
+    for ((i = 1; i < COMP_CWORD; i++)); do
+        word=${COMP_WORDS[i]}
+        case $word in
+            --format | --data | --to) ((i++)) ;;
+            -*) ;;
+            *) if [[ -z $command ]]; then command=$word; else ((values++)); fi ;;
+        esac
+    done
+    if [[ -z $command ]]; then
+        COMPREPLY=($(compgen -W "$_vle_commands --help --version" -- "$cur"))
+        return
+    fi
+    if [[ $command == help ]]; then
+        ((values == 0)) && COMPREPLY=($(compgen -W "$_vle_commands" -- "$cur"))
+        return
+    fi
+    if [[ $cur == -* && ! $cur =~ ^-[0-9.] ]]; then
+        COMPREPLY=($(compgen -W "$(_vle_options "$command")" -- "$cur"))
+        return
+    fi
+    # A number typed: its units, for the quantity at this position.
+    local quantities=($(_vle_quantities "$command"))
+    local quantity=${quantities[values]:-}
+    if [[ -n $quantity && $cur =~ ^([-+]?([0-9]+\.?[0-9]*|\.[0-9]+)([eE][-+]?[0-9]+)?)(.*)$ ]]; then
+        local number=${BASH_REMATCH[1]} typed=${BASH_REMATCH[4]} unit
+        for unit in $(_vle_units "$quantity"); do
+            [[ ${unit,,} == "${typed,,}"* ]] && COMPREPLY+=("$number$unit")
+        done
+    fi
+}
+
+complete -F _vle vle

@@ -1,0 +1,57 @@
+#!/usr/bin/env bash
+# vle's bash completion in a real bash: the script is sourced as
+# bash-completion sources it, registers itself for vle, and the completion
+# function (through compgen, as bash runs it) offers the expected words.
+#   completion_test.bash COMPLETION_SCRIPT
+set -u
+source "$1" || { echo "sourcing $1 failed"; exit 1; }
+complete -p vle | grep -q -- '-F _vle' || { echo "no completion registered for vle"; exit 1; }
+
+failures=0
+# expect "command line as typed" "expected words, sorted, space-separated"
+expect() {
+    local line=$1 expected=$2
+    read -r -a COMP_WORDS <<<"$line"
+    [[ $line == *" " ]] && COMP_WORDS+=("")
+    COMP_CWORD=$((${#COMP_WORDS[@]} - 1))
+    COMP_LINE=$line
+    COMP_POINT=${#line}
+    _vle
+    local got
+    got=$(printf '%s\n' "${COMPREPLY[@]}" | LC_ALL=C sort | tr '\n' ' ')
+    got=${got% }
+    if [[ $got != "$expected" ]]; then
+        echo "completing '$line': expected '$expected', got '$got'"
+        failures=$((failures + 1))
+    fi
+}
+
+expect "vle " "--help --version azeotrope boiling convert equilibrium help"
+expect "vle eq" "equilibrium"
+expect "vle a" "azeotrope"
+expect "vle help " "azeotrope boiling convert equilibrium help"
+expect "vle help b" "boiling"
+expect "vle equilibrium --" "--data --format --help"
+expect "vle convert --" "--format --help --to"
+expect "vle boiling --f" "--format"
+expect "vle boiling --format " "csv json raw text"
+expect "vle equilibrium --data liq" "liquid liquid-compact"
+expect "vle convert --to m" "mass mol"
+# Units after the number being typed, for the value at that position.
+expect "vle equilibrium 80" "80C 80F 80K 80°C 80°F"
+expect "vle equilibrium 80C 101.3" "101.3Pa 101.3atm 101.3bar 101.3hPa 101.3kPa 101.3mbar 101.3mmHg 101.3psi 101.3torr"
+expect "vle equilibrium --data model 80 1a" "1atm"
+expect "vle equilibrium --format raw 80 101.3 " ""
+expect "vle boiling 760m" "760mbar 760mmHg"
+expect "vle boiling 1e2K" "1e2kPa"
+expect "vle convert --to vol 40ma" "40mass%"
+expect "vle convert 40" "40%vol 40abv 40mass% 40mol% 40vol% 40wt%"
+expect "vle equilibrium -5" "-5C -5F -5K -5°C -5°F"
+expect "vle equilibrium abc" ""
+
+# compgen runs the function as completion does.
+words=$(COMP_WORDS=(vle bo); COMP_CWORD=1; compgen -F _vle 2>/dev/null | tr '\n' ' ')
+[[ $words == "boiling " ]] || { echo "compgen -F _vle gave '$words'"; failures=$((failures + 1)); }
+
+echo "$failures failed"
+exit $((failures > 0))
