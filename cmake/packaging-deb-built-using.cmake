@@ -2,7 +2,7 @@
 # CPack writes no Built-Using field, so the package is unpacked, the field
 # added to its control file and the package built again by dpkg-deb, which
 # keeps it reproducible (SOURCE_DATE_EPOCH sets its times).
-if(NOT CPACK_GENERATOR STREQUAL "DEB" OR CPACK_VLEKIT_BUILT_USING STREQUAL "")
+if(NOT CPACK_GENERATOR STREQUAL "DEB" OR NOT CPACK_VLEKIT_BUILT_USING)
   return()
 endif()
 foreach(package IN LISTS CPACK_PACKAGE_FILES)

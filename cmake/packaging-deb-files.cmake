@@ -26,7 +26,11 @@ execute_process(COMMAND "${CPACK_VLEKIT_GZIP}" -9 -n -f "${doc}/changelog"
                 COMMAND_ERROR_IS_FATAL ANY)
 file(CHMOD "${doc}/changelog.gz" PERMISSIONS ${file_mode})
 
-# The lintian override of the statically linked programs, with its reason.
+# The lintian override of the statically linked programs, with its reason;
+# programs linked dynamically need none.
+if(NOT CPACK_VLEKIT_STATIC)
+  return()
+endif()
 set(overrides "${root}/share/lintian/overrides")
 file(MAKE_DIRECTORY "${overrides}")
 file(CHMOD "${root}/share/lintian" "${overrides}" PERMISSIONS ${folder_mode})

@@ -105,6 +105,7 @@ find_program(VLEKIT_DPKG_DEB dpkg-deb)
 set(CPACK_VLEKIT_DPKG_DEB ${VLEKIT_DPKG_DEB})
 set(CPACK_VLEKIT_DEBIAN_DIR ${PROJECT_SOURCE_DIR}/packaging/debian)
 set(CPACK_VLEKIT_GZIP ${VLEKIT_GZIP})
+set(CPACK_VLEKIT_STATIC ${VLEKIT_STATIC})
 
 # A source package, should anyone make one, leaves out builds and history.
 set(CPACK_SOURCE_GENERATOR TXZ)

@@ -20,7 +20,9 @@ The packages are made for a maintainer of the tests' own, as the build tree
 may have none.
 
 The layout: every program in bin/ and nothing else there, none with a .comment
-section; no file naming the source or build folder; for every program a manual page share/man/man1/<program>.1.gz (or a
+section; with --folder-free (an optimised build without assertions or debug
+information, which name source files by their path), no file naming the source
+or build folder; for every program a manual page share/man/man1/<program>.1.gz (or a
 link to the page it shares) whose NAME line lists the program; no page without
 its program; README.md and the copyright file in share/doc/vlekit, and the
 documents of docs/ with their diagrams in share/doc/vlekit/docs, the layout of
@@ -94,7 +96,7 @@ def elf_sections(path):
     return names
 
 
-def check_tree(prefix, source, build, programs, linking=None):
+def check_tree(prefix, source, build, programs, linking=None, folder_free=False):
     """Problems of an installed tree rooted at prefix (bin/, share/...)."""
     problems = []
     bin_dir = os.path.join(prefix, 'bin')
@@ -149,16 +151,17 @@ def check_tree(prefix, source, build, programs, linking=None):
             problems.append('share/doc/vlekit holds %d markdown documents' % count)
     # A file that names the folder it was built in differs between two builds
     # of the same commit in two folders: the package would not be reproducible.
-    folders = [os.path.realpath(source).encode(), os.path.realpath(build).encode()]
-    for directory, _, names in os.walk(prefix):
-        for name in names:
-            path = os.path.join(directory, name)
-            if not os.path.islink(path):
-                with open(path, 'rb') as f:
-                    data = f.read()
-                if any(folder in data for folder in folders):
-                    problems.append('%s names the source or build folder'
-                                    % os.path.relpath(path, prefix))
+    if folder_free:
+        folders = [os.path.realpath(source).encode(), os.path.realpath(build).encode()]
+        for directory, _, names in os.walk(prefix):
+            for name in names:
+                path = os.path.join(directory, name)
+                if not os.path.islink(path):
+                    with open(path, 'rb') as f:
+                        data = f.read()
+                    if any(folder in data for folder in folders):
+                        problems.append('%s names the source or build folder'
+                                        % os.path.relpath(path, prefix))
     copyright_file = os.path.join(doc_dir, 'copyright')
     if os.path.isfile(copyright_file):
         with open(copyright_file, encoding='utf-8') as f:
@@ -216,7 +219,8 @@ def install(args):
             print(done.stdout + done.stderr)
             print('cmake --install failed')
             return 1
-        problems = check_tree(prefix, args.source, args.build, programs)
+        problems = check_tree(prefix, args.source, args.build, programs,
+                              folder_free=args.folder_free)
     for problem in problems:
         print(problem)
     print('install layout: %d problems' % len(problems))
@@ -355,7 +359,7 @@ def package(args):
         root = os.path.join(work, 'root')
         subprocess.run([args.dpkg_deb, '-x', deb, root], check=True)
         problems += check_tree(os.path.join(root, 'usr'), args.source, args.build, programs,
-                               args.linking)
+                               args.linking, args.folder_free)
         problems += debian_files_problems(root, args)
         for program in programs:
             run = subprocess.run([os.path.join(root, 'usr', 'bin', program)],
@@ -403,6 +407,8 @@ def debian_files_problems(root, args):
                 lines = f.read().split('\n')
             if 'vlekit: statically-linked-binary [usr/bin/*]' not in lines or not lines[0].startswith('#'):
                 problems.append('the lintian override does not excuse the static programs with a reason')
+    elif os.path.exists(override):
+        problems.append('dynamically linked programs, yet the package overrides lintian')
     return problems
 
 
@@ -454,6 +460,7 @@ def main():
     for sub in (p, q):
         sub.add_argument('--source', required=True)
         sub.add_argument('--programs', required=True)
+        sub.add_argument('--folder-free', action='store_true')
     r = commands.add_parser('reproducible')
     r.set_defaults(run=reproducible)
     s = commands.add_parser('lintian')
