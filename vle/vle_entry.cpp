@@ -120,7 +120,9 @@ void report_bad_value(OutputBuffer& err, long line, const CommandDef& command, i
         write_quoted(err, text, length);
         output_text(err, ": the decimal point is \".\", as in ");
         {
-            std::string fixed(text, length < 40 ? length : 40);
+            // The value as typed with its comma a point (write_quoted shows at
+            // most 40 bytes of it).
+            std::string fixed(text, length);
             fixed[read.unit_offset] = '.';
             write_quoted(err, fixed.data(), fixed.size());
         }
