@@ -1,6 +1,7 @@
 #include "units.hpp"
 
 #include <cstring>
+#include <string>
 
 #include "numio.hpp"
 #include "physical_constants.hpp"
@@ -95,18 +96,12 @@ std::size_t number_length(const char* text, std::size_t length) {
     return i;
 }
 
-// The number's text, NUL-terminated for the kit's reader; the reader converts
-// exactly the digits given, however many.
+// The number's text alone, NUL-terminated for the kit's reader, which
+// converts exactly the digits given, however many: what follows the number
+// (a unit, or the rest of a line) must not reach the reader.
 double convert_number(const char* text, std::size_t length) {
-    constexpr std::size_t inline_length = 128;
-    char small[inline_length];
-    char* copy = small;
-    static char large[1 << 16];  // longer numbers: a line is at most this long
-    if (length >= inline_length) copy = large;
-    if (length >= sizeof large) length = sizeof large - 1;
-    std::memcpy(copy, text, length);
-    copy[length] = '\0';
-    return read_number_operand(copy).value;
+    const std::string number(text, length);
+    return read_number_operand(number.c_str()).value;
 }
 
 }  // namespace
