@@ -35,6 +35,8 @@ const Invocation answered[] = {
     {"vletab-compact", {"100.348", "101"}, "0.000000\n0.000000\n"},
     {"vletab-liquid", {"99.9903", "101.3"}, "0.000000\n"},
     {"vletab-liquid-compact", {"80", "101"}, "49.153473\n"},
+    {"bubblepoint", {"10", "101.3"}, "86.387901\n44.411501\n"},
+    {"dewpoint", {"0", "101.3"}, "100.433998\n0.000000\n"},
 };
 
 // The stream programs with their leading operands.
@@ -43,6 +45,8 @@ const Invocation streams[] = {
     {"mass2mol", {}, nullptr},
     {"boiltab", {"we"}, nullptr},
     {"azeotab", {"ct"}, nullptr},
+    {"bubblepoint", {}, nullptr},
+    {"dewpoint", {}, nullptr},
 };
 
 struct Finished {
@@ -219,7 +223,8 @@ TEST(HostileInput, EndlessNumberKeepsMemoryBounded) {
         finished = run(stream.program, stream.operands, Input::feed, Output::pipe,
                        feed_endless_zeros_then_five);
         EXPECT_EQ(finished.status, 0) << stream.program;
-        // Five, then ten: one or two lines each, as many as the program prints.
+        // Five, then ten: one or two lines each, as many as the program prints;
+        // the pair programs answer the pair (5, 10) with two lines.
         const std::size_t lines_per_value = stream.operands.empty() ? 1 : stream.operands[0].size();
         EXPECT_EQ(static_cast<std::size_t>(std::count(finished.out.begin(), finished.out.end(), '\n')),
                   2 * lines_per_value)

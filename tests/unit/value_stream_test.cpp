@@ -1,5 +1,6 @@
 // The value stream as a running program sees it: answers come out before the
-// program waits for more input, and output that cannot be written is an error.
+// program waits for more input (in the pair programs, each complete pair's
+// answer), and output that cannot be written is an error.
 #include <fcntl.h>
 #include <poll.h>
 #include <signal.h>
@@ -7,6 +8,7 @@
 #include <unistd.h>
 
 #include <string>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -27,8 +29,23 @@ std::string read_line(int fd) {
     return line;
 }
 
+// A stream program and the items it is fed one at a time, each a value or,
+// for the pair programs, a pair; every item is answered by `lines` lines.
+struct Feeding {
+    const char* name;
+    std::vector<const char*> items;
+    int lines;
+};
+
 TEST(ValueStream, AnswersEachValueBeforeWaitingForTheNext) {
-    for (const char* name : {"mol2mass", "mass2mol"}) {
+    const Feeding feedings[] = {
+        {"mol2mass", {"50\n", "0 ", "100\n"}, 1},
+        {"mass2mol", {"50\n", "0 ", "100\n"}, 1},
+        {"bubblepoint", {"50 101.3\n", "0\t1 ", "100\n120\n"}, 2},
+        {"dewpoint", {"50 101.3\n", "0\t1 ", "100\n120\n"}, 2},
+    };
+    for (const Feeding& feeding : feedings) {
+        const char* name = feeding.name;
         int to_program[2], from_program[2];
         ASSERT_EQ(pipe(to_program), 0);
         ASSERT_EQ(pipe(from_program), 0);
@@ -43,13 +60,15 @@ TEST(ValueStream, AnswersEachValueBeforeWaitingForTheNext) {
         }
         close(to_program[0]);
         close(from_program[1]);
-        // One number at a time; the pipe stays open, so the program must answer
+        // One item at a time; the pipe stays open, so the program must answer
         // while it still waits for more.
-        for (const char* value : {"50\n", "0 ", "100\n"}) {
+        for (const char* value : feeding.items) {
             ASSERT_EQ(write(to_program[1], value, std::char_traits<char>::length(value)),
                       static_cast<ssize_t>(std::char_traits<char>::length(value)));
-            const std::string line = read_line(from_program[0]);
-            EXPECT_EQ(line.find("<"), std::string::npos) << name << " gave no answer for " << value;
+            for (int k = 0; k < feeding.lines; ++k) {
+                const std::string line = read_line(from_program[0]);
+                EXPECT_EQ(line.find("<"), std::string::npos) << name << " gave no answer for " << value;
+            }
         }
         close(to_program[1]);
         EXPECT_EQ(read_line(from_program[0]), "<end>");
