@@ -157,6 +157,10 @@ TEST(PhasePoints, EveryPairInRangeIsAnswered) {
             ASSERT_LE(dew.temperature, record(last_row, 0).temperature);
             ASSERT_GT(bubble.vapour, last_vapour) << pressure << ' ' << composition;
             ASSERT_GT(dew.liquid, last_liquid) << pressure << ' ' << composition;
+            // A vapour condenses no cooler than a liquid of its composition boils;
+            // the linear readings keep that to within a thousandth of a degree
+            // (where the two curves touch: at the azeotrope and the ethanol end).
+            ASSERT_GE(dew.temperature, bubble.temperature - 0.001) << pressure << ' ' << composition;
             last_vapour = bubble.vapour;
             last_liquid = dew.liquid;
         }
