@@ -6,6 +6,10 @@
 #include "edition_grids.hpp"
 #include "equilibrium_lookup.hpp"
 
+static_assert(phase_point_pressure_low == lookup_pressure_min &&
+                  phase_point_pressure_high == lookup_pressure_max,
+              "the phase points answer at the pressures vletab answers");
+
 namespace {
 
 constexpr int last_column = FineGrid::concentration_count - 1;
