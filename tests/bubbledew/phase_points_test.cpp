@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstddef>
 #include <limits>
+#include <utility>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -91,19 +92,18 @@ TEST(PhasePoints, BetweenRowsANodeBlendsTheTwoRowsStoredValues) {
 TEST(PhasePoints, EndsArePureWaterAndPureEthanol) {
     for (int i : {0, 9, 1003, last_row}) {
         const double pressure = row_pressure(i);
-        const BubblePoint water = bubble_point(0.0, pressure);
-        EXPECT_EQ(water.temperature, record(i, 0).temperature);
-        EXPECT_EQ(water.vapour, 0.0);
-        const BubblePoint ethanol = bubble_point(100.0, pressure);
-        EXPECT_EQ(ethanol.temperature, record(i, columns - 1).temperature);
-        EXPECT_EQ(ethanol.vapour, 100.0);
-        const DewPoint water_dew = dew_point(0.0, pressure);
-        EXPECT_EQ(water_dew.temperature, record(i, 0).temperature);
-        EXPECT_EQ(water_dew.liquid, 0.0);
-        const DewPoint ethanol_dew = dew_point(100.0, pressure);
-        EXPECT_EQ(ethanol_dew.temperature, record(i, columns - 1).temperature);
-        EXPECT_EQ(ethanol_dew.liquid, 100.0);
-        EXPECT_EQ(dew_point(-0.0, pressure).liquid, 0.0);
+        // Each end: its composition, in both phases, and the row's temperature there.
+        const std::pair<double, double> ends[] = {{0.0, record(i, 0).temperature},
+                                                  {-0.0, record(i, 0).temperature},
+                                                  {100.0, record(i, columns - 1).temperature}};
+        for (const auto& [composition, temperature] : ends) {
+            const BubblePoint bubble = bubble_point(composition, pressure);
+            EXPECT_EQ(bubble.temperature, temperature) << pressure << ' ' << composition;
+            EXPECT_EQ(bubble.vapour, composition) << pressure << ' ' << composition;
+            const DewPoint dew = dew_point(composition, pressure);
+            EXPECT_EQ(dew.temperature, temperature) << pressure << ' ' << composition;
+            EXPECT_EQ(dew.liquid, composition) << pressure << ' ' << composition;
+        }
     }
 }
 
