@@ -25,3 +25,8 @@ constexpr double phase_point_pressure_high = 120.0;
 // range above; both fields NaN for an input outside its range (or NaN).
 BubblePoint bubble_point(double liquid, double pressure);
 DewPoint dew_point(double vapour, double pressure);
+
+// The row of vletab's fine grid at or below `pressure` (kPa, in single
+// precision, 1.0 to 120.0): the last entry of its pressure index not above
+// the pressure, the row vletab's lookup reads first.
+int fine_row_at_or_below(float pressure);

@@ -10,6 +10,7 @@
 #include <gtest/gtest.h>
 
 #include "edition_grids.hpp"
+#include "equilibrium_lookup.hpp"
 #include "phase_points.hpp"
 
 namespace {
@@ -52,6 +53,22 @@ TEST(PhasePointGrid, VapourRisesStrictlyAlongEveryRowFromZeroToOne) {
         EXPECT_EQ(record(i, columns - 1).vapour, 1.0f) << i;
         for (int j = 1; j < columns; ++j)
             ASSERT_LT(record(i, j - 1).vapour, record(i, j).vapour) << "row " << i << " column " << j;
+    }
+}
+
+// The row is found as vletab's bracket search finds it, on and around every
+// row pressure (the singles next to it on either side, and between rows).
+TEST(PhasePointGrid, RowsAreFoundAsVletabFindsThem) {
+    const auto& index = fine_grid.pressure_index;
+    for (int i = 0; i <= last_row; ++i) {
+        const float row = index[static_cast<std::size_t>(i)];
+        for (float pressure : {row, std::nextafter(row, 0.0f), std::nextafter(row, 200.0f),
+                               (row + index[static_cast<std::size_t>(i) + 1]) / 2.0f}) {
+            if (pressure < 1.0f || pressure > 120.0f) continue;
+            ASSERT_EQ(fine_row_at_or_below(pressure),
+                      find_pressure_row(fine_grid, pressure, 0, FineGrid::pressure_count - 1))
+                << pressure;
+        }
     }
 }
 
