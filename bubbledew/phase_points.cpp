@@ -113,13 +113,25 @@ RowPosition liquid_position(double liquid) {
     return position_after(walk(column_of_tenth[tenth], liquid, key), liquid, key);
 }
 
-// How many columns of a row hold a stored vapour fraction at or below
-// `vapour`: a count without branches or a chain of dependent loads, which the
-// compiler turns into vector comparisons.
-int columns_at_or_below(const EquilibriumRecord* records, float vapour) {
-    int count = 0;
-    for (int j = 0; j < column_count; ++j) count += records[j].vapour <= vapour ? 1 : 0;
-    return count;
+// For each tenth of a mol % of vapour (0 … 1000), the last column at or
+// below it on the 60.5 kPa row. Every row's vapours lie near that row's, so a
+// vapour's column on any row is at or a few columns from this one; walking
+// from it is cheaper than a search. Made from the grid on first use (the
+// answers do not depend on it, only the length of the walk).
+int vapour_column_guess(double vapour) {
+    constexpr int reference_row = 595;  // 60.5 kPa
+    static const std::array<std::uint8_t, 1001> guesses = [] {
+        std::array<std::uint8_t, 1001> columns{};
+        const EquilibriumRecord* records = row_records(reference_row);
+        int column = 0;
+        for (std::size_t tenth = 0; tenth < columns.size(); ++tenth) {
+            const double tenth_vapour = static_cast<double>(tenth) / 10.0;
+            while (column < last_column && node_vapour(records, column + 1) <= tenth_vapour) ++column;
+            columns[tenth] = static_cast<std::uint8_t>(column);
+        }
+        return columns;
+    }();
+    return guesses[static_cast<std::size_t>(vapour * 10.0)];  // vapour within 0 … 100
 }
 
 RowPoint point_at(const EquilibriumRecord* records, RowPosition position) {
@@ -179,18 +191,15 @@ BubblePoint bubble_point(double liquid, double pressure) {
 
 // On a row, the vapour's dew point: the vapour rises strictly along every
 // row, so the segment holding it is found by the vapour, and temperature and
-// liquid are linear along that segment. The upper row's segment lies at or
-// next to the lower row's.
+// liquid are linear along that segment, found by walking from a guess; the
+// upper row's segment lies at or next to the lower row's.
 DewPoint dew_point(double vapour, double pressure) {
     if (!answerable(vapour, pressure)) return {not_a_number, not_a_number};
     int column = -1;  // none found yet
     const RowPoint point = across_rows(pressure, [vapour, &column](int row) {
         const EquilibriumRecord* records = row_records(row);
         const auto key = [records](int j) { return node_vapour(records, j); };
-        // On the lower row a count over the stored singles finds the column
-        // or its neighbour; the vapour in mol % then decides.
-        if (column < 0) column = columns_at_or_below(records, static_cast<float>(vapour / 100.0)) - 1;
-        column = walk(column, vapour, key);
+        column = walk(column < 0 ? vapour_column_guess(vapour) : column, vapour, key);
         return point_at(records, position_after(column, vapour, key));
     });
     return {point.temperature, point.liquid};
