@@ -3,6 +3,7 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <iterator>
 #include <limits>
 
 #include "edition_grids.hpp"
@@ -50,7 +51,7 @@ const EquilibriumRecord* row_records(int row) {
     return &fine_grid.dataset[static_cast<std::size_t>(row) * column_count];
 }
 
-double node_vapour(const EquilibriumRecord* records, int column) {
+constexpr double node_vapour(const EquilibriumRecord* records, int column) {
     return static_cast<double>(records[column].vapour) * 100.0;
 }
 
@@ -115,23 +116,29 @@ RowPosition liquid_position(double liquid) {
 
 // For each tenth of a mol % of vapour (0 … 1000), the last column at or
 // below it on the 60.5 kPa row. Every row's vapours lie near that row's, so a
-// vapour's column on any row is at or a few columns from this one; walking
-// from it is cheaper than a search. Made from the grid on first use (the
-// answers do not depend on it, only the length of the walk).
+// vapour's column on any row is at or a few columns from this one, and
+// walking from it is cheaper than a search. Made when compiling from the
+// grid's data file (only this table enters the program); the answers do not
+// depend on it, only the length of the walk.
+constexpr int guess_row = 595;  // 60.5 kPa
+constexpr std::array<std::uint8_t, 1001> vapour_column_guesses = [] {
+    constexpr EquilibriumRecord records[] = {
+#include "grids/vletab.inc"
+    };
+    static_assert(std::size(records) == static_cast<std::size_t>(FineGrid::pressure_count) * column_count);
+    const EquilibriumRecord* row = &records[static_cast<std::size_t>(guess_row) * column_count];
+    std::array<std::uint8_t, 1001> columns{};
+    int column = 0;
+    for (std::size_t tenth = 0; tenth < columns.size(); ++tenth) {
+        const double tenth_vapour = static_cast<double>(tenth) / 10.0;
+        while (column < last_column && node_vapour(row, column + 1) <= tenth_vapour) ++column;
+        columns[tenth] = static_cast<std::uint8_t>(column);
+    }
+    return columns;
+}();
+
 int vapour_column_guess(double vapour) {
-    constexpr int reference_row = 595;  // 60.5 kPa
-    static const std::array<std::uint8_t, 1001> guesses = [] {
-        std::array<std::uint8_t, 1001> columns{};
-        const EquilibriumRecord* records = row_records(reference_row);
-        int column = 0;
-        for (std::size_t tenth = 0; tenth < columns.size(); ++tenth) {
-            const double tenth_vapour = static_cast<double>(tenth) / 10.0;
-            while (column < last_column && node_vapour(records, column + 1) <= tenth_vapour) ++column;
-            columns[tenth] = static_cast<std::uint8_t>(column);
-        }
-        return columns;
-    }();
-    return guesses[static_cast<std::size_t>(vapour * 10.0)];  // vapour within 0 … 100
+    return vapour_column_guesses[static_cast<std::size_t>(vapour * 10.0)];  // vapour within 0 … 100
 }
 
 RowPoint point_at(const EquilibriumRecord* records, RowPosition position) {
