@@ -141,7 +141,9 @@ int vapour_column_guess(double vapour) {
     return vapour_column_guesses[static_cast<std::size_t>(vapour * 10.0)];  // vapour within 0 … 100
 }
 
-RowPoint point_at(const EquilibriumRecord* records, RowPosition position) {
+// Inlined into each caller, so that what a caller does not use (the vapour
+// of a dew point, the liquid of a bubble point) is never computed.
+[[gnu::always_inline]] inline RowPoint point_at(const EquilibriumRecord* records, RowPosition position) {
     const RowPoint before = node(records, position.column);
     if (position.fraction == 0.0) return before;  // a node; never reads past the last column
     return interpolate_points(before, node(records, position.column + 1), position.fraction);
