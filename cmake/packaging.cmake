@@ -54,7 +54,7 @@ set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})
 set(CPACK_PACKAGE_CONTACT "${VLEKIT_PACKAGE_MAINTAINER}")
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "${PROJECT_DESCRIPTION}")
 set(CPACK_PACKAGE_DESCRIPTION
-    "Eleven small command-line calculators for the boiling of ethanol-water mixtures.
+    "Eleven small command-line calculators for boiling ethanol-water mixtures.
 vlemodel computes the composition of the boiling liquid and of its vapour at a
 temperature and pressure from a thermodynamic model; vletab, vletab-compact,
 vletab-liquid and vletab-liquid-compact look it up in compiled-in grids.
