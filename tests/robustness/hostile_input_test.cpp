@@ -126,6 +126,12 @@ TEST(HostileInput, HundredThousandOperands) {
     EXPECT_EQ(converted.status, 0);
     EXPECT_EQ(converted.out.size(), 100000u * 10u);
     EXPECT_EQ(converted.out.substr(converted.out.size() - 10), "71.888145\n");
+    // The pair programs: 50,000 pairs of 50 mol % at 50 kPa, two lines each.
+    for (const char* program : {"bubblepoint", "dewpoint"}) {
+        const ProgramRun paired = run(program, operands, ChildInput::text, ChildOutput::pipe);
+        EXPECT_EQ(paired.status, 0) << program;
+        EXPECT_EQ(std::count(paired.out.begin(), paired.out.end(), '\n'), 100000) << program;
+    }
     for (const char* program :
          {"vlemodel", "vletab", "vletab-compact", "vletab-liquid", "vletab-liquid-compact"}) {
         const ProgramRun finished = run(program, operands, ChildInput::text, ChildOutput::pipe);
