@@ -35,7 +35,8 @@ constexpr double decimal_percent(float fraction) {
 static_assert(concentration_index_43.size() == column_count);
 constexpr std::array<double, column_count> column_liquids = [] {
     std::array<double, column_count> liquids{};
-    for (std::size_t j = 0; j < liquids.size(); ++j) liquids[j] = decimal_percent(concentration_index_43[j]);
+    for (std::size_t j = 0; j < liquids.size(); ++j)
+        liquids[j] = decimal_percent(concentration_index_43[j]);
     return liquids;
 }();
 
@@ -125,7 +126,8 @@ constexpr std::array<std::uint8_t, 1001> vapour_column_guesses = [] {
     constexpr EquilibriumRecord records[] = {
 #include "grids/vletab.inc"
     };
-    static_assert(std::size(records) == static_cast<std::size_t>(FineGrid::pressure_count) * column_count);
+    static_assert(std::size(records) ==
+                  static_cast<std::size_t>(FineGrid::pressure_count) * column_count);
     const EquilibriumRecord* row = &records[static_cast<std::size_t>(guess_row) * column_count];
     std::array<std::uint8_t, 1001> columns{};
     int column = 0;
@@ -137,13 +139,15 @@ constexpr std::array<std::uint8_t, 1001> vapour_column_guesses = [] {
     return columns;
 }();
 
+// The vapour within 0 … 100.
 int vapour_column_guess(double vapour) {
-    return vapour_column_guesses[static_cast<std::size_t>(vapour * 10.0)];  // vapour within 0 … 100
+    return vapour_column_guesses[static_cast<std::size_t>(vapour * 10.0)];
 }
 
 // Inlined into each caller, so that what a caller does not use (the vapour
 // of a dew point, the liquid of a bubble point) is never computed.
-[[gnu::always_inline]] inline RowPoint point_at(const EquilibriumRecord* records, RowPosition position) {
+[[gnu::always_inline]] inline RowPoint point_at(const EquilibriumRecord* records,
+                                                RowPosition position) {
     const RowPoint before = node(records, position.column);
     if (position.fraction == 0.0) return before;  // a node; never reads past the last column
     return interpolate_points(before, node(records, position.column + 1), position.fraction);
@@ -194,7 +198,8 @@ int fine_row_at_or_below(float pressure) {
 BubblePoint bubble_point(double liquid, double pressure) {
     if (!answerable(liquid, pressure)) return {not_a_number, not_a_number};
     const RowPosition position = liquid_position(liquid);
-    const RowPoint point = across_rows(pressure, [position](int row) { return point_at(row_records(row), position); });
+    const RowPoint point =
+        across_rows(pressure, [position](int row) { return point_at(row_records(row), position); });
     return {point.temperature, point.vapour};
 }
 

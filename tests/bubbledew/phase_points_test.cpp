@@ -26,20 +26,25 @@ const double column_percent[columns] = {
     92.0, 94.0, 96.0, 97.0, 98.0, 99.0, 99.2, 99.4, 99.6, 99.7, 99.8, 99.9, 100.0};
 
 const EquilibriumRecord& record(int row, int column) {
-    return fine_grid.dataset[static_cast<std::size_t>(row) * columns + static_cast<std::size_t>(column)];
+    return fine_grid
+        .dataset[static_cast<std::size_t>(row) * columns + static_cast<std::size_t>(column)];
 }
 
 // The row's pressure as the decimal it stands for (kPa).
 double row_pressure(int row) { return (10 + row) / 10.0; }
 
-double stored_vapour(int row, int column) { return static_cast<double>(record(row, column).vapour) * 100.0; }
+double stored_vapour(int row, int column) {
+    return static_cast<double>(record(row, column).vapour) * 100.0;
+}
 
 TEST(PhasePointGrid, ColumnsAndRowsAreTheDecimalsTheTestsUse) {
     for (int j = 0; j < columns; ++j)
         EXPECT_EQ(fine_grid.concentration_index[static_cast<std::size_t>(j)],
-                  static_cast<float>(column_percent[j] / 100.0)) << j;
+                  static_cast<float>(column_percent[j] / 100.0))
+            << j;
     for (int i = 0; i <= last_row; ++i)
-        EXPECT_EQ(fine_grid.pressure_index[static_cast<std::size_t>(i)], static_cast<float>(row_pressure(i)))
+        EXPECT_EQ(fine_grid.pressure_index[static_cast<std::size_t>(i)],
+                  static_cast<float>(row_pressure(i)))
             << i;
     EXPECT_EQ(row_pressure(last_row), phase_point_pressure_high);
 }
@@ -52,7 +57,8 @@ TEST(PhasePointGrid, VapourRisesStrictlyAlongEveryRowFromZeroToOne) {
         EXPECT_EQ(record(i, 0).vapour, 0.0f) << i;
         EXPECT_EQ(record(i, columns - 1).vapour, 1.0f) << i;
         for (int j = 1; j < columns; ++j)
-            ASSERT_LT(record(i, j - 1).vapour, record(i, j).vapour) << "row " << i << " column " << j;
+            ASSERT_LT(record(i, j - 1).vapour, record(i, j).vapour)
+                << "row " << i << " column " << j;
     }
 }
 
@@ -82,7 +88,8 @@ TEST(PhasePoints, NodesGiveTheStoredValuesExactly) {
             const double temperature = record(i, j).temperature;
             const BubblePoint bubble = bubble_point(column_percent[j], pressure);
             ASSERT_EQ(bubble.temperature, temperature) << pressure << " kPa, " << column_percent[j];
-            ASSERT_EQ(bubble.vapour, stored_vapour(i, j)) << pressure << " kPa, " << column_percent[j];
+            ASSERT_EQ(bubble.vapour, stored_vapour(i, j))
+                << pressure << " kPa, " << column_percent[j];
             const DewPoint dew = dew_point(stored_vapour(i, j), pressure);
             ASSERT_EQ(dew.temperature, temperature) << pressure << " kPa, " << column_percent[j];
             ASSERT_EQ(dew.liquid, column_percent[j]) << pressure << " kPa, " << column_percent[j];
@@ -95,7 +102,8 @@ TEST(PhasePoints, BetweenRowsANodeBlendsTheTwoRowsStoredValues) {
     const int i = 1003;  // 101.3 kPa
     const double pressure = 101.35;
     const float p = static_cast<float>(pressure);
-    const double w = (p - fine_grid.pressure_index[i]) / (fine_grid.pressure_index[i + 1] - fine_grid.pressure_index[i]);
+    const double w = (p - fine_grid.pressure_index[i]) /
+                     (fine_grid.pressure_index[i + 1] - fine_grid.pressure_index[i]);
     for (int j : {0, 13, 29, 42}) {
         const double t0 = record(i, j).temperature, t1 = record(i + 1, j).temperature;
         const BubblePoint bubble = bubble_point(column_percent[j], pressure);
@@ -149,14 +157,16 @@ TEST(PhasePoints, BothSidesOfTheAzeotrope) {
 TEST(PhasePoints, InputsOutsideTheirRangesHaveNoAnswer) {
     const double nan = std::numeric_limits<double>::quiet_NaN();
     const double inf = std::numeric_limits<double>::infinity();
-    const double bad[][2] = {{-1e-300, 50.0}, {100.000001, 50.0}, {nan, 50.0}, {inf, 50.0}, {-inf, 50.0},
-                             {50.0, 0.9999999}, {50.0, 120.0000001}, {50.0, nan}, {50.0, inf},
-                             {50.0, -inf}, {nan, nan}};
+    const double bad[][2] = {{-1e-300, 50.0}, {100.000001, 50.0}, {nan, 50.0},         {inf, 50.0},
+                             {-inf, 50.0},    {50.0, 0.9999999},  {50.0, 120.0000001}, {50.0, nan},
+                             {50.0, inf},     {50.0, -inf},       {nan, nan}};
     for (const auto& pair : bad) {
         const BubblePoint bubble = bubble_point(pair[0], pair[1]);
-        EXPECT_TRUE(std::isnan(bubble.temperature) && std::isnan(bubble.vapour)) << pair[0] << ' ' << pair[1];
+        EXPECT_TRUE(std::isnan(bubble.temperature) && std::isnan(bubble.vapour))
+            << pair[0] << ' ' << pair[1];
         const DewPoint dew = dew_point(pair[0], pair[1]);
-        EXPECT_TRUE(std::isnan(dew.temperature) && std::isnan(dew.liquid)) << pair[0] << ' ' << pair[1];
+        EXPECT_TRUE(std::isnan(dew.temperature) && std::isnan(dew.liquid))
+            << pair[0] << ' ' << pair[1];
     }
 }
 
@@ -177,7 +187,8 @@ TEST(PhasePoints, EveryPairInRangeIsAnswered) {
             // A vapour condenses no cooler than a liquid of its composition boils;
             // the linear readings keep that to within a thousandth of a degree
             // (where the two curves touch: at the azeotrope and the ethanol end).
-            ASSERT_GE(dew.temperature, bubble.temperature - 0.001) << pressure << ' ' << composition;
+            ASSERT_GE(dew.temperature, bubble.temperature - 0.001)
+                << pressure << ' ' << composition;
             last_vapour = bubble.vapour;
             last_liquid = dew.liquid;
         }

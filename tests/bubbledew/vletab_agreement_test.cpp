@@ -24,7 +24,8 @@ constexpr int columns = FineGrid::concentration_count;
 constexpr int last_row = 1190;  // 120.0 kPa
 
 float node_temperature(int row, int column) {
-    return fine_grid.dataset[static_cast<std::size_t>(row) * columns + static_cast<std::size_t>(column)]
+    return fine_grid
+        .dataset[static_cast<std::size_t>(row) * columns + static_cast<std::size_t>(column)]
         .temperature;
 }
 
@@ -60,10 +61,12 @@ TEST(PhasePointsAgainstVletab, AtRowPressuresTheyGiveVletabsAnswerBack) {
             const double liquid = as_printed(table.liquid);
             const double vapour = as_printed(table.vapour);
             const BubblePoint bubble = bubble_point(liquid, pressure);
-            ASSERT_NEAR(bubble.temperature, temperature, 1e-5) << pressure << " kPa, liquid " << liquid;
+            ASSERT_NEAR(bubble.temperature, temperature, 1e-5)
+                << pressure << " kPa, liquid " << liquid;
             ASSERT_NEAR(bubble.vapour, vapour, 1e-4) << pressure << " kPa, liquid " << liquid;
             const DewPoint dew = dew_point(vapour, pressure);
-            ASSERT_NEAR(dew.temperature, temperature, 1e-5) << pressure << " kPa, vapour " << vapour;
+            ASSERT_NEAR(dew.temperature, temperature, 1e-5)
+                << pressure << " kPa, vapour " << vapour;
             ASSERT_NEAR(dew.liquid, liquid, 1e-4) << pressure << " kPa, vapour " << vapour;
             ++compared;
         });
@@ -115,12 +118,17 @@ struct Differences {
 };
 
 Differences compare_at(float temperature, double pressure) {
-    const EquilibriumResult table = lookup_equilibrium(fine_grid, temperature, static_cast<float>(pressure));
+    const EquilibriumResult table =
+        lookup_equilibrium(fine_grid, temperature, static_cast<float>(pressure));
     if (table.liquid < 0.0f) return {};
     const BubblePoint bubble = bubble_point(table.liquid, pressure);
     const DewPoint dew = dew_point(table.vapour, pressure);
-    return {true, std::fabs(bubble.temperature - temperature), std::fabs(bubble.vapour - table.vapour),
-            std::fabs(dew.temperature - temperature), std::fabs(dew.liquid - table.liquid), table.liquid};
+    return {true,
+            std::fabs(bubble.temperature - temperature),
+            std::fabs(bubble.vapour - table.vapour),
+            std::fabs(dew.temperature - temperature),
+            std::fabs(dew.liquid - table.liquid),
+            table.liquid};
 }
 
 struct Largest {
@@ -147,7 +155,8 @@ void refine(float low, float high, double pressure, double Differences::*metric,
     const double ratio = 0.6180339887498949;
     double a = low, b = high;
     for (int step = 0; step < 30 && b - a > 1e-6; ++step) {
-        const float c = static_cast<float>(b - (b - a) * ratio), d = static_cast<float>(a + (b - a) * ratio);
+        const float c = static_cast<float>(b - (b - a) * ratio),
+                    d = static_cast<float>(a + (b - a) * ratio);
         const Differences at_c = compare_at(c, pressure), at_d = compare_at(d, pressure);
         largest.take(at_c, pressure, c);
         largest.take(at_d, pressure, d);
@@ -170,7 +179,8 @@ void compare_between_rows(int row, double pressure, Largest& largest) {
         largest.take(found.back(), pressure, temperature);
     }
     for (std::size_t k = 1; k + 1 < found.size(); ++k)
-        for (double Differences::*metric : {&Differences::bubble_temperature, &Differences::dew_temperature})
+        for (double Differences::*metric :
+             {&Differences::bubble_temperature, &Differences::dew_temperature})
             if (found[k].answered && found[k].*metric >= found[k - 1].*metric &&
                 found[k].*metric >= found[k + 1].*metric &&
                 found[k].*metric >= 0.8 * largest.differences.*metric)
@@ -179,9 +189,9 @@ void compare_between_rows(int row, double pressure, Largest& largest) {
 
 TEST(PhasePointsAgainstVletab, BetweenRowsTheyDifferByTheGridsInterpolationError) {
     const Band bands[] = {
-        {1.0, 2.0, 0.35, 2.5, 0.21, 7.4},        {2.0, 5.0, 0.13, 0.94, 0.14, 3.0},
-        {5.0, 10.0, 0.09, 0.86, 0.11, 1.05},     {10.0, 30.0, 0.034, 0.28, 0.038, 0.35},
-        {30.0, 60.0, 0.015, 0.11, 0.017, 0.14},  {60.0, 120.0, 0.011, 0.074, 0.012, 0.091},
+        {1.0, 2.0, 0.35, 2.5, 0.21, 7.4},       {2.0, 5.0, 0.13, 0.94, 0.14, 3.0},
+        {5.0, 10.0, 0.09, 0.86, 0.11, 1.05},    {10.0, 30.0, 0.034, 0.28, 0.038, 0.35},
+        {30.0, 60.0, 0.015, 0.11, 0.017, 0.14}, {60.0, 120.0, 0.011, 0.074, 0.012, 0.091},
     };
     for (const Band& band : bands) {
         Largest largest;
@@ -191,10 +201,10 @@ TEST(PhasePointsAgainstVletab, BetweenRowsTheyDifferByTheGridsInterpolationError
             for (int k = 1; k <= 9; ++k) compare_between_rows(i, row + k / 100.0, largest);
         }
         const Differences& d = largest.differences;
-        std::cout << "| " << band.low << " to " << band.high << " kPa | " << d.bubble_temperature << " | "
-                  << d.bubble_vapour << " | " << d.dew_temperature << " | " << d.dew_liquid << " | at "
-                  << pressure_text(largest.pressure) << " kPa, " << largest.temperature << " °C, liquid "
-                  << d.liquid << " mol % |\n";
+        std::cout << "| " << band.low << " to " << band.high << " kPa | " << d.bubble_temperature
+                  << " | " << d.bubble_vapour << " | " << d.dew_temperature << " | " << d.dew_liquid
+                  << " | at " << pressure_text(largest.pressure) << " kPa, " << largest.temperature
+                  << " °C, liquid " << d.liquid << " mol % |\n";
         EXPECT_LE(d.bubble_temperature, band.bubble_temperature) << band.low;
         EXPECT_LE(d.bubble_vapour, band.bubble_vapour) << band.low;
         EXPECT_LE(d.dew_temperature, band.dew_temperature) << band.low;
