@@ -11,6 +11,7 @@
 
 #include "edition_grids.hpp"
 #include "equilibrium_lookup.hpp"
+#include "grid_axes.hpp"
 #include "phase_points.hpp"
 
 namespace {
@@ -38,6 +39,8 @@ double stored_vapour(int row, int column) {
 }
 
 TEST(PhasePointGrid, ColumnsAndRowsAreTheDecimalsTheTestsUse) {
+    // The calculation's column table is made from this axis when compiling.
+    EXPECT_EQ(&fine_grid.concentration_index, &concentration_index_43);
     for (int j = 0; j < columns; ++j)
         EXPECT_EQ(fine_grid.concentration_index[static_cast<std::size_t>(j)],
                   static_cast<float>(column_percent[j] / 100.0))
