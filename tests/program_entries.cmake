@@ -11,6 +11,8 @@ set(vlekit_program_entries
     "vletab-compact|vletab_run|vletab_edition.hpp|vletab-compact_entry"
     "vletab-liquid|vletab_run|vletab_edition.hpp|vletab-liquid_entry"
     "vletab-liquid-compact|vletab_run|vletab_edition.hpp|vletab-liquid-compact_entry"
+    "bubblepoint|bubblepoint_run|phase_point_entry.hpp|phase_point_entry"
+    "dewpoint|dewpoint_run|phase_point_entry.hpp|phase_point_entry"
     "vle|vle_run|vle_entry.hpp|vle_entry")
 
 # vlekit_split_program_entry(<entry>): sets entry_program, entry_function,
