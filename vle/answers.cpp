@@ -13,6 +13,7 @@
 #include "composition.hpp"
 #include "edition_grids.hpp"
 #include "equilibrium_lookup.hpp"
+#include "phase_points.hpp"
 #include "vle_model.hpp"
 #include "vletab_query.hpp"
 
@@ -68,6 +69,13 @@ bool composition_in_range(const ValueRead& read, const char* what, Explanation& 
     explain(why, "%s %s %s is outside 0 to 100", what, short_number(read.value, 6).text,
             scale_unit(read.scale));
     return false;
+}
+
+// The value on one scale of a composition given on any.
+double on_scale(const ValueRead& read, Scale scale) {
+    double values[3] = {};
+    composition_scales(read.value, read.scale, values);
+    return values[static_cast<int>(scale)];
 }
 
 // ---- vle equilibrium ----------------------------------------------------
@@ -279,12 +287,85 @@ QueryOutcome answer_convert(const QueryValues& values, const QueryOptions& optio
     return QueryOutcome::answered;
 }
 
+// ---- vle bubble, vle dew ----------------------------------------------------
+
+// The composition (0 to 100 on its scale) and pressure of a phase point, as
+// bubblepoint and dewpoint take them.
+bool phase_point_in_range(const QueryValues& values, const char* what, Explanation& why) {
+    if (!composition_in_range(values.value[0], what, why)) return false;
+    const double pressure = values.value[1].value;
+    if (within(pressure, phase_point_pressure_low, phase_point_pressure_high)) return true;
+    explain(why, "pressure %s kPa is outside the range of the fine grid (vletab): %s to %s kPa",
+            kilopascal(pressure).text, kilopascal(phase_point_pressure_low).text,
+            kilopascal(phase_point_pressure_high).text);
+    return false;
+}
+
+// The two lines of bubblepoint and dewpoint: a temperature and the other
+// phase's mole percent; no answer when either is NaN.
+bool phase_point_answer(double temperature, double other, Answer& answer) {
+    if (std::isnan(temperature) || std::isnan(other)) return false;
+    answer.raw[0] = temperature;
+    answer.raw[1] = other;
+    answer.raw_count = 2;
+    return true;
+}
+
+constexpr FieldDef bubble_fields[] = {
+    {"liquid", "liquid", FieldKind::composition},
+    {"pressure", "pressure", FieldKind::pressure},
+    {"temperature", "boils at", FieldKind::temperature},
+    {"vapour", "vapour", FieldKind::composition},
+};
+
+QueryOutcome answer_bubble(const QueryValues& values, const QueryOptions&, Answer& answer,
+                           Explanation& why) {
+    if (!phase_point_in_range(values, "liquid", why)) return QueryOutcome::unanswered;
+    const double liquid = on_scale(values.value[0], Scale::mol);
+    const BubblePoint point = bubble_point(liquid, values.value[1].value);
+    if (!phase_point_answer(point.temperature, point.vapour, answer)) {
+        explain(why, "no bubble point for a liquid of %s mol %% at %s kPa", short_number(liquid, 6).text,
+                kilopascal(values.value[1].value).text);
+        return QueryOutcome::unanswered;
+    }
+    composition_scales(liquid, Scale::mol, answer.values[0]);
+    answer.values[1][0] = values.value[1].value;
+    answer.values[2][0] = point.temperature;
+    composition_scales(point.vapour, Scale::mol, answer.values[3]);
+    return QueryOutcome::answered;
+}
+
+constexpr FieldDef dew_fields[] = {
+    {"vapour", "vapour", FieldKind::composition},
+    {"pressure", "pressure", FieldKind::pressure},
+    {"temperature", "condenses at", FieldKind::temperature},
+    {"liquid", "liquid", FieldKind::composition},
+};
+
+QueryOutcome answer_dew(const QueryValues& values, const QueryOptions&, Answer& answer,
+                        Explanation& why) {
+    if (!phase_point_in_range(values, "vapour", why)) return QueryOutcome::unanswered;
+    const double vapour = on_scale(values.value[0], Scale::mol);
+    const DewPoint point = dew_point(vapour, values.value[1].value);
+    if (!phase_point_answer(point.temperature, point.liquid, answer)) {
+        explain(why, "no dew point for a vapour of %s mol %% at %s kPa", short_number(vapour, 6).text,
+                kilopascal(values.value[1].value).text);
+        return QueryOutcome::unanswered;
+    }
+    composition_scales(vapour, Scale::mol, answer.values[0]);
+    answer.values[1][0] = values.value[1].value;
+    answer.values[2][0] = point.temperature;
+    composition_scales(point.liquid, Scale::mol, answer.values[3]);
+    return QueryOutcome::answered;
+}
+
 }  // namespace
 
 void composition_scales(double percent, Scale scale, double (&values)[3]) {
     double& mol = values[0];
     double& mass = values[1];
     double& vol = values[2];
+    mol = mass = vol = not_available;
     switch (scale) {
     case Scale::mol:
         mol = percent;
@@ -316,6 +397,10 @@ void explain(Explanation& why, const char* format, ...) {
 const CommandDef commands[] = {
     {"equilibrium", 2, {Quantity::temperature, Quantity::pressure}, {"temperature", "pressure"},
      FIELDS(equilibrium_fields), answer_equilibrium},
+    {"bubble", 2, {Quantity::composition, Quantity::pressure}, {"liquid", "pressure"},
+     FIELDS(bubble_fields), answer_bubble},
+    {"dew", 2, {Quantity::composition, Quantity::pressure}, {"vapour", "pressure"},
+     FIELDS(dew_fields), answer_dew},
     {"boiling", 1, {Quantity::pressure, Quantity::pressure}, {"pressure", ""},
      FIELDS(boiling_fields), answer_boiling},
     {"azeotrope", 1, {Quantity::pressure, Quantity::pressure}, {"pressure", ""},

@@ -30,8 +30,8 @@ const char* const vle_footer =
     "\n"
     "'vle help COMMAND' or 'vle COMMAND --help' tells what a command answers, from which\n"
     "data and how accurately. The small programs (vlemodel, vletab, boiltab, azeotab,\n"
-    "mol2mass, ...) answer the same questions for scripts; '--format raw' prints what they\n"
-    "print.\n";
+    "bubblepoint, mol2mass, ...) answer the same questions for scripts; '--format raw'\n"
+    "prints what they print.\n";
 
 namespace {
 
@@ -67,6 +67,44 @@ constexpr CommandHelp help_texts[] = {
      "  $ vle equilibrium --data model --format raw 80 1atm\n"
      "  49.245499\n"
      "  65.509880\n"},
+    {"bubble", "bubble temperature and vapour of a liquid at a pressure", "LIQUID PRESSURE",
+     "The temperature at which a liquid of composition LIQUID (mole percent unless a unit says\n"
+     "mass%, wt%, %vol, vol% or abv; 0 to 100) starts to boil under PRESSURE (kPa, 1 to 120),\n"
+     "and the vapour that comes off, on both sides of the azeotrope.\n"
+     "\n"
+     "Data: vletab's fine grid read from the liquid's side, as bubblepoint reads it\n"
+     "(docs/phase-points.md).\n"
+     "Accuracy (docs/accuracy.md, three measured isobars): every measured liquid answered;\n"
+     "bubble temperatures 0.12 to 0.15 K from the measurements on average (0.72 K at most),\n"
+     "vapour 0.4 to 0.6 mol % (1.4 at most). The question to ask near the azeotrope, where a\n"
+     "temperature hardly tells the liquid.\n"
+     "\n"
+     "Examples:\n"
+     "  $ vle bubble 10 1atm\n"
+     "  liquid         10.00 mol %   22.13 mass %\n"
+     "  pressure       101.325 kPa\n"
+     "  boils at       86.39 °C\n"
+     "  vapour         44.41 mol %   67.14 mass %\n"
+     "  $ vle bubble --format raw 40vol% 101.3\n"},
+    {"dew", "dew temperature and liquid of a vapour at a pressure", "VAPOUR PRESSURE",
+     "The temperature at which a vapour of composition VAPOUR (mole percent unless a unit\n"
+     "says otherwise; 0 to 100) starts to condense under PRESSURE (kPa, 1 to 120), and the\n"
+     "liquid that condenses.\n"
+     "\n"
+     "Data: vletab's fine grid read from the vapour's side, as dewpoint reads it\n"
+     "(docs/phase-points.md).\n"
+     "Accuracy (docs/accuracy.md): dew temperatures 0.07 to 0.17 K from the measured ones on\n"
+     "average (0.62 K at most); the liquid 0.5 to 0.8 mol % (3.5 at most).\n"
+     "\n"
+     "Examples:\n"
+     "  $ vle dew 95 101.3\n"
+     "  vapour         95.00 mol %   97.98 mass %\n"
+     "  pressure       101.300 kPa\n"
+     "  condenses at   78.18 °C\n"
+     "  liquid         95.31 mol %   98.11 mass %\n"
+     "  $ vle dew --format csv 60 50kPa\n"
+     "  vapour_mol_percent,vapour_mass_percent,vapour_vol_percent,pressure_kPa,temperature_C,liquid_mol_percent,liquid_mass_percent,liquid_vol_percent\n"
+     "  60.000000,79.321014,,50.000000,64.124542,30.797451,53.228358,\n"},
     {"boiling", "boiling points of pure water and pure ethanol at a pressure", "PRESSURE",
      "The temperatures at which pure water and pure ethanol boil under PRESSURE (kPa, 1 to\n"
      "125).\n"
@@ -110,6 +148,7 @@ constexpr CommandHelp help_texts[] = {
      "  ethanol        50.00 mol %   71.89 mass %\n"
      "  $ vle convert --to mol --format raw 40mass%\n"
      "  20.678986\n"},
+
 };
 
 }  // namespace

@@ -163,7 +163,9 @@ def run_examples(args):
         if any(ord(c) > 127 for c in command + ''.join(expected)):
             problems.append('non-ASCII text in the rendered example: write "\\-" for "-" '
                             'and "\\(aq" for "\'" in the page')
-        used = [p for p in kit_programs if re.search(r'(^|[\s|;(])%s(?=$|[\s;|)])' % re.escape(p), command)]
+        # A word after "vle" is one of its commands (vle dilute), not a program.
+        used = [p for p in kit_programs
+                if re.search(r'(^|(?<!vle)[\s|;(])%s(?=$|[\s;|)])' % re.escape(p), command)]
         undeclared = [p for p in used if p not in declared]
         if undeclared:
             problems.append('runs %s, not declared for this page in docs/CMakeLists.txt'

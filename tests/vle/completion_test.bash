@@ -26,11 +26,12 @@ expect() {
     fi
 }
 
-expect "vle " "--help --version azeotrope boiling convert equilibrium help"
+expect "vle " "--help --version azeotrope boiling bubble convert dew equilibrium help"
 expect "vle eq" "equilibrium"
 expect "vle a" "azeotrope"
-expect "vle help " "azeotrope boiling convert equilibrium help"
-expect "vle help b" "boiling"
+expect "vle d" "dew"
+expect "vle help " "azeotrope boiling bubble convert dew equilibrium help"
+expect "vle help b" "boiling bubble"
 expect "vle equilibrium --" "--data --format --help"
 expect "vle convert --" "--format --help --to"
 expect "vle boiling --f" "--format"
@@ -48,6 +49,9 @@ expect "vle convert --to vol 40ma" "40mass%"
 expect "vle convert 40" "40%vol 40abv 40mass% 40mol% 40vol% 40wt%"
 expect "vle equilibrium -5" "-5C -5F -5K -5°C -5°F"
 expect "vle equilibrium abc" ""
+expect "vle bubble 40" "40%vol 40abv 40mass% 40mol% 40vol% 40wt%"
+expect "vle dew 40mol% 1" "1Pa 1atm 1bar 1hPa 1kPa 1mbar 1mmHg 1psi 1torr"
+
 
 # compgen runs the function as completion does.
 words=$(COMP_WORDS=(vle bo); COMP_CWORD=1; compgen -F _vle 2>/dev/null | tr '\n' ' ')

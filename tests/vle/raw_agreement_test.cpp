@@ -22,6 +22,7 @@
 #include "azeotab_entry.hpp"
 #include "boiltab_entry.hpp"
 #include "converters.hpp"
+#include "phase_point_entry.hpp"
 #include "vlemodel_entry.hpp"
 #endif
 
@@ -82,19 +83,20 @@ double temperature_for(std::mt19937_64& random, double pressure) {
 constexpr int queries = 3000;
 
 // Runs both on every query; `small` and `vle` hold the leading words, the
-// values follow.
+// values follow, for vle each with its unit from `units` (none when empty).
 void expect_agreement(Entry small_entry, const std::vector<std::string>& small,
                       const std::vector<std::string>& vle,
-                      std::vector<std::string> (*values)(std::mt19937_64&)) {
+                      std::vector<std::string> (*values)(std::mt19937_64&),
+                      const std::vector<std::string>& units = {}) {
     std::mt19937_64 random(20261214);
     int answered = 0;
     for (int i = 0; i < queries; ++i) {
         const std::vector<std::string> query = values(random);
         std::vector<std::string> small_words = small;
         std::vector<std::string> vle_words = vle;
-        for (const std::string& value : query) {
-            small_words.push_back(value);
-            vle_words.push_back(value);
+        for (std::size_t k = 0; k < query.size(); ++k) {
+            small_words.push_back(query[k]);
+            vle_words.push_back(query[k] + (k < units.size() ? units[k] : ""));
         }
         const Outcome expected = run(small_entry, small_words);
         const Outcome got = run(vle_run, vle_words);
@@ -153,20 +155,23 @@ TEST(VLE_SUITE, ConvertToMassAsMol2mass) {
                      {"vle", "convert", "--to", "mass", "--format", "raw"}, percent);
 }
 
-// mass2mol's values carry the unit mass% for vle.
 TEST(VLE_SUITE, ConvertToMolAsMass2mol) {
-    std::mt19937_64 random(20261214);
-    int answered = 0;
-    for (int i = 0; i < queries; ++i) {
-        const std::string value = percent(random)[0];
-        const Outcome expected = run(mass2mol_run, {"mass2mol", value});
-        const Outcome got = run(vle_run, {"vle", "convert", "--to", "mol", "--format", "raw",
-                                          value + "mass%"});
-        ASSERT_EQ(got.out, expected.out) << value;
-        ASSERT_EQ(got.status == 0, !expected.out.empty()) << value;
-        answered += got.status == 0;
-    }
-    EXPECT_GT(answered, queries / 2);
+    expect_agreement(mass2mol_run, {"mass2mol"}, {"vle", "convert", "--to", "mol", "--format", "raw"},
+                     percent, {"mass%"});
+}
+
+std::vector<std::string> composition_pressure(std::mt19937_64& random) {
+    return {typed(random, uniform(random, -5.0, 105.0)), typed(random, uniform(random, 0.5, 125.0))};
+}
+
+TEST(VLE_SUITE, BubbleAsBubblepoint) {
+    expect_agreement(bubblepoint_run, {"bubblepoint"}, {"vle", "bubble", "--format", "raw"},
+                     composition_pressure);
+}
+
+TEST(VLE_SUITE, DewAsDewpoint) {
+    expect_agreement(dewpoint_run, {"dewpoint"}, {"vle", "dew", "--format", "raw"},
+                     composition_pressure);
 }
 
 #endif
