@@ -1,0 +1,19 @@
+# vle's fish completion in a real fish: commands, option values, and the
+# units after a number.   fish completion_test.fish COMPLETION_SCRIPT
+source $argv[1]; or exit 1
+set -l failures 0
+function expect -a line expected
+    set -l got (complete -C "$line" | string replace -r '\t.*' '' | sort | string join ' ')
+    if test "$got" != "$expected"
+        echo "completing '$line': expected '$expected', got '$got'"
+        return 1
+    end
+end
+expect 'vle eq' 'equilibrium'; or set failures (math $failures + 1)
+expect 'vle help b' 'boiling bubble'; or set failures (math $failures + 1)
+expect 'vle boiling --format ' 'csv json raw text'; or set failures (math $failures + 1)
+expect 'vle equilibrium --data liq' 'liquid liquid-compact'; or set failures (math $failures + 1)
+expect 'vle convert --to m' 'mass mol'; or set failures (math $failures + 1)
+expect 'vle boiling 760m' '760mbar 760mmHg'; or set failures (math $failures + 1)
+echo "$failures failed"
+test $failures -eq 0
