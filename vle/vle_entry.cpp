@@ -276,7 +276,11 @@ int run_lines(QueryRun& run, int in_fd) {
         ++number;
         if (too_long) {
             begin_message(*run.streams.err, number);
-            output_text(*run.streams.err, "line longer than 4096 bytes, not read\n");
+            char text[64];
+            const int length_text = std::snprintf(text, sizeof text,
+                                                  "line longer than %zu bytes, not read\n",
+                                                  max_line_length);
+            output_bytes(*run.streams.err, text, static_cast<std::size_t>(length_text));
             status = status_usage;
             continue;
         }
