@@ -301,14 +301,26 @@ bool phase_point_in_range(const QueryValues& values, const char* what, Explanati
     return false;
 }
 
-// The two lines of bubblepoint and dewpoint: a temperature and the other
-// phase's mole percent; no answer when either is NaN.
-bool phase_point_answer(double temperature, double other, Answer& answer) {
-    if (std::isnan(temperature) || std::isnan(other)) return false;
+// The answer of bubble or dew at the composition `given` (mol %): the
+// temperature found and the other phase's mol %, the two lines bubblepoint
+// and dewpoint print; no answer when either is NaN.
+QueryOutcome phase_point_answer(const QueryValues& values, const char* question, double given,
+                                double temperature, double other, Answer& answer,
+                                Explanation& why) {
+    const double pressure = values.value[1].value;
+    if (std::isnan(temperature) || std::isnan(other)) {
+        explain(why, "no %s of %s mol %% at %s kPa", question, short_number(given, 6).text,
+                kilopascal(pressure).text);
+        return QueryOutcome::unanswered;
+    }
     answer.raw[0] = temperature;
     answer.raw[1] = other;
     answer.raw_count = 2;
-    return true;
+    composition_scales(given, Scale::mol, answer.values[0]);
+    answer.values[1][0] = pressure;
+    answer.values[2][0] = temperature;
+    composition_scales(other, Scale::mol, answer.values[3]);
+    return QueryOutcome::answered;
 }
 
 constexpr FieldDef bubble_fields[] = {
@@ -323,16 +335,8 @@ QueryOutcome answer_bubble(const QueryValues& values, const QueryOptions&, Answe
     if (!phase_point_in_range(values, "liquid", why)) return QueryOutcome::unanswered;
     const double liquid = on_scale(values.value[0], Scale::mol);
     const BubblePoint point = bubble_point(liquid, values.value[1].value);
-    if (!phase_point_answer(point.temperature, point.vapour, answer)) {
-        explain(why, "no bubble point for a liquid of %s mol %% at %s kPa", short_number(liquid, 6).text,
-                kilopascal(values.value[1].value).text);
-        return QueryOutcome::unanswered;
-    }
-    composition_scales(liquid, Scale::mol, answer.values[0]);
-    answer.values[1][0] = values.value[1].value;
-    answer.values[2][0] = point.temperature;
-    composition_scales(point.vapour, Scale::mol, answer.values[3]);
-    return QueryOutcome::answered;
+    return phase_point_answer(values, "bubble point for a liquid", liquid, point.temperature,
+                              point.vapour, answer, why);
 }
 
 constexpr FieldDef dew_fields[] = {
@@ -347,16 +351,8 @@ QueryOutcome answer_dew(const QueryValues& values, const QueryOptions&, Answer& 
     if (!phase_point_in_range(values, "vapour", why)) return QueryOutcome::unanswered;
     const double vapour = on_scale(values.value[0], Scale::mol);
     const DewPoint point = dew_point(vapour, values.value[1].value);
-    if (!phase_point_answer(point.temperature, point.liquid, answer)) {
-        explain(why, "no dew point for a vapour of %s mol %% at %s kPa", short_number(vapour, 6).text,
-                kilopascal(values.value[1].value).text);
-        return QueryOutcome::unanswered;
-    }
-    composition_scales(vapour, Scale::mol, answer.values[0]);
-    answer.values[1][0] = values.value[1].value;
-    answer.values[2][0] = point.temperature;
-    composition_scales(point.liquid, Scale::mol, answer.values[3]);
-    return QueryOutcome::answered;
+    return phase_point_answer(values, "dew point for a vapour", vapour, point.temperature,
+                              point.liquid, answer, why);
 }
 
 }  // namespace
