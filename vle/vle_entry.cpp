@@ -6,6 +6,7 @@
 
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdint>
 #include <cstring>
@@ -17,6 +18,7 @@
 #include "answers.hpp"
 #include "formats.hpp"
 #include "help.hpp"
+#include "units.hpp"
 
 namespace {
 
@@ -364,6 +366,21 @@ Scale scale_of(const std::string& name) {
     return Scale::mol;
 }
 
+// The units each of a command's values takes, before its own help text.
+std::string values_help(const CommandDef& command, const CommandHelp& help) {
+    std::string text = "Units, right after the number:\n";
+    const std::string operands = help.operands;
+    std::size_t start = 0;
+    for (int k = 0; k < command.arity; ++k) {
+        const std::size_t end = operands.find(' ', start);
+        std::string name = operands.substr(start, end == std::string::npos ? end : end - start);
+        name.resize(std::max<std::size_t>(name.size(), 13), ' ');
+        text += "  " + name + unit_list(command.quantity[k]) + "\n";
+        start = end + 1;
+    }
+    return text + "\n";
+}
+
 void build_app(CLI::App& app, Choices& choices) {
     auto formatter = std::make_shared<VleFormatter>();
     formatter->column_width(24);
@@ -376,7 +393,7 @@ void build_app(CLI::App& app, Choices& choices) {
         const CommandHelp* help = command_help(commands[i].name);
         CLI::App* command = app.add_subcommand(commands[i].name, help->summary);
         command->group("Commands");
-        command->footer(help->details);
+        command->footer(values_help(commands[i], *help) + help->details);
         add_format_option(*command, choices);
         command->add_option("values", choices.values, help->operands);
         if (std::strcmp(commands[i].name, "equilibrium") == 0) {
