@@ -1,0 +1,75 @@
+// A root of a function on a bracket of non-negative doubles, to the last bit:
+// the Illinois variant of false position, with bisection of the bracket's
+// bit patterns whenever false position stops shrinking it. Ends when no double
+// lies strictly inside the bracket.
+#pragma once
+
+#include <bit>
+#include <cmath>
+#include <cstdint>
+#include <limits>
+
+// For 0 <= lo < hi: the double halfway between them in the order of their
+// bit patterns. At most 63 such halvings take any bracket in [0, 1] down to
+// two neighbouring doubles, however close to 0 its root lies.
+inline double bit_midpoint(double lo, double hi) {
+    const auto low = std::bit_cast<std::uint64_t>(lo);
+    const auto high = std::bit_cast<std::uint64_t>(hi);
+    return std::bit_cast<double>(low + (high - low) / 2);
+}
+
+// The next double above a non-negative finite x.
+inline double next_above(double x) {
+    return std::bit_cast<double>(std::bit_cast<std::uint64_t>(x) + 1);
+}
+
+// A double x in [lo, hi] (0 <= lo < hi) where f changes sign: f(x) == 0, or
+// x and its neighbour on the far side give f of opposite signs, x the one of
+// the two with the smaller |f| (the lower on a tie). NaN when f(lo) and f(hi)
+// have the same sign (no root bracketed) or either is NaN. f is called once
+// per step; what the kit's functions need: no more than about 70 steps on [0, 1].
+template <typename Function>
+double solve_bracketed(Function f, double lo, double hi) {
+    double f_lo = f(lo);
+    double f_hi = f(hi);
+    if (f_lo == 0.0) return lo;
+    if (f_hi == 0.0) return hi;
+    if (!((f_lo < 0.0 && f_hi > 0.0) || (f_lo > 0.0 && f_hi < 0.0)))
+        return std::numeric_limits<double>::quiet_NaN();
+    // Weights of the two ends in the false position: their values of f,
+    // halved by the Illinois step.
+    double w_lo = f_lo;
+    double w_hi = f_hi;
+    int kept_side = 0;        // -1: lo was kept on the last step, +1: hi
+    int slow_steps = 0;       // steps since the bracket last halved
+    double halving_width = hi - lo;
+    while (next_above(lo) < hi) {
+        double x = lo - w_lo * ((hi - lo) / (w_hi - w_lo));
+        if (slow_steps >= 3 || !(lo < x && x < hi)) {
+            x = bit_midpoint(lo, hi);
+            slow_steps = 0;
+        }
+        const double f_x = f(x);
+        if (f_x == 0.0) return x;
+        if ((f_x < 0.0) == (f_lo < 0.0)) {
+            lo = x;
+            f_lo = w_lo = f_x;
+            // hi kept twice in a row: halving its weight moves the next
+            // false position towards it (the Illinois step).
+            if (kept_side == 1) w_hi /= 2.0;
+            kept_side = 1;
+        } else {
+            hi = x;
+            f_hi = w_hi = f_x;
+            if (kept_side == -1) w_lo /= 2.0;
+            kept_side = -1;
+        }
+        if (hi - lo <= halving_width / 2.0) {
+            halving_width = hi - lo;
+            slow_steps = 0;
+        } else {
+            ++slow_steps;
+        }
+    }
+    return std::fabs(f_hi) < std::fabs(f_lo) ? hi : lo;
+}
