@@ -35,6 +35,10 @@ const Invocation answered[] = {
     {"vletab-compact", {"100.348", "101"}, "0.000000\n0.000000\n"},
     {"vletab-liquid", {"99.9903", "101.3"}, "0.000000\n"},
     {"vletab-liquid-compact", {"80", "101"}, "49.153473\n"},
+    {"mass2vol", {"50"}, "57.889337\n"},
+    {"vol2mass", {"40"}, "33.299643\n"},
+    {"alcoholometer", {"68", "0"}, "74.349918\n"},
+    {"dilute", {"96", "40"}, "1.470534\n2.400000\n"},
 };
 
 // The stream programs with their leading operands.
@@ -43,6 +47,8 @@ const Invocation streams[] = {
     {"mass2mol", {}, nullptr},
     {"boiltab", {"we"}, nullptr},
     {"azeotab", {"ct"}, nullptr},
+    {"mass2vol", {}, nullptr},
+    {"vol2mass", {}, nullptr},
 };
 
 struct Finished {
