@@ -5,12 +5,16 @@
 
 #include <cmath>
 #include <cstdio>
+#include <cstdlib>
+#include <fstream>
+#include <map>
 #include <random>
 #include <string>
 
 #include <gtest/gtest.h>
 
 #include "bracketed_solver.hpp"
+#include "oiml_r22_coefficients.hpp"
 
 namespace {
 
@@ -54,6 +58,31 @@ TEST(Alcoholometry, ReproducesThePrintedTablesToTheirDigits) {
     }
     // Reported for docs/alcoholometry.md: how far the kit lies from the print.
     std::printf("largest difference from the printed tables: %.6f at %s\n", largest, where);
+}
+
+// The coefficients in the code are those of the reference file, digit for digit.
+TEST(Alcoholometry, CoefficientsAreThoseOfTheReferenceFile) {
+    std::ifstream file(std::string(VLEKIT_SOURCE_DIR) + "/data/reference/oiml-r22-density.tsv");
+    ASSERT_TRUE(file.good());
+    std::map<std::string, double> listed;
+    std::string line;
+    while (std::getline(file, line)) {
+        if (line.empty() || line[0] == '#' || line.rfind("name\t", 0) == 0) continue;
+        const std::size_t tab = line.find('\t');
+        listed[line.substr(0, tab)] = std::strtod(line.c_str() + tab + 1, nullptr);
+    }
+    std::map<std::string, double> in_code;
+    const auto add = [&in_code](const std::string& prefix, const double* values, int count) {
+        for (int k = 0; k < count; ++k) in_code[prefix + std::to_string(k + 1)] = values[k];
+    };
+    add("A", oiml_r22::a, 12);
+    add("B", oiml_r22::b, 6);
+    add("C1,", oiml_r22::c1, 11);
+    add("C2,", oiml_r22::c2, 10);
+    add("C3,", oiml_r22::c3, 9);
+    add("C4,", oiml_r22::c4, 4);
+    add("C5,", oiml_r22::c5, 2);
+    EXPECT_EQ(in_code, listed);
 }
 
 TEST(Alcoholometry, PureComponentsAt20Degrees) {
