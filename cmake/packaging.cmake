@@ -12,13 +12,17 @@ set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})
 set(CPACK_PACKAGE_CONTACT "${VLEKIT_PACKAGE_MAINTAINER}")
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "${PROJECT_DESCRIPTION}")
 set(CPACK_PACKAGE_DESCRIPTION
-    "Nine small command-line calculators for the boiling of ethanol-water mixtures.
+    "Small command-line calculators for ethanol-water mixtures: their boiling and their strength.
 vlemodel computes the composition of the boiling liquid and of its vapour at a
 temperature and pressure from a thermodynamic model; vletab, vletab-compact,
 vletab-liquid and vletab-liquid-compact look it up in compiled-in grids.
 boiltab gives the boiling temperatures of pure water and ethanol, azeotab the
 temperature and composition of the azeotrope, at a pressure. mol2mass and
-mass2mol convert between mole and mass percent of ethanol.")
+mass2mol convert between mole and mass percent of ethanol. After the
+International Alcoholometric Tables, mass2vol and vol2mass convert between mass
+percent and strength by volume at 20 degC (% vol), alcoholometer corrects a
+glass alcoholometer's reading for temperature, and dilute gives the water to
+bring a spirit down to a strength.")
 set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
 # Debian ships programs stripped.
 set(CPACK_STRIP_FILES ON)
