@@ -4,6 +4,7 @@
 
 #include "bracketed_solver.hpp"
 #include "oiml_r22_coefficients.hpp"
+#include "physical_constants.hpp"
 
 namespace {
 
@@ -27,7 +28,7 @@ bool is_percent(double value) { return 0.0 <= value && value <= 100.0; }  // fal
 }  // namespace
 
 double mixture_density(double p, double celsius) {
-    const double d = celsius - oiml_r22::reference_celsius;
+    const double d = celsius - alcoholometric_reference_celsius;
     // Σ B_k d^k = d·(B_1 + d·(B_2 + ...)).
     const double water_term = horner(oiml_r22::b, d) * d;
     // Σ_i d^i Σ_k C_ik p^k = d·(c1(p) + d·(c2(p) + ... + d·c5(p))), ci(p) = p·(C_i1 + p·(...)).
@@ -69,7 +70,7 @@ double alcoholometer_strength(double reading, double celsius) {
         return not_a_number;
     const double reading_fraction = mass_fraction_of_volume_percent(reading);
     const double glass_factor =
-        1.0 - oiml_r22::glass_cubic_expansion * (celsius - oiml_r22::reference_celsius);
+        1.0 - alcoholometer_glass_expansion * (celsius - alcoholometric_reference_celsius);
     const double density = density_at_20(reading_fraction) * glass_factor;
     // The density falls as p rises over 0..1 at every temperature from -20 to
     // +40 °C (tests/unit/alcoholometry_test.cpp); NaN when it lies outside

@@ -10,7 +10,7 @@
 //
 // rho in kg/m^3 (in vacuum), p the ethanol mass fraction (0..1), t in degC
 // (IPTS-68), valid from -20 to +40 degC. The one place of these numbers in
-// the kit.
+// the kit (tests/alcohol/alcoholometry_test.cpp compares them with the file).
 #pragma once
 
 namespace oiml_r22 {
@@ -97,13 +97,5 @@ inline constexpr double c5[2] = {
     -2.788074354782409E-8,  // C5,1
     1.345612883493354E-8,  // C5,2
 };
-
-// Conventional cubic expansion coefficient of the soda-lime glass of an
-// alcoholometer, 1/degC (ISO 1768; data/reference/oiml-r22-density.tsv).
-inline constexpr double glass_cubic_expansion = 25e-6;
-
-// The tables' reference temperature, degC: strengths by volume are volumes at
-// 20 degC, and the alcoholometer is graduated at 20 degC.
-inline constexpr double reference_celsius = 20.0;
 
 }  // namespace oiml_r22
