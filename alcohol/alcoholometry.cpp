@@ -23,6 +23,49 @@ constexpr double density_at_20(double p) { return horner(oiml_r22::a, p); }
 // Pure ethanol at 20 °C, kg/m³: the divisor of every strength by volume.
 constexpr double ethanol_density_20 = density_at_20(1.0);
 
+constexpr double strength_of(double p) { return 100.0 * (p * (density_at_20(p) / ethanol_density_20)); }
+
+// The mass fractions of the strengths 0, 100/strength_steps, ..., 100 % vol,
+// solved to the last bit when the kit is compiled: the starting guesses of
+// the inverse, which then needs a single step and a check of its last bit
+// instead of a dozen steps of the solver (vol2mass's stream speed).
+constexpr int strength_steps = 1024;
+struct StrengthNodes {
+    double mass_fraction[strength_steps + 1];
+};
+constexpr StrengthNodes make_strength_nodes() {
+    StrengthNodes nodes{};
+    for (int k = 0; k <= strength_steps; ++k) {
+        const double q = 100.0 * k / strength_steps;
+        nodes.mass_fraction[k] = solve_bracketed([q](double p) { return strength_of(p) - q; }, 0.0, 1.0);
+    }
+    return nodes;
+}
+constexpr StrengthNodes strength_nodes = make_strength_nodes();
+
+// A mass fraction near the one of strength q (0..100), and dp/dq there: the
+// cubic through the four nodes around q (within 2e-10 relative of the root).
+struct Guess {
+    double mass_fraction;
+    double slope;  // per % vol
+};
+Guess guess_mass_fraction(double q) {
+    constexpr double steps_per_percent = strength_steps / 100.0;
+    const double s = q * steps_per_percent;
+    int first = static_cast<int>(s) - 1;
+    if (first < 0) first = 0;
+    if (first > strength_steps - 3) first = strength_steps - 3;
+    const double* y = &strength_nodes.mass_fraction[first];
+    // Newton's form on the nodes 0, 1, 2, 3 at t, and its derivative.
+    const double t = s - first;
+    const double d1 = y[1] - y[0];
+    const double d2 = (y[2] - 2.0 * y[1] + y[0]) / 2.0;
+    const double d3 = (y[3] - 3.0 * y[2] + 3.0 * y[1] - y[0]) / 6.0;
+    const double p = y[0] + t * (d1 + (t - 1.0) * (d2 + (t - 2.0) * d3));
+    const double dp_dt = d1 + d2 * (2.0 * t - 1.0) + d3 * ((3.0 * t - 6.0) * t + 2.0);
+    return {p < 0.0 ? 0.0 : (p > 1.0 ? 1.0 : p), dp_dt * steps_per_percent};
+}
+
 bool is_percent(double value) { return 0.0 <= value && value <= 100.0; }  // false for NaN
 
 }  // namespace
@@ -43,16 +86,27 @@ double mixture_density(double p, double celsius) {
 
 double mixture_density_at_20(double p) { return density_at_20(p); }
 
-double volume_percent_of_mass_fraction(double p) {
-    return 100.0 * (p * (density_at_20(p) / ethanol_density_20));
-}
+double volume_percent_of_mass_fraction(double p) { return strength_of(p); }
 
 double mass_fraction_of_volume_percent(double volume_percent) {
     if (!is_percent(volume_percent)) return not_a_number;
-    // The strength rises with p over 0..1 (tests/unit/alcoholometry_test.cpp).
-    return solve_bracketed(
-        [volume_percent](double p) { return volume_percent_of_mass_fraction(p) - volume_percent; },
-        0.0, 1.0);
+    // The strength rises with p over 0..1 (tests/alcohol/alcoholometry_test.cpp).
+    const auto excess = [volume_percent](double p) { return strength_of(p) - volume_percent; };
+    // One Newton step from the guess, with the guess's own slope, lands
+    // within a few last bits of a sign change where the strength is computed
+    // cleanly. Where the rounding of the formula's large alternating
+    // coefficients makes it jitter over hundreds of last bits (high
+    // strengths), the solver takes over on a bracket around the step, some
+    // 1e-9 wide, or on [0, 1] should that not hold the root.
+    const Guess guess = guess_mass_fraction(volume_percent);
+    double p = guess.mass_fraction - excess(guess.mass_fraction) * guess.slope;
+    p = p < 0.0 ? 0.0 : (p > 1.0 ? 1.0 : p);
+    const double near = root_near<2>(excess, p, 0.0, 1.0);
+    if (near == near) return near;  // not NaN
+    const double margin = p * 0x1p-30;
+    const double bracketed = solve_bracketed(excess, p - margin, p + margin < 1.0 ? p + margin : 1.0);
+    if (bracketed == bracketed) return bracketed;
+    return solve_bracketed(excess, 0.0, 1.0);
 }
 
 double mass_to_volume_percent(double mass_percent) {

@@ -5,21 +5,28 @@
 #pragma once
 
 #include <bit>
-#include <cmath>
 #include <cstdint>
+#include <initializer_list>
 #include <limits>
 
 // For 0 <= lo < hi: the double halfway between them in the order of their
 // bit patterns. At most 63 such halvings take any bracket in [0, 1] down to
 // two neighbouring doubles, however close to 0 its root lies.
-inline double bit_midpoint(double lo, double hi) {
+constexpr double bit_midpoint(double lo, double hi) {
     const auto low = std::bit_cast<std::uint64_t>(lo);
     const auto high = std::bit_cast<std::uint64_t>(hi);
     return std::bit_cast<double>(low + (high - low) / 2);
 }
 
+// The next double below a positive finite x.
+constexpr double next_below(double x) {
+    return std::bit_cast<double>(std::bit_cast<std::uint64_t>(x) - 1);
+}
+
+constexpr double magnitude(double x) { return x < 0.0 ? -x : x; }
+
 // The next double above a non-negative finite x.
-inline double next_above(double x) {
+constexpr double next_above(double x) {
     return std::bit_cast<double>(std::bit_cast<std::uint64_t>(x) + 1);
 }
 
@@ -28,8 +35,9 @@ inline double next_above(double x) {
 // the two with the smaller |f| (the lower on a tie). NaN when f(lo) and f(hi)
 // have the same sign (no root bracketed) or either is NaN. f is called once
 // per step; what the kit's functions need: no more than about 70 steps on [0, 1].
+// Usable in constant expressions.
 template <typename Function>
-double solve_bracketed(Function f, double lo, double hi) {
+constexpr double solve_bracketed(Function f, double lo, double hi) {
     double f_lo = f(lo);
     double f_hi = f(hi);
     if (f_lo == 0.0) return lo;
@@ -71,5 +79,37 @@ double solve_bracketed(Function f, double lo, double hi) {
             ++slow_steps;
         }
     }
-    return std::fabs(f_hi) < std::fabs(f_lo) ? hi : lo;
+    return magnitude(f_hi) < magnitude(f_lo) ? hi : lo;
+}
+
+// The last bit near a guess x in [lo, hi]: f at x and at the `reach`
+// doubles on each side of it (within [lo, hi]); of the neighbouring pairs
+// where f changes sign (or is zero), the one nearest x, answered as
+// solve_bracketed answers its last two doubles (the one with the smaller
+// |f|, the lower on a tie). NaN when f has one sign throughout. The values of
+// f are independent of each other, so they are computed side by side.
+template <int reach, typename Function>
+constexpr double root_near(Function f, double x, double lo, double hi) {
+    constexpr int count = 2 * reach + 1;
+    double at[count];
+    double value[count];
+    at[reach] = x;
+    for (int k = 1; k <= reach; ++k) {
+        at[reach + k] = at[reach + k - 1] < hi ? next_above(at[reach + k - 1]) : at[reach + k - 1];
+        at[reach - k] = at[reach - k + 1] > lo ? next_below(at[reach - k + 1]) : at[reach - k + 1];
+    }
+    for (int k = 0; k < count; ++k) value[k] = f(at[k]);
+    if (value[reach] == 0.0) return x;
+    // Pairs (i, i + 1) by distance from x: (0, +1), (-1, 0), (+1, +2), (-2, -1), ...
+    for (int distance = 0; distance < reach; ++distance) {
+        for (const int i : {reach + distance, reach - distance - 1}) {
+            const double below = value[i], above = value[i + 1];
+            if (at[i] == at[i + 1]) continue;
+            if (below == 0.0) return at[i];
+            if (above == 0.0) return at[i + 1];
+            if ((below < 0.0) != (above < 0.0))
+                return magnitude(above) < magnitude(below) ? at[i + 1] : at[i];
+        }
+    }
+    return std::numeric_limits<double>::quiet_NaN();
 }

@@ -123,18 +123,26 @@ TEST(Alcoholometry, MonotonicWhereTheSolversRelyOnIt) {
     }
 }
 
+// The answer is the last bit: the strength meets the value there, or crosses
+// it between the answer and a neighbour to which the answer is the nearer.
+// (Where rounding makes the strength jitter, it may cross on both sides.)
 TEST(Alcoholometry, InverseIsTheLastBit) {
     std::mt19937_64 random(14);
     std::uniform_real_distribution<double> percent(0.0, 100.0);
-    for (int i = 0; i < 20000; ++i) {
+    for (int i = 0; i < 100000; ++i) {
         const double v = i < 10 ? std::ldexp(1.0, -100 * i) : percent(random);
         const double p = mass_fraction_of_volume_percent(v);
         const auto f = [v](double x) { return volume_percent_of_mass_fraction(x) - v; };
         const double fp = f(p);
         if (fp == 0.0) continue;
-        const double beyond = fp < 0.0 ? next_above(p) : std::nextafter(p, -1.0);
-        ASSERT_NE(fp < 0.0, f(beyond) < 0.0) << v;
-        ASSERT_LE(std::fabs(fp), std::fabs(f(beyond))) << v;
+        bool crossed = false;
+        for (const double neighbour : {std::nextafter(p, -1.0), std::nextafter(p, 2.0)}) {
+            const double fn = f(neighbour);
+            if (neighbour >= 0.0 && neighbour <= 1.0 && (fn < 0.0) != (fp < 0.0) &&
+                std::fabs(fp) <= std::fabs(fn))
+                crossed = true;
+        }
+        ASSERT_TRUE(crossed) << "no crossing next to the answer for " << v;
     }
 }
 
