@@ -25,45 +25,48 @@ constexpr double ethanol_density_20 = density_at_20(1.0);
 
 constexpr double strength_of(double p) { return 100.0 * (p * (density_at_20(p) / ethanol_density_20)); }
 
-// The mass fractions of the strengths 0, 100/strength_steps, ..., 100 % vol,
-// solved to the last bit when the kit is compiled: the starting guesses of
-// the inverse, which then needs a single step and a check of its last bit
-// instead of a dozen steps of the solver (vol2mass's stream speed).
-constexpr int strength_steps = 1024;
-struct StrengthNodes {
-    double mass_fraction[strength_steps + 1];
-};
-constexpr StrengthNodes make_strength_nodes() {
-    StrengthNodes nodes{};
-    for (int k = 0; k <= strength_steps; ++k) {
-        const double q = 100.0 * k / strength_steps;
-        nodes.mass_fraction[k] = solve_bracketed([q](double p) { return strength_of(p) - q; }, 0.0, 1.0);
-    }
-    return nodes;
-}
-constexpr StrengthNodes strength_nodes = make_strength_nodes();
+// ---- Starting guesses of the inverse ----
+// Where the strength is computed cleanly it crosses a given value within a
+// last bit or two of where the exact formula does; where the rounding of the
+// large alternating coefficients makes it jitter (high strengths), it crosses
+// it many times, and most densely around the exact crossing. A guess within
+// a last bit or two of the exact crossing therefore lets vol2mass check a
+// handful of neighbouring doubles instead of running the solver (its stream
+// speed). The guesses interpolate mass fractions of the exactly evaluated
+// formula.
 
-// A mass fraction near the one of strength q (0..100), and dp/dq there: the
-// cubic through the four nodes around q (within 2e-10 relative of the root).
-struct Guess {
-    double mass_fraction;
-    double slope;  // per % vol
+// Exact mass fractions at the strengths 0, 100/strength_steps, ..., 100 % vol:
+// the formula evaluated to some 106 bits by tools/alcohol_tables.
+constexpr int strength_steps = 2048;
+constexpr double strength_nodes[strength_steps + 1] = {
+#include "strength_nodes.inc"
 };
-Guess guess_mass_fraction(double q) {
+
+// The quintic through the six nodes around q (0..100), Lagrange's form with
+// the differences from one node, so that no large terms cancel: within a last
+// bit or two of the exact crossing for most q.
+double guess_mass_fraction(double q) {
+    constexpr int points = 6;
     constexpr double steps_per_percent = strength_steps / 100.0;
+    // 1 / prod_{m != j} (j - m) for the nodes 0..5.
+    constexpr double weights[points] = {-1.0 / 120.0, 1.0 / 24.0, -1.0 / 12.0,
+                                        1.0 / 12.0,   -1.0 / 24.0, 1.0 / 120.0};
     const double s = q * steps_per_percent;
-    int first = static_cast<int>(s) - 1;
+    int first = static_cast<int>(s) - 2;
     if (first < 0) first = 0;
-    if (first > strength_steps - 3) first = strength_steps - 3;
-    const double* y = &strength_nodes.mass_fraction[first];
-    // Newton's form on the nodes 0, 1, 2, 3 at t, and its derivative.
+    if (first > strength_steps - (points - 1)) first = strength_steps - (points - 1);
+    const double* y = &strength_nodes[first];
     const double t = s - first;
-    const double d1 = y[1] - y[0];
-    const double d2 = (y[2] - 2.0 * y[1] + y[0]) / 2.0;
-    const double d3 = (y[3] - 3.0 * y[2] + 3.0 * y[1] - y[0]) / 6.0;
-    const double p = y[0] + t * (d1 + (t - 1.0) * (d2 + (t - 2.0) * d3));
-    const double dp_dt = d1 + d2 * (2.0 * t - 1.0) + d3 * ((3.0 * t - 6.0) * t + 2.0);
-    return {p < 0.0 ? 0.0 : (p > 1.0 ? 1.0 : p), dp_dt * steps_per_percent};
+    double distance[points], before[points], after[points];
+    for (int m = 0; m < points; ++m) distance[m] = t - m;
+    before[0] = 1.0;
+    for (int j = 1; j < points; ++j) before[j] = before[j - 1] * distance[j - 1];
+    after[points - 1] = 1.0;
+    for (int j = points - 2; j >= 0; --j) after[j] = after[j + 1] * distance[j + 1];
+    double change = 0.0;
+    for (int j = 0; j < points; ++j) change += (y[j] - y[2]) * (weights[j] * (before[j] * after[j]));
+    const double p = y[2] + change;
+    return p < 0.0 ? 0.0 : (p > 1.0 ? 1.0 : p);
 }
 
 bool is_percent(double value) { return 0.0 <= value && value <= 100.0; }  // false for NaN
@@ -92,15 +95,10 @@ double mass_fraction_of_volume_percent(double volume_percent) {
     if (!is_percent(volume_percent)) return not_a_number;
     // The strength rises with p over 0..1 (tests/alcohol/alcoholometry_test.cpp).
     const auto excess = [volume_percent](double p) { return strength_of(p) - volume_percent; };
-    // One Newton step from the guess, with the guess's own slope, lands
-    // within a few last bits of a sign change where the strength is computed
-    // cleanly. Where the rounding of the formula's large alternating
-    // coefficients makes it jitter over hundreds of last bits (high
-    // strengths), the solver takes over on a bracket around the step, some
-    // 1e-9 wide, or on [0, 1] should that not hold the root.
-    const Guess guess = guess_mass_fraction(volume_percent);
-    double p = guess.mass_fraction - excess(guess.mass_fraction) * guess.slope;
-    p = p < 0.0 ? 0.0 : (p > 1.0 ? 1.0 : p);
+    // The last bit next to the guess; failing that (a few in a hundred),
+    // the solver on a bracket around the guess, some 1e-9 wide, or on [0, 1]
+    // should that not hold the root.
+    const double p = guess_mass_fraction(volume_percent);
     const double near = root_near<2>(excess, p, 0.0, 1.0);
     if (near == near) return near;  // not NaN
     const double margin = p * 0x1p-30;
