@@ -95,12 +95,14 @@ double mass_fraction_of_volume_percent(double volume_percent) {
     if (!is_percent(volume_percent)) return not_a_number;
     // The strength rises with p over 0..1 (tests/alcohol/alcoholometry_test.cpp).
     const auto excess = [volume_percent](double p) { return strength_of(p) - volume_percent; };
-    // The last bit next to the guess; failing that (a few in a hundred),
-    // the solver on a bracket around the guess, some 1e-9 wide, or on [0, 1]
-    // should that not hold the root.
+    // The last bit next to the guess; failing that (some 2 in 100), a wider
+    // look around it; failing that too, the solver on a bracket around the
+    // guess, some 1e-9 wide, or on [0, 1] should that not hold the root.
     const double p = guess_mass_fraction(volume_percent);
     const double near = root_near<2>(excess, p, 0.0, 1.0);
     if (near == near) return near;  // not NaN
+    const double around = root_near<24>(excess, p, 0.0, 1.0);
+    if (around == around) return around;
     const double margin = p * 0x1p-30;
     const double bracketed = solve_bracketed(excess, p - margin, p + margin < 1.0 ? p + margin : 1.0);
     if (bracketed == bracketed) return bracketed;

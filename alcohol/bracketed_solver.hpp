@@ -23,7 +23,10 @@ constexpr double next_below(double x) {
     return std::bit_cast<double>(std::bit_cast<std::uint64_t>(x) - 1);
 }
 
-constexpr double magnitude(double x) { return x < 0.0 ? -x : x; }
+// |x|, by clearing the sign bit (no branch).
+constexpr double magnitude(double x) {
+    return std::bit_cast<double>(std::bit_cast<std::uint64_t>(x) & ~(std::uint64_t{1} << 63));
+}
 
 // The next double above a non-negative finite x.
 constexpr double next_above(double x) {
@@ -99,17 +102,23 @@ constexpr double root_near(Function f, double x, double lo, double hi) {
         at[reach - k] = at[reach - k + 1] > lo ? next_below(at[reach - k + 1]) : at[reach - k + 1];
     }
     for (int k = 0; k < count; ++k) value[k] = f(at[k]);
-    if (value[reach] == 0.0) return x;
-    // Pairs (i, i + 1) by distance from x: (0, +1), (-1, 0), (+1, +2), (-2, -1), ...
-    for (int distance = 0; distance < reach; ++distance) {
-        for (const int i : {reach + distance, reach - distance - 1}) {
+    // Which neighbouring pair (i, i + 1) to answer from, worked out with
+    // integer selections rather than branches, as the outcome is a coin toss
+    // where the strength jitters: the pairs in order of increasing priority,
+    // each crossing one taking over from those farther from x.
+    int chosen = -1;  // index of the answer in `at`, -1 for none
+    for (int distance = reach - 1; distance >= 0; --distance) {
+        for (const int i : {reach - distance - 1, reach + distance}) {
             const double below = value[i], above = value[i + 1];
-            if (at[i] == at[i + 1]) continue;
-            if (below == 0.0) return at[i];
-            if (above == 0.0) return at[i + 1];
-            if ((below < 0.0) != (above < 0.0))
-                return magnitude(above) < magnitude(below) ? at[i + 1] : at[i];
+            const int zero_below = below == 0.0, zero_above = above == 0.0;
+            const int crosses = int(at[i] != at[i + 1]) &
+                                (int((below < 0.0) != (above < 0.0)) | zero_below | zero_above);
+            const int upper = (1 - zero_below) & (zero_above | int(magnitude(above) < magnitude(below)));
+            const int mask = -crosses;  // all ones where the pair crosses
+            chosen = (chosen & ~mask) | ((i + upper) & mask);
         }
     }
-    return std::numeric_limits<double>::quiet_NaN();
+    const int centre_mask = -int(value[reach] == 0.0);
+    chosen = (chosen & ~centre_mask) | (reach & centre_mask);
+    return chosen < 0 ? std::numeric_limits<double>::quiet_NaN() : at[chosen < 0 ? 0 : chosen];
 }

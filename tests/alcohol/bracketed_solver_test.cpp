@@ -2,7 +2,9 @@
 // number of steps, wherever in [0, 1] the root lies.
 #include "bracketed_solver.hpp"
 
+#include <bit>
 #include <cmath>
+#include <cstdint>
 
 #include <gtest/gtest.h>
 
@@ -58,6 +60,51 @@ TEST(BracketedSolver, NoSignChangeNoRoot) {
     EXPECT_TRUE(std::isnan(solve_bracketed([](double v) { return v + 1.0; }, 0.0, 1.0)));
     EXPECT_TRUE(std::isnan(solve_bracketed([](double v) { return v - 2.0; }, 0.0, 1.0)));
     EXPECT_TRUE(std::isnan(solve_bracketed([](double) { return std::nan(""); }, 0.0, 1.0)));
+}
+
+// root_near on values given last bit by last bit around x = 0.5: the crossing
+// pair nearest x, the upper pair first at equal distance, the nearer end of
+// it (the lower on a tie); a zero wins outright.
+TEST(BracketedSolver, RootNearTakesTheNearestCrossing) {
+    struct Case {
+        double values[5];  // f at x - 2, ..., x + 2 last bits
+        int answer;        // offset in last bits from x; 9 for none
+    };
+    const Case cases[] = {
+        {{-3, -2, -1, 2, 3}, 0},    // crossing above x, x the nearer
+        {{-3, -2, -2, 1, 3}, 1},    // crossing above x, its neighbour the nearer
+        {{-3, 2, 1, 2, 3}, -1},     // crossing two below x, the nearer end
+        {{-3, -1, 2, 2, 3}, -1},    // crossing below x, its neighbour the nearer
+        {{-3, 1, -1, 1, 3}, 0},     // crossings on both sides: the upper pair, then x
+        {{-3, -3, -1, -1, 1}, 1},   // crossing two last bits above x, a tie
+        {{1, -1, -1, -1, -1}, -2},  // crossing two last bits below x, a tie
+        {{-1, 1, -2, 2, -1}, 0},    // jitter: the upper pair at distance 0
+        {{-1, -1, 0, 1, 1}, 0},     // x itself a root
+        {{-1, 0, -1, -1, -1}, -1},  // a root below x
+        {{-2, -2, -1, -1, -1}, 9},  // no crossing
+        {{2, 1, 1, 1, 3}, 9},
+        {{-1, -1, -1, 1, 1}, 0},    // a tie: the lower
+    };
+    const double x = 0.5;
+    for (const Case& c : cases) {
+        const auto f = [&c, x](double at) {
+            const auto offset = static_cast<long>(std::bit_cast<std::uint64_t>(at)) -
+                                static_cast<long>(std::bit_cast<std::uint64_t>(x));
+            return c.values[offset + 2];
+        };
+        const double found = root_near<2>(f, x, 0.0, 1.0);
+        if (c.answer == 9) {
+            EXPECT_TRUE(std::isnan(found)) << c.values[0] << c.values[1] << c.values[2] << c.values[3];
+        } else {
+            const double expected = std::bit_cast<double>(std::bit_cast<std::uint64_t>(x) + c.answer);
+            EXPECT_EQ(found, expected) << "answer " << c.answer << " for " << c.values[0] << " "
+                                       << c.values[1] << " " << c.values[2] << " " << c.values[3] << " "
+                                       << c.values[4];
+        }
+    }
+    // At the ends of the range the probe stays inside it.
+    EXPECT_EQ(root_near<2>([](double v) { return v; }, 0.0, 0.0, 1.0), 0.0);
+    EXPECT_EQ(root_near<2>([](double v) { return v - 1.0; }, 1.0, 0.0, 1.0), 1.0);
 }
 
 TEST(BracketedSolver, BitMidpointHalvesTheBitPatterns) {
