@@ -101,7 +101,7 @@ double mass_fraction_of_volume_percent(double volume_percent) {
     const double p = guess_mass_fraction(volume_percent);
     const double near = root_near<2>(excess, p, 0.0, 1.0);
     if (near == near) return near;  // not NaN
-    const double around = root_near<24>(excess, p, 0.0, 1.0);
+    const double around = root_near<6>(excess, p, 0.0, 1.0);
     if (around == around) return around;
     const double margin = p * 0x1p-30;
     const double bracketed = solve_bracketed(excess, p - margin, p + margin < 1.0 ? p + margin : 1.0);

@@ -91,6 +91,46 @@ constexpr double solve_bracketed(Function f, double lo, double hi) {
 // solve_bracketed answers its last two doubles (the one with the smaller
 // |f|, the lower on a tie). NaN when f has one sign throughout. The values of
 // f are independent of each other, so they are computed side by side.
+// For each set of crossing pairs (bit i: pair (i, i + 1) of root_near's
+// 2 * reach + 1 points), the pair to answer from: the nearest the middle, the
+// upper at equal distance; -1 for none.
+template <int reach>
+struct CrossingPriority {
+    signed char pair[1 << (2 * reach)];
+};
+template <int reach>
+constexpr CrossingPriority<reach> make_crossing_priority() {
+    CrossingPriority<reach> priority{};
+    for (int crossings = 0; crossings < (1 << (2 * reach)); ++crossings) {
+        priority.pair[crossings] = -1;
+        for (int distance = reach - 1; distance >= 0; --distance)
+            for (const int i : {reach - distance - 1, reach + distance})
+                if (crossings & (1 << i)) priority.pair[crossings] = static_cast<signed char>(i);
+    }
+    return priority;
+}
+template <int reach>
+inline constexpr CrossingPriority<reach> crossing_priority = make_crossing_priority<reach>();
+
+// root_near's answer from its points and f's values there, where some point
+// was held at an end of the range (rare: kept out of line, away from the
+// common case).
+template <int reach>
+[[gnu::noinline]] constexpr double nearest_crossing_at_an_end(const double* at, const double* value) {
+    if (value[reach] == 0.0) return at[reach];
+    for (int distance = 0; distance < reach; ++distance) {
+        for (const int i : {reach + distance, reach - distance - 1}) {
+            const double below = value[i], above = value[i + 1];
+            if (at[i] == at[i + 1]) continue;
+            if (below == 0.0) return at[i];
+            if (above == 0.0) return at[i + 1];
+            if ((below < 0.0) != (above < 0.0))
+                return magnitude(above) < magnitude(below) ? at[i + 1] : at[i];
+        }
+    }
+    return std::numeric_limits<double>::quiet_NaN();
+}
+
 template <int reach, typename Function>
 constexpr double root_near(Function f, double x, double lo, double hi) {
     constexpr int count = 2 * reach + 1;
@@ -102,23 +142,21 @@ constexpr double root_near(Function f, double x, double lo, double hi) {
         at[reach - k] = at[reach - k + 1] > lo ? next_below(at[reach - k + 1]) : at[reach - k + 1];
     }
     for (int k = 0; k < count; ++k) value[k] = f(at[k]);
-    // Which neighbouring pair (i, i + 1) to answer from, worked out with
-    // integer selections rather than branches, as the outcome is a coin toss
-    // where the strength jitters: the pairs in order of increasing priority,
-    // each crossing one taking over from those farther from x.
-    int chosen = -1;  // index of the answer in `at`, -1 for none
-    for (int distance = reach - 1; distance >= 0; --distance) {
-        for (const int i : {reach - distance - 1, reach + distance}) {
-            const double below = value[i], above = value[i + 1];
-            const int zero_below = below == 0.0, zero_above = above == 0.0;
-            const int crosses = int(at[i] != at[i + 1]) &
-                                (int((below < 0.0) != (above < 0.0)) | zero_below | zero_above);
-            const int upper = (1 - zero_below) & (zero_above | int(magnitude(above) < magnitude(below)));
-            const int mask = -crosses;  // all ones where the pair crosses
-            chosen = (chosen & ~mask) | ((i + upper) & mask);
-        }
+    if (at[0] == at[1] || at[count - 2] == at[count - 1])
+        return nearest_crossing_at_an_end<reach>(at, value);
+    // The crossing pairs as bits (a change of sign or a zero at either end)
+    // and the pair to answer from by table, not by branches: where the
+    // strength jitters, which pair crosses is a coin toss. Within the pair,
+    // the end with the smaller |f| (a zero, if there is one; the lower on a
+    // tie).
+    unsigned zero = 0, negative = 0;
+    for (int k = 0; k < count; ++k) {
+        zero |= unsigned(value[k] == 0.0) << k;
+        negative |= unsigned(value[k] < 0.0) << k;
     }
-    const int centre_mask = -int(value[reach] == 0.0);
-    chosen = (chosen & ~centre_mask) | (reach & centre_mask);
-    return chosen < 0 ? std::numeric_limits<double>::quiet_NaN() : at[chosen < 0 ? 0 : chosen];
+    const unsigned crossings = ((negative ^ (negative >> 1)) | zero | (zero >> 1)) & ((1u << (count - 1)) - 1);
+    const int pair = crossing_priority<reach>.pair[crossings];
+    if (pair < 0) return std::numeric_limits<double>::quiet_NaN();
+    return at[pair + int(magnitude(value[pair + 1]) < magnitude(value[pair]))];
 }
+
