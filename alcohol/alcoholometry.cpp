@@ -1,5 +1,6 @@
 #include "alcoholometry.hpp"
 
+#include <cmath>
 #include <limits>
 
 #include "bracketed_solver.hpp"
@@ -145,5 +146,9 @@ Dilution dilute(double strength, double target) {
     const double ethanol_mass = spirit_fraction * spirit_mass;
     const double mixture_mass = ethanol_mass / target_fraction;
     const double water_mass = mixture_mass - spirit_mass;
-    return {water_mass / density_at_20(0.0), mixture_mass / density_at_20(target_fraction)};
+    const Dilution result{water_mass / density_at_20(0.0), mixture_mass / density_at_20(target_fraction)};
+    // A target so close to 0 that the mixture's mass passes the range of a
+    // double has no finite answer: no answer rather than infinite litres.
+    if (!std::isfinite(result.water) || !std::isfinite(result.volume)) return {not_a_number, not_a_number};
+    return result;
 }

@@ -50,5 +50,6 @@ struct Dilution {
 // Dilution of a spirit of `strength` to `target`, both % vol at 20 °C, from
 // the mass balances of ethanol and of the whole, with the volumes at 20 °C
 // from the densities (mixing contracts the volume). NaN fields unless
-// 0 < target < strength <= 100.
+// 0 < target < strength <= 100, and where the volumes pass the range of a
+// double (a target within about 1e-300 % vol of 0).
 Dilution dilute(double strength, double target);
