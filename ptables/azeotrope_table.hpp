@@ -6,3 +6,7 @@
 // col0: boiling temperature (°C), col1: ethanol (mole percent); rows for
 // 4.0, 4.1, ... 125.0 kPa.
 extern const PressureStepTable azeotrope_table;
+
+// The pressures azeotab answers (kPa, both inclusive): the table's whole range.
+constexpr double azeotrope_pressure_low = 4.0;
+constexpr double azeotrope_pressure_high = 125.0;

@@ -1,0 +1,243 @@
+// The C interface of libvlekit over the calculations the programs are made
+// of: each function applies the program's range checks, calls the same code
+// and widens its results the same way, so that its numbers are those the
+// program prints before writing them with six decimals.
+#include "vlekit.h"
+
+#include <cmath>
+#include <limits>
+
+#include "azeotrope_table.hpp"
+#include "boiling_point_table.hpp"
+#include "composition.hpp"
+#include "edition_grids.hpp"
+#include "equilibrium_lookup.hpp"
+#include "vle_model.hpp"
+
+namespace {
+
+constexpr double nan = std::numeric_limits<double>::quiet_NaN();
+
+// One answer: a status and up to two results, both NaN without an answer.
+struct Answer {
+    vlekit_status status;
+    double first;
+    double second;
+};
+
+constexpr Answer no_answer{VLEKIT_NO_ANSWER, nan, nan};
+constexpr Answer out_of_range{VLEKIT_OUT_OF_RANGE, nan, nan};
+
+Answer answered(double first, double second = nan) { return {VLEKIT_ANSWERED, first, second}; }
+
+// Inclusive, as the programs' gates; a NaN lies in no range.
+bool in_range(double value, double low, double high) { return low <= value && value <= high; }
+
+// The programs read a temperature and a pressure as doubles and hand them to
+// the equilibrium as the nearest singles.
+struct SingleQuery {
+    float temperature;
+    float pressure;
+};
+
+SingleQuery as_singles(double temperature, double pressure) {
+    return {static_cast<float>(temperature), static_cast<float>(pressure)};
+}
+
+Answer model_equilibrium(double temperature, double pressure) {
+    const SingleQuery q = as_singles(temperature, pressure);
+    if (std::isnan(q.temperature) || !in_range(q.pressure, p_min_kpa, p_max_kpa))
+        return out_of_range;
+    const EquilibriumPercent answer = vle_equilibrium_percent(q.temperature, q.pressure);
+    if (!answer.answered) return no_answer;
+    return answered(answer.liquid, answer.vapour);
+}
+
+// vletab's answer: the liquid when there is one, and the vapour where the
+// grid has vapour data (a negative vapour otherwise, printed by no edition).
+template <typename Grid>
+Answer grid_equilibrium(const Grid& grid, double temperature, double pressure) {
+    const SingleQuery q = as_singles(temperature, pressure);
+    if (std::isnan(q.temperature) ||
+        !in_range(q.pressure, lookup_pressure_min, lookup_pressure_max))
+        return out_of_range;
+    const EquilibriumResult result = lookup_equilibrium(grid, q.temperature, q.pressure);
+    if (!(result.liquid >= 0.0f)) return no_answer;
+    const double vapour = result.vapour >= 0.0f ? static_cast<double>(result.vapour) : nan;
+    return answered(static_cast<double>(result.liquid), vapour);
+}
+
+// The grid's equilibrium as a function object, so that an array call picks
+// the grid once and the loop inlines the lookup.
+template <typename Grid>
+struct GridQuestion {
+    const Grid& grid;
+    Answer operator()(double temperature, double pressure) const {
+        return grid_equilibrium(grid, temperature, pressure);
+    }
+};
+
+// A pressure-step table's row at a pressure within [low, high], both
+// columns widened as boiltab and azeotab print them.
+struct TableRow {
+    bool in_range;
+    double col0;
+    double col1;
+};
+
+TableRow table_row(const PressureStepTable& table, double pressure, double low, double high) {
+    if (!in_range(pressure, low, high)) return {false, nan, nan};
+    const PressureRow row = value_at_pressure(table, pressure);
+    return {true, static_cast<double>(row.col0), static_cast<double>(row.col1)};
+}
+
+Answer boiling(double pressure) {
+    const TableRow row = table_row(boiling_point_table, pressure, boiling_point_pressure_low,
+                                   boiling_point_pressure_high);
+    if (!row.in_range) return out_of_range;
+    return answered(row.col1, row.col0);  // water, ethanol
+}
+
+Answer azeotrope(double pressure) {
+    const TableRow row = table_row(azeotrope_table, pressure, azeotrope_pressure_low,
+                                   azeotrope_pressure_high);
+    if (!row.in_range) return out_of_range;
+    return answered(row.col0, row.col1);  // temperature, ethanol
+}
+
+Answer mol_to_mass(double mole_percent) {
+    if (!in_range(mole_percent, composition_percent_low, composition_percent_high))
+        return out_of_range;
+    return answered(mole_to_mass_percent(mole_percent));
+}
+
+Answer mass_to_mol(double mass_percent) {
+    if (!in_range(mass_percent, composition_percent_low, composition_percent_high))
+        return out_of_range;
+    return answered(mass_to_mole_percent(mass_percent));
+}
+
+void store(double* result, double value) {
+    if (result != nullptr) *result = value;
+}
+
+vlekit_status give(const Answer& answer, double* first, double* second = nullptr) {
+    store(first, answer.first);
+    store(second, answer.second);
+    return answer.status;
+}
+
+// The array forms: one answer per input (or pair of inputs), each result and
+// status stored where wanted; the count of answered inputs returned.
+void store_each(size_t i, const Answer& answer, double* first, double* second, int* status) {
+    if (first != nullptr) first[i] = answer.first;
+    if (second != nullptr) second[i] = answer.second;
+    if (status != nullptr) status[i] = answer.status;
+}
+
+template <typename Question>
+size_t answer_each(Question question, size_t n, const double* a, double* first, double* second,
+                   int* status) {
+    if (a == nullptr) return 0;
+    size_t count = 0;
+    for (size_t i = 0; i < n; ++i) {
+        const Answer answer = question(a[i]);
+        store_each(i, answer, first, second, status);
+        count += answer.status == VLEKIT_ANSWERED ? 1 : 0;
+    }
+    return count;
+}
+
+template <typename Question>
+size_t answer_each(Question question, size_t n, const double* a, const double* b, double* first,
+                   double* second, int* status) {
+    if (a == nullptr || b == nullptr) return 0;
+    size_t count = 0;
+    for (size_t i = 0; i < n; ++i) {
+        const Answer answer = question(a[i], b[i]);
+        store_each(i, answer, first, second, status);
+        count += answer.status == VLEKIT_ANSWERED ? 1 : 0;
+    }
+    return count;
+}
+
+// Answers every data source except an unknown one: out of range.
+Answer unknown_data(double, double) { return out_of_range; }
+
+// Calls `use` with the question of `data`, so that each array loop is
+// compiled once per source.
+template <typename Use>
+auto with_equilibrium(int data, Use use) {
+    switch (data) {
+        case VLEKIT_DATA_FINE:
+            return use(GridQuestion<FineGrid>{fine_grid});
+        case VLEKIT_DATA_COMPACT:
+            return use(GridQuestion<CompactGrid>{compact_grid});
+        case VLEKIT_DATA_LIQUID:
+            return use(GridQuestion<FineLiquidGrid>{fine_liquid_grid});
+        case VLEKIT_DATA_LIQUID_COMPACT:
+            return use(GridQuestion<CompactLiquidGrid>{compact_liquid_grid});
+        case VLEKIT_DATA_MODEL:
+            return use(model_equilibrium);
+    }
+    return use(unknown_data);
+}
+
+}  // namespace
+
+extern "C" {
+
+const char* vlekit_version(void) { return VLEKIT_LIBRARY_VERSION; }
+
+vlekit_status vlekit_equilibrium(int data, double temperature, double pressure,
+                                 double* liquid, double* vapour) {
+    const Answer answer = with_equilibrium(
+        data, [&](auto question) { return question(temperature, pressure); });
+    return give(answer, liquid, vapour);
+}
+
+size_t vlekit_equilibrium_array(int data, size_t n, const double* temperature,
+                                const double* pressure, double* liquid, double* vapour,
+                                int* status) {
+    return with_equilibrium(data, [&](auto question) {
+        return answer_each(question, n, temperature, pressure, liquid, vapour, status);
+    });
+}
+
+vlekit_status vlekit_boiling(double pressure, double* water, double* ethanol) {
+    return give(boiling(pressure), water, ethanol);
+}
+
+size_t vlekit_boiling_array(size_t n, const double* pressure, double* water, double* ethanol,
+                            int* status) {
+    return answer_each(boiling, n, pressure, water, ethanol, status);
+}
+
+vlekit_status vlekit_azeotrope(double pressure, double* temperature, double* ethanol) {
+    return give(azeotrope(pressure), temperature, ethanol);
+}
+
+size_t vlekit_azeotrope_array(size_t n, const double* pressure, double* temperature,
+                              double* ethanol, int* status) {
+    return answer_each(azeotrope, n, pressure, temperature, ethanol, status);
+}
+
+vlekit_status vlekit_mol_to_mass(double mole_percent, double* mass_percent) {
+    return give(mol_to_mass(mole_percent), mass_percent);
+}
+
+size_t vlekit_mol_to_mass_array(size_t n, const double* mole_percent, double* mass_percent,
+                                int* status) {
+    return answer_each(mol_to_mass, n, mole_percent, mass_percent, nullptr, status);
+}
+
+vlekit_status vlekit_mass_to_mol(double mass_percent, double* mole_percent) {
+    return give(mass_to_mol(mass_percent), mole_percent);
+}
+
+size_t vlekit_mass_to_mol_array(size_t n, const double* mass_percent, double* mole_percent,
+                                int* status) {
+    return answer_each(mass_to_mol, n, mass_percent, mole_percent, nullptr, status);
+}
+
+}  // extern "C"
