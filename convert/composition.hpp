@@ -2,9 +2,8 @@
 // precision, operation by operation.
 #pragma once
 
-// Molar masses, g/mol (ethanol C2H5OH and water H2O, standard atomic weights).
-constexpr double molar_mass_ethanol = 46.069;
-constexpr double molar_mass_water = 18.01528;
+// The molar masses of ethanol and water, g/mol, with their sources.
+#include "physical_constants.hpp"
 
 // w = Me·x / ((Me − Mw)·x + Mw)
 double mole_to_mass_fraction(double x);

@@ -5,16 +5,19 @@
 // the printed digits depend on it.
 #pragma once
 
-// Antoine constants, log10(p/mmHg) = A − B / (C + T/°C).
-constexpr float antoine_a_ethanol = 8.2133f;
-constexpr float antoine_b_ethanol = 1652.05f;
-constexpr float antoine_c_ethanol = 231.48f;
-constexpr float antoine_a_water = 8.07131f;
-constexpr float antoine_b_water = 1730.63f;
-constexpr float antoine_c_water = 233.426f;
+#include "physical_constants.hpp"
+
+// Antoine constants, log10(p/mmHg) = A − B / (C + T/°C), in single precision
+// (sources in physical_constants.hpp).
+constexpr float antoine_a_ethanol = static_cast<float>(ethanol_antoine_mmhg.a);
+constexpr float antoine_b_ethanol = static_cast<float>(ethanol_antoine_mmhg.b);
+constexpr float antoine_c_ethanol = static_cast<float>(ethanol_antoine_mmhg.c);
+constexpr float antoine_a_water = static_cast<float>(water_antoine_mmhg.a);
+constexpr float antoine_b_water = static_cast<float>(water_antoine_mmhg.b);
+constexpr float antoine_c_water = static_cast<float>(water_antoine_mmhg.c);
 // Van Laar constants (dimensionless), ln γ1 at x → 0 and ln γ2 at x → 1.
-constexpr float van_laar_ethanol = 1.6798f;
-constexpr float van_laar_water = 0.9227f;
+constexpr float van_laar_ethanol = static_cast<float>(van_laar_ethanol_dilute);
+constexpr float van_laar_water = static_cast<float>(van_laar_water_dilute);
 // Base of the activity-coefficient power: Euler's number rounded to single.
 constexpr float euler_single = 2.71828174591064453125f;
 // Base of the Antoine power.
@@ -23,8 +26,8 @@ constexpr float antoine_base = 10.0f;
 // Pressure range accepted by the solver, kPa, both inclusive.
 constexpr double p_min_kpa = 1.0;
 constexpr double p_max_kpa = 120.0;
-// mmHg per kPa (760 mmHg = 101.325 kPa).
-constexpr double kpa_to_mmhg = 7.5006158;
+// mmHg per kPa: the model's own factor, not quite 760/101.325.
+constexpr double kpa_to_mmhg = model_mmhg_per_kpa;
 // Bracket width at or below which the bisection stops.
 constexpr float bisect_tol = 1e-7f;
 // Iteration limit of the bisection.

@@ -2,6 +2,8 @@
 
 #include <iterator>
 
+#include "pressure_table_facts.hpp"
+
 namespace {
 
 // Written by tools/ptables_tables (target regenerate-data).
@@ -9,8 +11,9 @@ constexpr PressureRow azeotrope_rows[] = {
 #include "azeotrope_table.inc"
 };
 
-static_assert(std::size(azeotrope_rows) == 1211);
+constexpr int row_count = azeotrope_last_tenths - azeotrope_first_tenths + 1;
+static_assert(std::size(azeotrope_rows) == row_count);
 
 }  // namespace
 
-constinit const PressureStepTable azeotrope_table{40, 1211, azeotrope_rows};
+constinit const PressureStepTable azeotrope_table{azeotrope_first_tenths, row_count, azeotrope_rows};

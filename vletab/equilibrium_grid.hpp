@@ -24,7 +24,7 @@ struct EquilibriumRecord {
 // pressure: the record of pressure i and concentration j is dataset[i·NX + j].
 // The grid refers to its three arrays, each constant data of its own: an
 // edition's axes are shared, and its records can be placed apart from the
-// data every run reads (see vletab/grid_placement.ld).
+// data every run reads (VLETAB_GRID_SECTION).
 template <typename Record, int NP, int NX>
 struct EquilibriumGrid {
     static_assert(NP >= 2 && NX >= 2, "a grid has at least two rows and two columns");
@@ -37,3 +37,9 @@ struct EquilibriumGrid {
     const std::array<float, NX>& concentration_index;
     const Dataset& dataset;
 };
+
+// The section of a grid's records. Where the build links with
+// vletab/grid_placement.ld (VLEKIT_GRID_PLACEMENT), the section lies after all
+// other read-only data in a segment of its own, so that a query maps few pages
+// of it; elsewhere the linker puts it beside the other read-only data.
+#define VLETAB_GRID_SECTION [[gnu::section(".vletab_grid")]]

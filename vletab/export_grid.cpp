@@ -9,7 +9,7 @@
 #include <cstdio>
 #include <string>
 
-#include "equilibrium_grid.hpp"
+#include "edition_grids.hpp"
 #include "grid_axes.hpp"
 
 namespace {

@@ -11,7 +11,9 @@
 The layout: every program in bin/ and nothing else there; for every program a
 manual page share/man/man1/<program>.1.gz (or a link to the page it shares)
 whose NAME line lists the program; no page without its program; README.md and
-the documents of docs/ in share/doc/vlekit."""
+the documents of docs/ in share/doc/vlekit. With --library, libvlekit too:
+its header, shared library (with its SONAME link), static library, CMake
+package, pkg-config file and Python module, each where LIBRARY_FILES says."""
 import argparse
 import glob
 import gzip
@@ -56,9 +58,18 @@ def elf_interpreter(path):
     return False
 
 
-def check_tree(prefix, source, programs, linking=None):
+# libvlekit's files under the prefix, with lib/ for the library folder.
+LIBRARY_FILES = ['include/vlekit.h', 'lib/libvlekit.so', 'lib/libvlekit.so.0', 'lib/libvlekit.a',
+                 'lib/cmake/vlekit/vlekit-config.cmake', 'lib/cmake/vlekit/vlekit-targets.cmake',
+                 'lib/pkgconfig/vlekit.pc', 'lib/python3/dist-packages/vlekit/__init__.py']
+
+
+def check_tree(prefix, source, programs, linking=None, library=False):
     """Problems of an installed tree rooted at prefix (bin/, share/...)."""
     problems = []
+    for path in LIBRARY_FILES if library else []:
+        if not os.path.exists(os.path.join(prefix, path)):
+            problems.append('no %s' % path)
     bin_dir = os.path.join(prefix, 'bin')
     man_dir = os.path.join(prefix, 'share', 'man', 'man1')
     doc_dir = os.path.join(prefix, 'share', 'doc', 'vlekit')
@@ -110,7 +121,7 @@ def install(args):
             print(done.stdout + done.stderr)
             print('cmake --install failed')
             return 1
-        problems = check_tree(prefix, args.source, programs)
+        problems = check_tree(prefix, args.source, programs, library=args.library)
     for problem in problems:
         print(problem)
     print('install layout: %d problems' % len(problems))
@@ -184,13 +195,18 @@ def package(args):
                 elif mode and entries[path][0] != mode:
                     problems.append('%s has mode %s' % (path, entries[path][0]))
         for path in entries:
-            if not re.match(r'\./(usr/(bin|share/(man/man1|doc/vlekit|vlekit))(/|$)|$|usr/$|usr/share/$|usr/share/man/$|usr/share/doc/$)', path):
+            kit = r'usr/(bin|share/(man/man1|doc/vlekit|vlekit))(/|$)'
+            library = (r'usr/(include/(vlekit\.h)?|lib/(libvlekit\.(a|so[.0-9]*)|cmake/(vlekit/.*)?'
+                       r'|pkgconfig/(vlekit\.pc)?|python3/(dist-packages/(vlekit/.*)?)?)?)$')
+            if not re.match(r'\./(%s|$|usr/$|usr/share/$|usr/share/man/$|usr/share/doc/$%s)'
+                            % (kit, '|' + library if args.library else ''), path):
                 problems.append('the package installs %s, outside the kit\'s folders' % path)
 
         # The unpacked package: the same layout, and every program runs.
         root = os.path.join(work, 'root')
         subprocess.run([args.dpkg_deb, '-x', deb, root], check=True)
-        problems += check_tree(os.path.join(root, 'usr'), args.source, programs, args.linking)
+        problems += check_tree(os.path.join(root, 'usr'), args.source, programs, args.linking,
+                               args.library)
         for program in programs:
             run = subprocess.run([os.path.join(root, 'usr', 'bin', program)],
                                  stdin=subprocess.DEVNULL, capture_output=True, check=False,
@@ -225,6 +241,7 @@ def main():
         sub.add_argument('--build', required=True)
         sub.add_argument('--source', required=True)
         sub.add_argument('--programs', required=True)
+        sub.add_argument('--library', action='store_true', help='libvlekit is part of the build')
     args = parser.parse_args()
     return args.run(args)
 

@@ -1,14 +1,11 @@
 // boiltab and azeotab against a straightforward reference written here:
 // thousands of pressures, seeded, on exact one-decimal rows and between rows,
 // printed digit for digit as the programs print them.
-#include <unistd.h>
-
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
-#include <fstream>
 #include <random>
 #include <sstream>
 #include <string>
@@ -17,6 +14,7 @@
 #include <gtest/gtest.h>
 
 #include "azeotrope_table.hpp"
+#include "run_program.hpp"
 
 namespace {
 
@@ -108,22 +106,14 @@ std::vector<std::string> random_pressures(int first_tenths, std::uint64_t seed) 
 }
 
 // Runs a program with the texts on standard input, one per line.
-std::string run_program(const std::string& program, const char* selector,
-                        const std::vector<std::string>& inputs) {
-    const std::string base = testing::TempDir() + program + "_reference";
-    const std::string in_path = base + ".in", out_path = base + ".out";
-    {
-        std::ofstream in(in_path);
-        for (const std::string& text : inputs) in << text << "\n";
-    }
-    std::ostringstream command;
-    command << "'" << VLEKIT_BIN_DIR << "/" << program << "' " << selector << " < '" << in_path
-            << "' > '" << out_path << "'";
-    EXPECT_EQ(std::system(command.str().c_str()), 0) << command.str();
-    std::ifstream out(out_path);
-    std::stringstream text;
-    text << out.rdbuf();
-    return text.str();
+std::string run_with_lines(const std::string& program, const char* selector,
+                           const std::vector<std::string>& inputs) {
+    RunOptions options;
+    for (const std::string& text : inputs) options.input += text + "\n";
+    const ProgramRun run = run_program(program, {selector}, options);
+    EXPECT_EQ(run.status, 0) << program;
+    EXPECT_EQ(run.err, "") << program;
+    return run.out;
 }
 
 void expect_same_lines(const std::string& got, const std::string& expected,
@@ -147,7 +137,7 @@ TEST(ProgramReference, BoiltabPrintsTheRuleAndTheLookup) {
         const Row row = lookup(rows, 10, std::strtod(text.c_str(), nullptr));
         expected += fixed6(row.col1) + fixed6(row.col0);  // water, then ethanol
     }
-    expect_same_lines(run_program("boiltab", "ew", inputs), expected, inputs);
+    expect_same_lines(run_with_lines("boiltab", "ew", inputs), expected, inputs);
 }
 
 TEST(ProgramReference, AzeotabPrintsTheLookup) {
@@ -160,7 +150,7 @@ TEST(ProgramReference, AzeotabPrintsTheLookup) {
         const Row row = lookup(rows, 40, std::strtod(text.c_str(), nullptr));
         expected += fixed6(row.col0) + fixed6(row.col1);  // temperature, then composition
     }
-    expect_same_lines(run_program("azeotab", "ct", inputs), expected, inputs);
+    expect_same_lines(run_with_lines("azeotab", "ct", inputs), expected, inputs);
 }
 
 // The reference's own printing, on the kit's known cases.

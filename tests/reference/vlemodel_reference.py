@@ -2,12 +2,15 @@
 written straight from their definitions, every single-precision operation
 rounded with f32. Compares the program's output on thousands of seeded random
 queries, concentrated where digits are most fragile: pressures at and near
-1.0 and 120.0 kPa, temperatures near the pure-component boiling points."""
+1.0 and 120.0 kPa, temperatures near the pure-component boiling points. Every
+query runs through vlemodel's entry point in-process; the first few dozen also
+as a process of its own."""
 import math
+import os
 import random
 import sys
 
-from common import f32, fixed6, run
+from common import EntryDriver, f32, fixed6, run
 
 A1, B1, C1 = f32(8.2133), f32(1652.05), f32(231.48)
 A2, B2, C2 = f32(8.07131), f32(1730.63), f32(233.426)
@@ -102,21 +105,32 @@ def queries(count, rng):
         yield '%.*f' % (rng.randint(1, 9), t), repr(p) if p in edges else '%.*f' % (rng.randint(1, 7), p)
 
 
+PROCESS_QUERIES = 40
+
+
 def main():
-    program = sys.argv[1]
+    bin_dir = sys.argv[1]
     count = int(sys.argv[2]) if len(sys.argv) > 2 else 3000
     rng = random.Random(20261213)
+    driver = EntryDriver(bin_dir, 'vlemodel')
     failures = 0
     answered = 0
-    for t_text, p_text in queries(count, rng):
+    for n, (t_text, p_text) in enumerate(queries(count, rng)):
         want = expected(t_text, p_text)
-        got = run(program, [t_text, p_text])
         answered += want[1] == 0
-        if got != want:
-            failures += 1
-            if failures <= 10:
-                print('MISMATCH vlemodel %s %s: got %r, expected %r' % (t_text, p_text, got, want))
-    print('%d queries (%d answered), %d mismatches' % (count, answered, failures))
+        runs = [('in-process', driver.run([t_text, p_text]))]
+        if n < PROCESS_QUERIES:
+            runs.append(('process', run(os.path.join(bin_dir, 'vlemodel'), [t_text, p_text])))
+        for how, got in runs:
+            if got != want:
+                failures += 1
+                if failures <= 10:
+                    print('MISMATCH vlemodel %s %s (%s): got %r, expected %r' % (t_text, p_text, how, got, want))
+    if driver.close() != 0:
+        print('entry driver failed')
+        failures += 1
+    print('%d queries (%d answered, %d also as a process), %d mismatches'
+          % (count, answered, min(count, PROCESS_QUERIES), failures))
     return 1 if failures else 0
 
 

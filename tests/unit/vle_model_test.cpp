@@ -20,8 +20,10 @@ TEST(VleModel, VapourPressures) {
     EXPECT_EQ(psat_ethanol(78.0f), 750.1552734375f);
     EXPECT_EQ(psat_ethanol(0.0f), 11.9233389f);
     EXPECT_EQ(psat_water(0.0f), 4.54222393f);
-    // At T = −C the Antoine quotient divides by zero.
-    EXPECT_TRUE(std::isinf(psat_ethanol(-antoine_c_ethanol)) || psat_ethanol(-antoine_c_ethanol) == 0.0f);
+    // At T = −C the Antoine quotient divides by zero: C + T is +0, B / +0 is
+    // +infinity, and 10 raised to A − infinity is +0.
+    EXPECT_EQ(psat_ethanol(-antoine_c_ethanol), 0.0f);
+    EXPECT_FALSE(std::signbit(psat_ethanol(-antoine_c_ethanol)));
 }
 
 TEST(VleModel, ActivityCoefficients) {
@@ -33,8 +35,13 @@ TEST(VleModel, ActivityCoefficients) {
     EXPECT_EQ(gamma_water(0.5f), 1.46874690f);
     EXPECT_EQ(gamma_ethanol(0.25f), 1.91668200f);
     EXPECT_EQ(gamma_water(0.25f), 1.14065528f);
-    // The base is Euler's number rounded to single, raised by pow, not exp.
+    // The base is Euler's number rounded to single, raised by pow, not exp:
+    // e^10 through the rounded base is 22026.459, three units in the last
+    // place below exp(10) = 22026.465.
     EXPECT_EQ(pow_single(euler_single, 0.0f), 1.0f);
+    EXPECT_EQ(pow_single(euler_single, 1.0f), 2.71828175f);
+    EXPECT_EQ(pow_single(euler_single, 10.0f), 0x1.5829d6p+14f);
+    EXPECT_NE(pow_single(euler_single, 10.0f), std::exp(10.0f));
 }
 
 TEST(VleModel, Residuals) {

@@ -3,18 +3,18 @@
 // and liquid_compact (vletab-liquid-compact).
 #pragma once
 
-#include "equilibrium_grid.hpp"
+#include "edition_grids.hpp"
 #include "grid_axes.hpp"
 
 namespace fine {
-#include "grids/vletab.inc"
+#include "grids/vletab.hpp"
 }  // namespace fine
 namespace compact {
-#include "grids/vletab-compact.inc"
+#include "grids/vletab-compact.hpp"
 }  // namespace compact
 namespace liquid {
-#include "grids/vletab-liquid.inc"
+#include "grids/vletab-liquid.hpp"
 }  // namespace liquid
 namespace liquid_compact {
-#include "grids/vletab-liquid-compact.inc"
+#include "grids/vletab-liquid-compact.hpp"
 }  // namespace liquid_compact

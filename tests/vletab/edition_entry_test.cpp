@@ -1,9 +1,11 @@
 // One edition's entry point, run in-process: compiled once per edition with
 // VLETAB_EXPECTED_NAME (the edition's name), VLETAB_EXPECTED_LINES (lines of
 // an answer: 1 for a liquid-only grid, 2 with vapour data) and
-// VLETAB_ENTRY_SUITE (the test suite's name, one per edition).
+// VLETAB_ENTRY_SUITE (the test suite's name, one per edition) and
+// VLETAB_ANSWER_80_101 (what the edition prints for 80 °C at 101 kPa).
 #include <unistd.h>
 
+#include <cstdio>
 #include <string>
 #include <vector>
 
@@ -46,13 +48,22 @@ TEST(VLETAB_ENTRY_SUITE, UsageNamesTheProgramAsInvokedOrElseTheEdition) {
 TEST(VLETAB_ENTRY_SUITE, AnAnswerHasTheEditionsNumberOfLines) {
     const Outcome o = run({VLETAB_EXPECTED_NAME, "80", "101"});
     EXPECT_EQ(o.status, 0);
+    EXPECT_EQ(o.out, VLETAB_ANSWER_80_101);
     int lines = 0;
     for (const char c : o.out) lines += c == '\n' ? 1 : 0;
     EXPECT_EQ(lines, VLETAB_EXPECTED_LINES) << o.out;
-    // In-process and through lookup_equilibrium alike.
+    // lookup_equilibrium gives the printed values; a liquid-only grid has no
+    // vapour (a negative one).
     const EquilibriumResult r = lookup_equilibrium(80.0f, 101.0f);
-    EXPECT_GE(r.liquid, 0.0f);
-    EXPECT_EQ(r.vapour < 0.0f, VLETAB_EXPECTED_LINES == 1);
+    char printed[64];
+    if (VLETAB_EXPECTED_LINES == 1) {
+        std::snprintf(printed, sizeof printed, "%.6f\n", static_cast<double>(r.liquid));
+        EXPECT_LT(r.vapour, 0.0f);
+    } else {
+        std::snprintf(printed, sizeof printed, "%.6f\n%.6f\n", static_cast<double>(r.liquid),
+                      static_cast<double>(r.vapour));
+    }
+    EXPECT_EQ(printed, o.out);
 }
 
 }  // namespace

@@ -5,27 +5,10 @@
 
 #include <gtest/gtest.h>
 
+#include "expected_axes.hpp"
 #include "grid_axes.hpp"
 
 namespace {
-
-// The decimal a.b of a count of tenths, read as the compiler should.
-float tenths(int count) {
-    const std::string text = std::to_string(count / 10) + "." + std::to_string(count % 10);
-    return std::strtof(text.c_str(), nullptr);
-}
-
-const std::vector<const char*> concentrations_44 = {
-    "0",    "0.001", "0.002", "0.003", "0.004", "0.006", "0.008", "0.01",  "0.02",
-    "0.03", "0.04",  "0.06",  "0.08",  "0.1",   "0.15",  "0.2",   "0.25",  "0.3",
-    "0.35", "0.4",   "0.45",  "0.5",   "0.55",  "0.6",   "0.65",  "0.7",   "0.75",
-    "0.8",  "0.85",  "0.9",   "0.92",  "0.94",  "0.96",  "0.97",  "0.98",  "0.99",
-    "0.992", "0.994", "0.995", "0.996", "0.997", "0.998", "0.999", "1"};
-
-const std::vector<const char*> concentrations_31 = {
-    "0",   "0.01", "0.02", "0.03", "0.04", "0.06", "0.08", "0.1",  "0.15", "0.2", "0.25",
-    "0.3", "0.35", "0.4",  "0.45", "0.5",  "0.55", "0.6",  "0.65", "0.7",  "0.75", "0.8",
-    "0.85", "0.9", "0.92", "0.94", "0.96", "0.97", "0.98", "0.99", "1"};
 
 template <std::size_t N>
 void expect_decimals(const std::array<float, N>& axis, const std::vector<const char*>& decimals) {
@@ -71,10 +54,7 @@ TEST(GridAxes, EveryCompactPressureIsAFinePressure) {
 
 TEST(GridAxes, ConcentrationIndexesAreTheListedDecimals) {
     expect_decimals(concentration_index_44, concentrations_44);
-    std::vector<const char*> concentrations_43;
-    for (const char* c : concentrations_44)
-        if (std::string(c) != "0.995") concentrations_43.push_back(c);
-    expect_decimals(concentration_index_43, concentrations_43);
+    expect_decimals(concentration_index_43, concentrations_43());
     expect_decimals(concentration_index_31, concentrations_31);
     expect_ascending(concentration_index_44);
     expect_ascending(concentration_index_43);

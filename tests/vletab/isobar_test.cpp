@@ -10,11 +10,11 @@
 
 #include <gtest/gtest.h>
 
-#include "equilibrium_grid.hpp"
+#include "edition_grids.hpp"
 #include "grid_axes.hpp"
 
 namespace fine {
-#include "grids/vletab.inc"
+#include "grids/vletab.hpp"
 }  // namespace fine
 
 namespace {

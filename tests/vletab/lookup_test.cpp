@@ -6,12 +6,13 @@
 
 #include <gtest/gtest.h>
 
+#include "edition_grids.hpp"
 #include "equilibrium_lookup.hpp"
 #include "grid_axes.hpp"
 #include "vletab_edition.hpp"
 
 namespace fine {
-#include "grids/vletab.inc"
+#include "grids/vletab.hpp"
 }  // namespace fine
 
 namespace {

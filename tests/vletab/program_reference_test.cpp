@@ -1,10 +1,6 @@
 // Each vletab edition as a user runs it, against a straightforward reference
 // of the lookup over the edition's exported CSV: every query must print the
 // same digits.
-#include <spawn.h>
-#include <sys/wait.h>
-#include <unistd.h>
-
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -16,8 +12,7 @@
 #include <gtest/gtest.h>
 
 #include "grid_csv.hpp"
-
-extern char** environ;
+#include "run_program.hpp"
 
 namespace {
 
@@ -118,41 +113,12 @@ std::string six_decimals(double value) {
     return sign + digits.substr(0, digits.size() - 6) + "." + digits.substr(digits.size() - 6) + "\n";
 }
 
-struct ProgramRun {
-    std::string out;
-    int status;
-};
-
-// Starts the edition's program with the two operands, its standard output in
-// a pipe (posix_spawn: no copy of this process's memory per query).
-ProgramRun run_edition(const std::string& edition, const std::string& temperature, const std::string& pressure) {
-    int pipe_fds[2];
-    if (pipe(pipe_fds) != 0) return ProgramRun{"", -1};
-    posix_spawn_file_actions_t actions;
-    posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_adddup2(&actions, pipe_fds[1], 1);
-    posix_spawn_file_actions_addclose(&actions, pipe_fds[0]);
-    posix_spawn_file_actions_addclose(&actions, pipe_fds[1]);
-    const std::string path = std::string(VLEKIT_BIN_DIR) + "/" + edition;
-    std::string argv0 = edition, t = temperature, p = pressure;
-    char* argv[] = {argv0.data(), t.data(), p.data(), nullptr};
-    pid_t child = 0;
-    const int spawned = posix_spawn(&child, path.c_str(), &actions, nullptr, argv, environ);
-    posix_spawn_file_actions_destroy(&actions);
-    close(pipe_fds[1]);
-    ProgramRun run{"", -1};
-    if (spawned != 0) {
-        close(pipe_fds[0]);
-        return run;
-    }
-    char buffer[256];
-    ssize_t n;
-    while ((n = read(pipe_fds[0], buffer, sizeof buffer)) > 0) run.out.append(buffer, static_cast<std::size_t>(n));
-    close(pipe_fds[0]);
-    int status = 0;
-    waitpid(child, &status, 0);
-    run.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-    return run;
+// The edition's entry point in its in-process runner, started once per edition.
+const RunningProgram& edition_driver(const std::string& edition) {
+    static std::map<std::string, RunningProgram> drivers;
+    const auto found = drivers.find(edition);
+    if (found != drivers.end()) return found->second;
+    return drivers.emplace(edition, start_entry_driver(edition)).first->second;
 }
 
 // An edition of the program and the rows its documented examples name.
@@ -173,12 +139,16 @@ class ProgramAgainstReference : public testing::TestWithParam<Edition> {
 protected:
     const ReferenceGrid& grid() const { return reference_grid(GetParam().name); }
 
-    // Runs the program on the operands and compares with the reference.
-    void expect_agreement(const std::string& temperature, const std::string& pressure) const {
+    // Runs the program on the operands, through its entry point in-process or
+    // as a process of its own, and compares with the reference.
+    void expect_agreement(const std::string& temperature, const std::string& pressure,
+                          bool as_process = false) const {
         const float T = static_cast<float>(std::strtod(temperature.c_str(), nullptr));
         const float P = static_cast<float>(std::strtod(pressure.c_str(), nullptr));
         const Answer expected = reference_lookup(grid(), T, P);
-        const ProgramRun run = run_edition(GetParam().name, temperature, pressure);
+        const ProgramRun run = as_process ? run_program(GetParam().name, {temperature, pressure})
+                                          : run_in_driver(edition_driver(GetParam().name), {temperature, pressure});
+        EXPECT_EQ(run.err, "") << temperature << " " << pressure;
         if (!expected.found) {
             EXPECT_EQ(run.status, 1) << temperature << " " << pressure;
             EXPECT_EQ(run.out, "") << temperature << " " << pressure;
@@ -239,7 +209,8 @@ TEST_P(ProgramAgainstReference, DocumentedRows) {
 
 // Seeded random queries: a third on rows, a third halfway between rows, a
 // third at any decimal pressure; temperatures across and just beyond each
-// row's range, one in five exactly a node temperature.
+// row's range, one in five exactly a node temperature. One query in a hundred
+// also runs as a process of its own.
 TEST_P(ProgramAgainstReference, RandomQueries) {
     const ReferenceGrid& g = grid();
     ASSERT_EQ(g.rows, GetParam().rows);
@@ -249,7 +220,7 @@ TEST_P(ProgramAgainstReference, RandomQueries) {
     std::uniform_int_distribution<int> any_column(0, g.columns - 1);
     std::uniform_real_distribution<double> share(-0.05, 1.05);
     std::uniform_int_distribution<int> places(1, 5);
-    constexpr int queries = VLETAB_REFERENCE_QUERIES;
+    constexpr int queries = 3000;
     for (int k = 0; k < queries; ++k) {
         std::string p_text;
         if (k % 3 == 0) {
@@ -277,6 +248,7 @@ TEST_P(ProgramAgainstReference, RandomQueries) {
             t_text = decimal(floor_t + (t[0] - floor_t) * share(random), places(random));
         }
         expect_agreement(t_text, p_text);
+        if (k % 100 == 0) expect_agreement(t_text, p_text, true);
     }
 }
 

@@ -3,21 +3,27 @@
 #include <array>
 #include <cstddef>
 #include <type_traits>
+#include <vector>
 
 #include <gtest/gtest.h>
 
 #include "compiled_grids.hpp"
+#include "expected_axes.hpp"
 #include "grid_rows.hpp"
 
 namespace {
 
-template <typename Grid, std::size_t NP, std::size_t NX>
-void expect_axes(const char* edition, const Grid& grid, const std::array<float, NP>& pressures,
-                 const std::array<float, NX>& concentrations, std::size_t records) {
+// The grid's axes against the values written from their decimals (not
+// against the compiled axes the grid refers to).
+template <typename Grid>
+void expect_axes(const char* edition, const Grid& grid, const std::vector<float>& pressures,
+                 const std::vector<float>& concentrations, std::size_t records) {
     SCOPED_TRACE(edition);
-    EXPECT_EQ(grid.pressure_index, pressures);
-    EXPECT_EQ(grid.concentration_index, concentrations);
+    EXPECT_EQ(std::vector<float>(grid.pressure_index.begin(), grid.pressure_index.end()), pressures);
+    EXPECT_EQ(std::vector<float>(grid.concentration_index.begin(), grid.concentration_index.end()),
+              concentrations);
     EXPECT_EQ(grid.dataset.size(), records);
+    EXPECT_EQ(records, pressures.size() * concentrations.size());
 }
 
 // Each grid's record kind, axes and number of records.
@@ -26,11 +32,13 @@ TEST(EditionGrids, HaveTheirAxesAndRecordKinds) {
     static_assert(std::is_same_v<compact::EditionGrid, EquilibriumGrid<EquilibriumRecord, 632, 31>>);
     static_assert(std::is_same_v<liquid::EditionGrid, EquilibriumGrid<LiquidRecord, 1241, 44>>);
     static_assert(std::is_same_v<liquid_compact::EditionGrid, EquilibriumGrid<LiquidRecord, 632, 31>>);
-    expect_axes("vletab", fine::edition_grid, fine_pressure_index, concentration_index_43, 53363u);
-    expect_axes("vletab-compact", compact::edition_grid, compact_pressure_index, concentration_index_31, 19592u);
-    expect_axes("vletab-liquid", liquid::edition_grid, fine_pressure_index, concentration_index_44, 54604u);
-    expect_axes("vletab-liquid-compact", liquid_compact::edition_grid, compact_pressure_index,
-                concentration_index_31, 19592u);
+    const std::vector<float> fine_pressures = expected_fine_pressures();
+    const std::vector<float> compact_pressures = expected_compact_pressures();
+    expect_axes("vletab", fine::edition_grid, fine_pressures, singles(concentrations_43()), 53363u);
+    expect_axes("vletab-compact", compact::edition_grid, compact_pressures, singles(concentrations_31), 19592u);
+    expect_axes("vletab-liquid", liquid::edition_grid, fine_pressures, singles(concentrations_44), 54604u);
+    expect_axes("vletab-liquid-compact", liquid_compact::edition_grid, compact_pressures,
+                singles(concentrations_31), 19592u);
 }
 
 TEST(LiquidAndVapourGrids, TellingRows) {

@@ -17,56 +17,39 @@
 #include <vector>
 
 #include "pchip.hpp"
+#include "physical_constants.hpp"
+#include "pressure_table_facts.hpp"
 #include "table_file.hpp"
 
 namespace {
 
-constexpr int first_tenths = 40;  // 4.0 kPa
-constexpr int last_tenths = 1250;  // 125.0 kPa
+constexpr int first_tenths = azeotrope_first_tenths;
+constexpr int last_tenths = azeotrope_last_tenths;
+constexpr const auto& telling_rows = azeotrope_telling_rows;
+constexpr int flat_first_tenths = azeotrope_flat_first_tenths;
+constexpr int flat_last_tenths = azeotrope_flat_last_tenths;
 
-struct TellingRow {
-    int tenths;
-    double temperature;  // °C
-    double ethanol;      // mole percent
-};
-
-// The azeotrope's telling rows.
-constexpr TellingRow telling_rows[] = {
-    {40, 13.885, 99.9114},    {45, 15.7503, 99.0868},   {50, 17.4424, 98.3845},
-    {60, 20.4252, 97.2447},   {80, 25.2787, 95.6279},   {100, 29.1743, 94.5169},
-    {150, 36.5678, 92.7956},  {200, 42.0784, 91.7954},  {300, 50.2526, 90.6886},
-    {400, 56.3652, 90.1202},  {500, 61.2993, 89.8084},  {600, 65.4633, 89.6421},
-    {700, 69.0812, 89.5673},  {770, 71.3645, 89.5529},  {800, 72.2903, 89.5543},
-    {900, 75.1807, 89.5854},  {1000, 77.8153, 89.6491}, {1013, 78.1416, 89.6593},
-    {1100, 80.2396, 89.7377}, {1200, 82.4877, 89.8458}, {1250, 83.554, 89.906},
-};
-
-// The composition's minimum and the flat stretch around it: c_min lies just
-// below 89.5529 and the anchors at 77.0 and 78.0 kPa just above, so every row
-// between rounds to 89.5529 and six rows on either side stay flat for a step.
+// The construction's choice for the composition's minimum and the flat
+// stretch around it (docs/ptables.md): c_min lies just below the flat value
+// and the anchors at 77.0 and 78.0 kPa just above, so every row between
+// rounds to it and six rows on either side stay flat for a step.
 constexpr double ethanol_floor = 89.55288;   // mole percent
 constexpr double flat_anchor = 89.552935;    // mole percent, at 77.0 and 78.0 kPa
-constexpr int flat_first_tenths = 770;
-constexpr int flat_last_tenths = 780;
 constexpr double flat_centre_kpa = 77.5;
 
 // Pure-ethanol boiling point (°C): log10(p / bar) = A - B / (T / K + C),
 // the ethanol equation of the boiling-point table, unrounded.
-constexpr double ethanol_a = 5.24677;
-constexpr double ethanol_b = 1598.673;  // K
-constexpr double ethanol_c = -46.424;   // K
-constexpr double celsius_zero = 273.15;  // K
-
 double ethanol_boiling_point(double pressure_kpa) {
+    const AntoineBarKelvin& k = ethanol_antoine_bar;
     const double bar = pressure_kpa / 100.0;
-    return ethanol_b / (ethanol_a - std::log10(bar)) - ethanol_c - celsius_zero;
+    return k.b / (k.a - std::log10(bar)) - k.c - celsius_zero_k;
 }
 
 double pressure_of(int tenths) { return tenths / 10.0; }
 
 Pchip composition_curve() {
     std::vector<double> x, s;
-    for (const TellingRow& row : telling_rows) {
+    for (const AzeotropeTellingRow& row : telling_rows) {
         if (row.tenths == flat_first_tenths) {
             const double root = std::sqrt(flat_anchor - ethanol_floor);
             x.push_back(std::log(pressure_of(flat_first_tenths)));
@@ -84,12 +67,15 @@ Pchip composition_curve() {
 
 Pchip temperature_offset_curve() {
     std::vector<double> x, d;
-    for (const TellingRow& row : telling_rows) {
+    for (const AzeotropeTellingRow& row : telling_rows) {
         x.push_back(std::log(pressure_of(row.tenths)));
         d.push_back(row.temperature - ethanol_boiling_point(pressure_of(row.tenths)));
     }
     return make_pchip(x, d);
 }
+
+// A value of the table as a whole number of four-decimal units.
+long long four_decimal_units(double value) { return std::llround(value * 1e4); }
 
 // The table's values as four-decimal units, for checking the shape.
 struct UnitRow {
@@ -107,7 +93,7 @@ int broken_rules(const std::vector<UnitRow>& rows, const std::vector<long long>&
     const int n = static_cast<int>(rows.size());
     const int flat_first = row_of(flat_first_tenths);
     const int flat_last = row_of(flat_last_tenths);
-    const long long flat_value = 895529;
+    const long long flat_value = four_decimal_units(azeotrope_flat_ethanol);
     int flat_before = 0, flat_after = 0;
     for (int i = 0; i < n; ++i) {
         if ((rows[i].ethanol == flat_value) != (i >= flat_first && i <= flat_last)) ++broken;
@@ -119,25 +105,33 @@ int broken_rules(const std::vector<UnitRow>& rows, const std::vector<long long>&
         if (step == 0 && i < flat_first) ++flat_before;
         if (step == 0 && i >= flat_last) ++flat_after;
     }
-    if (flat_before != 6 || flat_after != 6) ++broken;
-    const int thresholds[][2] = {{990000, 46}, {950000, 91}, {900000, 432}};
-    for (const auto& threshold : thresholds) {
+    if (flat_before != azeotrope_flat_steps_each_side ||
+        flat_after != azeotrope_flat_steps_each_side)
+        ++broken;
+    for (const AzeotropeThreshold& threshold : azeotrope_thresholds) {
+        const long long limit = four_decimal_units(threshold.ethanol);
         int first_below = 0;
-        while (first_below < n && rows[first_below].ethanol >= threshold[0]) ++first_below;
-        if (first_below != row_of(threshold[1])) ++broken;
+        while (first_below < n && rows[first_below].ethanol >= limit) ++first_below;
+        if (first_below != row_of(threshold.first_below_tenths)) ++broken;
     }
+    // Against pure ethanol: equal or at most the given amount above up to
+    // the last given pressure, the most at the first row; below after it.
+    const long long most_above = four_decimal_units(azeotrope_most_above_ethanol_c);
     for (int i = 0; i < n; ++i) {
         const long long above = rows[i].temperature - ethanol_boiling[i];
-        const bool low_pressure = first_tenths + i <= 72;
-        if (low_pressure && (above < 0 || above > 177)) ++broken;
+        const bool low_pressure = first_tenths + i <= azeotrope_above_ethanol_last_tenths;
+        if (low_pressure && (above < 0 || above > most_above)) ++broken;
         if (!low_pressure && above >= 0) ++broken;
     }
-    if (rows[row_of(40)].temperature - ethanol_boiling[0] != 177) ++broken;
-    if (ethanol_boiling[row_of(1013)] - rows[row_of(1013)].temperature != 1551) ++broken;
-    for (const TellingRow& row : telling_rows) {
+    if (rows[0].temperature - ethanol_boiling[0] != most_above) ++broken;
+    const int below_row = row_of(azeotrope_below_ethanol_tenths);
+    if (ethanol_boiling[below_row] - rows[below_row].temperature !=
+        four_decimal_units(azeotrope_below_ethanol_c))
+        ++broken;
+    for (const AzeotropeTellingRow& row : telling_rows) {
         const UnitRow& value = rows[row_of(row.tenths)];
-        if (value.temperature != std::llround(row.temperature * 1e4) ||
-            value.ethanol != std::llround(row.ethanol * 1e4))
+        if (value.temperature != four_decimal_units(row.temperature) ||
+            value.ethanol != four_decimal_units(row.ethanol))
             ++broken;
     }
     return broken;

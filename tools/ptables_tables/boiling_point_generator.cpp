@@ -7,29 +7,21 @@
 #include <cstring>
 #include <vector>
 
+#include "physical_constants.hpp"
+#include "pressure_table_facts.hpp"
 #include "table_file.hpp"
 
 namespace {
 
-// log10(p / bar) = A - B / (T / K + C). Constants for ethanol and water
-// (Antoine form in bar and kelvin, as used throughout the kit's tables).
-struct Antoine {
-    double a;
-    double b;  // K
-    double c;  // K
-};
-constexpr Antoine ethanol{5.24677, 1598.673, -46.424};
-constexpr Antoine water{4.6543, 1435.264, -64.848};
+constexpr int first_tenths = boiling_point_first_tenths;
+constexpr int last_tenths = boiling_point_last_tenths;
 
-constexpr double celsius_zero = 273.15;  // K
-constexpr int first_tenths = 10;         // 1.0 kPa
-constexpr int last_tenths = 1250;        // 125.0 kPa
-
-// Boiling temperature (°C) at `pressure_kpa`, in double precision throughout.
-double boiling_temperature(const Antoine& k, double pressure_kpa) {
+// Boiling temperature (°C) at `pressure_kpa` by the inverted Antoine equation
+// log10(p / bar) = A - B / (T / K + C), in double precision throughout.
+double boiling_temperature(const AntoineBarKelvin& k, double pressure_kpa) {
     const double bar = pressure_kpa / 100.0;
     const double kelvin = k.b / (k.a - std::log10(bar)) - k.c;
-    return kelvin - celsius_zero;
+    return kelvin - celsius_zero_k;
 }
 
 constexpr char heading[] =
@@ -47,8 +39,8 @@ int main(int argc, char** argv) {
     std::vector<DecimalRow> rows;
     for (int tenths = first_tenths; tenths <= last_tenths; ++tenths) {
         const double pressure = tenths / 10.0;
-        rows.push_back(DecimalRow{round_six_digits(boiling_temperature(ethanol, pressure)),
-                                  round_six_digits(boiling_temperature(water, pressure))});
+        rows.push_back(DecimalRow{round_six_digits(boiling_temperature(ethanol_antoine_bar, pressure)),
+                                  round_six_digits(boiling_temperature(water_antoine_bar, pressure))});
     }
     if (argc > 2 && std::strcmp(argv[2], "--margins") == 0) {
         // Every value is fixed by the rule: the nearest tie of any of them.

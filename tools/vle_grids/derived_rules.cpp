@@ -25,35 +25,13 @@ std::string at(double pressure_kpa, const char* x) {
 
 // ---- compact liquid-and-vapour set ----
 
+// The given rows, bounds, band and minimum locations of the compact set are
+// in grid_facts.hpp.
 constexpr int compact_nx = compact_concentration_count;
-constexpr int compact_x09 = 23;  // column of x = 0.9
-// Rows up to 5.6 kPa fall all the way to x = 1.
-constexpr int compact_last_falling_tenths = 56;
-// The smallest temperature stands at x = 1 up to 64.5 kPa, at 0.9 from 65.0.
-constexpr int compact_last_ethanol_minimum_tenths = 645;
-// Interior temperatures lie this far above the fine set's (K), inclusive;
-// vapour fractions differ by less than the limit.
-constexpr double compact_band_low_k = 0.127;
-constexpr double compact_band_high_k = 0.358;
-constexpr double compact_vapour_limit = 0.0003;
-constexpr double liquid_and_vapour_lowest_c = -6.1311;
-constexpr double liquid_and_vapour_highest_c = 106.619;
-
-struct TellingRow {
-    int tenths;
-    double water;
-    double smallest;
-    int smallest_column;
-    double ethanol;
-};
-constexpr TellingRow compact_telling_rows[] = {
-    {100, 45.5238, 29.1839, 30, 29.1839},
-    {1010, 100.348, 78.2064, compact_x09, 78.2118},
-    {1250, 106.619, 83.6942, compact_x09, 83.6944},
-};
+constexpr int compact_x09 = compact_column_09;
 
 const char* compact_x(int c) {
-    return fine_anchor_row[static_cast<std::size_t>(compact_fine_columns[static_cast<std::size_t>(c)])].x;
+    return fine_listed_row[static_cast<std::size_t>(compact_fine_columns[static_cast<std::size_t>(c)])].x;
 }
 
 // Falls to its interior minimum and rises (non-strictly near the minimum,
@@ -139,7 +117,7 @@ std::vector<std::string> check_compact_rules(const std::vector<double>& temperat
             if (!(std::fabs(y(i, j) - fine_y) < compact_vapour_limit - decimal_slack))
                 failures.push_back("vapour too far from the fine set at " + at(compact_pressure_kpa(i), compact_x(j)));
         }
-        for (const TellingRow& telling : compact_telling_rows) {
+        for (const CompactTellingRow& telling : compact_telling_rows) {
             if (telling.tenths != tenths) continue;
             if (t(i, 0) != telling.water || t(i, nx - 1) != telling.ethanol ||
                 t(i, telling.smallest_column) != telling.smallest || smallest(i) != telling.smallest)
@@ -153,29 +131,11 @@ namespace {
 
 // ---- liquid-only set ----
 
+// The listed row, telling rows, bounds and straight-line slack of the
+// liquid-only set are in grid_facts.hpp.
 constexpr int liquid_nx = liquid_concentration_count;
-constexpr int liquid_listed_row = 1003;  // 101.3 kPa
-constexpr double liquid_lowest_c = -6.5757;
-constexpr double liquid_highest_c = 105.9757;
-// From x = 0.9 to 1 every entry lies this close to the straight line between
-// the row's x = 0.9 and x = 1 entries: one unit in the fourth decimal.
-constexpr double straight_line_slack_c = 1e-4;
 
-struct LiquidTellingRow {
-    int row;  // fine row
-    double water;
-    double x09;
-    double ethanol;
-};
-constexpr LiquidTellingRow liquid_telling_rows[] = {
-    {0, 7.0575, -6.5757, -6.4282},
-    {90, 45.8263, 29.1007, 29.2816},
-    {1003, 99.9903, 78.1571, 78.3932},
-    {1190, 104.7852, 82.4046, 82.6467},
-    {1240, 105.9757, 83.4748, 83.7181},
-};
-
-const char* liquid_x(int j) { return liquid_anchor_row[static_cast<std::size_t>(j)].x; }
+const char* liquid_x(int j) { return liquid_listed_row[static_cast<std::size_t>(j)].x; }
 
 }  // namespace
 
@@ -197,7 +157,7 @@ std::vector<std::string> check_liquid_rules(const std::vector<double>& temperatu
         const double t1 = t(i, nx - 1);
         for (int j = liquid_column_09 + 1; straight_line && j < nx - 1; ++j) {
             const double line = t09 + (liquid_concentration(j) - 0.9) / 0.1 * (t1 - t09);
-            if (std::fabs(t(i, j) - line) > straight_line_slack_c + decimal_slack)
+            if (std::fabs(t(i, j) - line) > liquid_straight_line_slack_k + decimal_slack)
                 failures.push_back("off the straight line at " + at(p, liquid_x(j)));
         }
         for (int j = 0; j < nx; ++j) {
@@ -205,9 +165,9 @@ std::vector<std::string> check_liquid_rules(const std::vector<double>& temperatu
             if (t(i, j) < liquid_lowest_c || t(i, j) > liquid_highest_c)
                 failures.push_back("out of bounds at " + at(p, liquid_x(j)));
         }
-        if (i == liquid_listed_row)
+        if (i == fine_listed_row_index)
             for (int j = 0; j < nx; ++j)
-                if (t(i, j) != std::strtod(liquid_anchor_row[static_cast<std::size_t>(j)].temperature_c, nullptr))
+                if (t(i, j) != std::strtod(liquid_listed_row[static_cast<std::size_t>(j)].temperature_c, nullptr))
                     failures.push_back("listed value differs at " + at(p, liquid_x(j)));
         for (const LiquidTellingRow& telling : liquid_telling_rows)
             if (telling.row == i &&
@@ -219,7 +179,7 @@ std::vector<std::string> check_liquid_rules(const std::vector<double>& temperatu
         rounded.pressures_kpa = fine.pressures_kpa;
         rounded.temperature_c = temperature_c;
         const double largest = largest_fine_difference(rounded, fine, true);
-        if (round_decimals(largest, 2).units != round_decimals(stated_largest_difference_c, 2).units)
+        if (round_decimals(largest, 2).units != round_decimals(liquid_largest_fine_difference_k, 2).units)
             failures.push_back("largest difference from the fine set is " +
                                fixed_text(round_decimals(largest, 5)));
     }

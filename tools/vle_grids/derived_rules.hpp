@@ -28,7 +28,3 @@ std::vector<std::string> check_compact_rules(const std::vector<double>& temperat
 std::vector<std::string> check_liquid_rules(const std::vector<double>& temperature_c,
                                             const FineDataSet& fine, int first_row, int last_row,
                                             bool whole_set, bool straight_line = true);
-
-// The stated largest difference between the liquid-only and the fine
-// liquid-and-vapour temperatures, °C, to two decimals.
-constexpr double stated_largest_difference_c = 1.92;

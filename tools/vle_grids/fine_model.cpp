@@ -84,16 +84,16 @@ constexpr int newton_max_iterations = 100;
 
 }  // namespace
 
-double vapour_pressure_bar(const AntoineConstants& k, double temperature_k) {
+double vapour_pressure_bar(const AntoineBarKelvin& k, double temperature_k) {
     return std::exp(ln10 * (k.a - k.b / (temperature_k + k.c)));
 }
 
-double vapour_pressure_log_slope(const AntoineConstants& k, double temperature_k) {
+double vapour_pressure_log_slope(const AntoineBarKelvin& k, double temperature_k) {
     const double denominator = temperature_k + k.c;
     return ln10 * k.b / (denominator * denominator);
 }
 
-double pure_boiling_point_c(const AntoineConstants& k, double pressure_kpa, double offset) {
+double pure_boiling_point_c(const AntoineBarKelvin& k, double pressure_kpa, double offset) {
     return k.b / (k.a - std::log10(pressure_kpa / 100.0)) - k.c - offset;
 }
 
@@ -114,9 +114,9 @@ ConcentrationNode make_node(double x, double anchor_temperature_c, double anchor
     node.x = x;
     node.anchor_temperature_k = tk;
     node.ln_gamma_ethanol = std::log(anchor_vapour * anchor_pressure_bar /
-                                     (x * vapour_pressure_bar(antoine_ethanol, shifted)));
+                                     (x * vapour_pressure_bar(ethanol_antoine_bar, shifted)));
     node.ln_gamma_water = std::log((1.0 - anchor_vapour) * anchor_pressure_bar /
-                                   ((1.0 - x) * vapour_pressure_bar(antoine_water, shifted)));
+                                   ((1.0 - x) * vapour_pressure_bar(water_antoine_bar, shifted)));
     return node;
 }
 
@@ -141,9 +141,9 @@ BubblePoint solve_bubble_point(const ConcentrationNode& node, double pressure_kp
     const double x = node.x;
     const double pressure_bar = pressure_kpa / 100.0;
     // Start from the mole-fraction-weighted pure boiling points.
-    double tk = x * (pure_boiling_point_c(antoine_ethanol, pressure_kpa, kelvin_offset) +
+    double tk = x * (pure_boiling_point_c(ethanol_antoine_bar, pressure_kpa, kelvin_offset) +
                      kelvin_offset) +
-                (1.0 - x) * (pure_boiling_point_c(antoine_water, pressure_kpa, kelvin_offset) +
+                (1.0 - x) * (pure_boiling_point_c(water_antoine_bar, pressure_kpa, kelvin_offset) +
                              kelvin_offset);
     BubblePoint point{0.0, 0.0, 0, false};
     double ethanol_partial = 0.0;
@@ -158,16 +158,16 @@ BubblePoint solve_bubble_point(const ConcentrationNode& node, double pressure_kp
         }
         const double shifted = tk + shift;
         const ActivityLogs logs = activity_logs(node, tk);
-        ethanol_partial = x * std::exp(logs.ethanol) * vapour_pressure_bar(antoine_ethanol, shifted);
+        ethanol_partial = x * std::exp(logs.ethanol) * vapour_pressure_bar(ethanol_antoine_bar, shifted);
         const double water_partial =
-            (1.0 - x) * std::exp(logs.water) * vapour_pressure_bar(antoine_water, shifted);
+            (1.0 - x) * std::exp(logs.water) * vapour_pressure_bar(water_antoine_bar, shifted);
         const double residual = ethanol_partial + water_partial - pressure_bar;
         const double slope =
             ethanol_partial * (logs.ethanol_slope +
-                               vapour_pressure_log_slope(antoine_ethanol, shifted) *
+                               vapour_pressure_log_slope(ethanol_antoine_bar, shifted) *
                                    (1.0 + shift_slope)) +
             water_partial * (logs.water_slope +
-                             vapour_pressure_log_slope(antoine_water, shifted) *
+                             vapour_pressure_log_slope(water_antoine_bar, shifted) *
                                  (1.0 + shift_slope));
         double step = -residual / slope;
         if (step > newton_step_limit_k) step = newton_step_limit_k;
@@ -184,64 +184,16 @@ BubblePoint solve_bubble_point(const ConcentrationNode& node, double pressure_kp
     double shift = vapour_pressure_shift(tc);
     if (extra_shift != nullptr) shift -= extra_shift(x, tc).value;
     const ActivityLogs logs = activity_logs(node, tk);
-    ethanol_partial = x * std::exp(logs.ethanol) * vapour_pressure_bar(antoine_ethanol, tk + shift);
+    ethanol_partial = x * std::exp(logs.ethanol) * vapour_pressure_bar(ethanol_antoine_bar, tk + shift);
     point.temperature_c = tc;
     point.vapour = ethanol_partial / pressure_bar;
     return point;
 }
 
-// The listed 101.3 kPa row: liquid mole fraction, bubble temperature (°C),
-// vapour mole fraction.
-const std::array<AnchorEntry, 43> fine_anchor_row{{
-    {"0", "100.434", "0"},
-    {"0.001", "100.087", "0.0131684"},
-    {"0.002", "99.7444", "0.0258213"},
-    {"0.003", "99.4124", "0.0379889"},
-    {"0.004", "99.0902", "0.0496989"},
-    {"0.006", "98.4732", "0.0718466"},
-    {"0.008", "97.8901", "0.0924476"},
-    {"0.01", "97.3382", "0.11166"},
-    {"0.02", "94.9676", "0.19112"},
-    {"0.03", "93.0942", "0.250597"},
-    {"0.04", "91.5772", "0.296791"},
-    {"0.06", "89.2766", "0.363854"},
-    {"0.08", "87.6242", "0.410176"},
-    {"0.1", "86.3879", "0.444115"},
-    {"0.15", "84.3525", "0.499654"},
-    {"0.2", "83.1151", "0.534371"},
-    {"0.25", "82.2619", "0.559765"},
-    {"0.3", "81.6097", "0.580794"},
-    {"0.35", "81.0706", "0.599941"},
-    {"0.4", "80.6006", "0.618596"},
-    {"0.45", "80.1781", "0.637618"},
-    {"0.5", "79.7929", "0.657594"},
-    {"0.55", "79.4413", "0.67897"},
-    {"0.6", "79.1234", "0.702122"},
-    {"0.65", "78.8414", "0.727402"},
-    {"0.7", "78.5991", "0.755167"},
-    {"0.75", "78.4012", "0.785802"},
-    {"0.8", "78.2529", "0.819739"},
-    {"0.85", "78.1607", "0.857475"},
-    {"0.9", "78.1313", "0.899602"},
-    {"0.92", "78.1388", "0.917835"},
-    {"0.94", "78.1582", "0.936934"},
-    {"0.96", "78.1899", "0.956953"},
-    {"0.97", "78.2106", "0.967327"},
-    {"0.98", "78.2347", "0.977953"},
-    {"0.99", "78.2621", "0.988841"},
-    {"0.992", "78.268", "0.991051"},
-    {"0.994", "78.274", "0.993272"},
-    {"0.996", "78.2802", "0.995504"},
-    {"0.997", "78.2834", "0.996624"},
-    {"0.998", "78.2865", "0.997746"},
-    {"0.999", "78.2897", "0.998872"},
-    {"1", "78.2867", "1"},
-}};
-
 double fine_pressure_kpa(int i) { return (10 + i) / 10.0; }
 
 double fine_concentration(int j) {
-    return std::strtod(fine_anchor_row[static_cast<std::size_t>(j)].x, nullptr);
+    return std::strtod(fine_listed_row[static_cast<std::size_t>(j)].x, nullptr);
 }
 
 FineDataSet build_fine_data_set(const std::vector<double>& pressures_kpa,
@@ -258,7 +210,7 @@ FineDataSet build_fine_data_set(const std::vector<double>& pressures_kpa,
     set.max_iterations = 0;
     std::vector<ConcentrationNode> nodes(columns);
     for (std::size_t c = 0; c < columns; ++c) {
-        const AnchorEntry& anchor = fine_anchor_row[static_cast<std::size_t>(node_columns[c])];
+        const FineListedEntry& anchor = fine_listed_row[static_cast<std::size_t>(node_columns[c])];
         nodes[c] = make_node(std::strtod(anchor.x, nullptr),
                              std::strtod(anchor.temperature_c, nullptr),
                              std::strtod(anchor.vapour, nullptr));
@@ -270,8 +222,8 @@ FineDataSet build_fine_data_set(const std::vector<double>& pressures_kpa,
             const int column = node_columns[c];
             if (column == 0 || column == fine_concentration_count - 1) {
                 // Pure components: the inverted Antoine equation with 273.16.
-                const AntoineConstants& constants =
-                    column == 0 ? antoine_water : antoine_ethanol;
+                const AntoineBarKelvin& constants =
+                    column == 0 ? water_antoine_bar : ethanol_antoine_bar;
                 set.exact_temperature_c[k] =
                     pure_boiling_point_c(constants, p, pure_column_kelvin_offset);
                 set.exact_vapour[k] = column == 0 ? 0.0 : 1.0;

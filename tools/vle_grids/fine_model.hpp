@@ -8,28 +8,22 @@
 #include <array>
 #include <vector>
 
-// Antoine constants, log10(p/bar) = A − B / (T/K + C).
-struct AntoineConstants {
-    double a;
-    double b;
-    double c;
-};
+#include "grid_facts.hpp"
+#include "physical_constants.hpp"
 
-constexpr AntoineConstants antoine_ethanol{5.24677, 1598.673, -46.424};
-constexpr AntoineConstants antoine_water{4.6543, 1435.264, -64.848};
-
-// Celsius to kelvin of the model (the pure-component columns use 273.16).
-constexpr double kelvin_offset = 273.15;
-constexpr double pure_column_kelvin_offset = 273.16;
+// Celsius to kelvin of the model (the pure-component columns use 273.16, see
+// physical_constants.hpp).
+constexpr double kelvin_offset = celsius_zero_k;
+constexpr double pure_column_kelvin_offset = pure_column_celsius_zero_k;
 
 // Vapour pressure in bar.
-double vapour_pressure_bar(const AntoineConstants& k, double temperature_k);
+double vapour_pressure_bar(const AntoineBarKelvin& k, double temperature_k);
 // d ln p / dT, 1/K.
-double vapour_pressure_log_slope(const AntoineConstants& k, double temperature_k);
+double vapour_pressure_log_slope(const AntoineBarKelvin& k, double temperature_k);
 
 // Boiling temperature (°C) of a pure component at `pressure_kpa`, by the
 // inverted Antoine equation with the given kelvin offset.
-double pure_boiling_point_c(const AntoineConstants& k, double pressure_kpa, double offset);
+double pure_boiling_point_c(const AntoineBarKelvin& k, double pressure_kpa, double offset);
 
 // Temperature shift d(T) of both vapour pressures, K, and its slope.
 double vapour_pressure_shift(double temperature_c);
@@ -75,15 +69,6 @@ struct BubblePoint {
 // Newton on the bubble temperature of the node at `pressure_kpa`.
 BubblePoint solve_bubble_point(const ConcentrationNode& node, double pressure_kpa,
                                ExtraShiftFunction extra_shift);
-
-// The 101.3 kPa row of the fine grid, as listed: one entry per concentration
-// node of the 43-point index.
-struct AnchorEntry {
-    const char* x;
-    const char* temperature_c;
-    const char* vapour;
-};
-extern const std::array<AnchorEntry, 43> fine_anchor_row;
 
 // Pressures of the fine index (kPa, exact decimals as doubles) and the
 // 43-point concentration index as doubles.

@@ -7,38 +7,32 @@
 
 namespace {
 
+// Pressure in tenths of a kPa of the row of pressure index `row`.
+int tenths_of_row(int row) { return 10 + row; }
+
 // Concentration column of the minimum that the row of pressure index `row`
-// (pressure (10 + row)/10 kPa) must have.
+// must have (grid_facts.hpp).
 int expected_minimum_column(int row) {
-    const int tenths = 10 + row;
-    if (tenths <= 71) return 42;   // x = 1
-    if (tenths <= 91) return 32;   // x = 0.96
-    if (tenths <= 143) return 31;  // x = 0.94
-    if (tenths <= 266) return 30;  // x = 0.92
-    return 29;                     // x = 0.9
+    for (const MinimumStretch& stretch : fine_minimum_stretches)
+        if (tenths_of_row(row) <= stretch.last_tenths) return stretch.column;
+    return fine_minimum_column_above;
 }
 
-// Last row (pressure index) that falls all the way to x = 1: 4.2 kPa.
-constexpr int last_falling_row = 32;
+// Whether the row is one of the two on either side of a move of the minimum.
+bool beside_minimum_move(int row) {
+    for (const MinimumStretch& stretch : fine_minimum_stretches)
+        if (tenths_of_row(row) == stretch.last_tenths ||
+            tenths_of_row(row) == stretch.last_tenths + 1)
+            return true;
+    return false;
+}
 
-// Rows listed in full or by their telling values.
-constexpr int listed_row = 1003;  // 101.3 kPa
-struct TellingRow {
-    int row;
-    double water;
-    double smallest;
-    int smallest_column;
-    double ethanol;
-};
-constexpr TellingRow telling_rows[] = {
-    {0, 7.3777, -6.1311, 42, -6.1311},
-    {90, 45.5238, 29.1645, 31, 29.1839},
-    {1003, 100.434, 78.1313, 29, 78.2867},
-    {1190, 105.399, 82.4773, 29, 82.6294},
-    {1240, 106.619, 83.5436, 29, 83.6944},
-};
-constexpr double lowest_temperature_c = -6.1311;
-constexpr double highest_temperature_c = 106.619;
+// The given rows, bounds and minimum locations are in grid_facts.hpp.
+constexpr int last_falling_row = fine_last_falling_tenths - 10;
+constexpr int listed_row = fine_listed_row_index;
+constexpr const auto& telling_rows = fine_telling_rows;
+constexpr double lowest_temperature_c = liquid_and_vapour_lowest_c;
+constexpr double highest_temperature_c = liquid_and_vapour_highest_c;
 
 bool in_range(int row, int first, int last) { return row >= first && row <= last; }
 
@@ -85,10 +79,7 @@ std::vector<std::string> check_fine_rules(const FineRuleInput& grid, int first_r
         const int expected = expected_minimum_column(i);
         // The smallest temperature stands at the expected column; where two
         // neighbouring columns share it, the expected one is among them.
-        // Rows on either side of a move of the minimum (pressure in tenths).
-        const int tenths = 10 + i;
-        const bool at_switch = tenths == 71 || tenths == 72 || tenths == 91 || tenths == 92 ||
-                               tenths == 143 || tenths == 144 || tenths == 266 || tenths == 267;
+        const bool at_switch = beside_minimum_move(i);
         for (int j = 0; j < nx; ++j)
             if (t(i, j) == t(i, minimum.column) && j != expected &&
                 !(at_switch && (j == expected - 1 || j == expected + 1)))
@@ -125,13 +116,13 @@ std::vector<std::string> check_fine_rules(const FineRuleInput& grid, int first_r
     // The listed row at 101.3 kPa and the telling rows: x = 0, the smallest
     // temperature and its column, x = 1.
     for (int j = 0; j < nx; ++j) {
-        const AnchorEntry& anchor = fine_anchor_row[static_cast<std::size_t>(j)];
+        const FineListedEntry& anchor = fine_listed_row[static_cast<std::size_t>(j)];
         if (in_range(listed_row, first_row, last_row) &&
             (t(listed_row, j) != std::strtod(anchor.temperature_c, nullptr) ||
              y(listed_row, j) != std::strtod(anchor.vapour, nullptr)))
             failures.push_back("listed value differs at " + where(listed_row, j));
     }
-    for (const TellingRow& telling : telling_rows) {
+    for (const FineTellingRow& telling : telling_rows) {
         const int i = telling.row;
         if (!in_range(i, first_row, last_row)) continue;
         const RowMinimum minimum = row_minimum(grid, i);

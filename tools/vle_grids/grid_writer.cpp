@@ -24,17 +24,16 @@ struct GridFile {
     const char* edition;
     const char* description;
     const char* record_lines;  // the heading's two comment lines on a record
-    const char* record_type;
     int rows;
     int columns;
-    const char* pressure_axis;
-    const char* concentration_axis;
     const std::vector<double>& row_pressures_kpa;
     int records_per_line;
 };
 
 // Writes the heading and every row under a comment with its pressure, each
-// node as `record(node)`. Returns false when the file cannot be written.
+// node as `record(node)`: the records alone, which vletab/grids/<edition>.hpp
+// takes as the initialiser of the edition's grid. Returns false when the file
+// cannot be written.
 bool write_grid_file(const char* path, const GridFile& grid,
                      const std::function<std::string(std::size_t node)>& record) {
     std::FILE* file = std::fopen(path, "w");
@@ -46,13 +45,9 @@ bool write_grid_file(const char* path, const GridFile& grid,
                  "// %s: the %s grid, %d pressures x %d concentrations.\n"
                  "// Written by tools/vle_grids (target regenerate-data); do not edit by hand.\n"
                  "%s"
-                 "using EditionGrid = EquilibriumGrid<%s, %d, %d>;\n"
-                 "// In a section of its own, which the link keeps apart from the data every\n"
-                 "// run reads (vletab/grid_placement.ld): a query maps few pages of it.\n"
-                 "[[gnu::section(\".vletab_grid\")]]\n"
-                 "constinit const EditionGrid::Dataset edition_dataset{{\n",
+                 "// The records of vletab/grids/%s.hpp, row by row.\n",
                  grid.edition, grid.description, grid.rows, grid.columns, grid.record_lines,
-                 grid.record_type, grid.rows, grid.columns);
+                 grid.edition);
     const int per_line = grid.records_per_line;
     for (int i = 0; i < grid.rows; ++i) {
         std::fprintf(file, "// %.1f kPa\n", grid.row_pressures_kpa[static_cast<std::size_t>(i)]);
@@ -62,8 +57,6 @@ bool write_grid_file(const char* path, const GridFile& grid,
             if (j % per_line == per_line - 1 || j == grid.columns - 1) std::fputc('\n', file);
         }
     }
-    std::fprintf(file, "}};\nconstinit const EditionGrid edition_grid{%s, %s, edition_dataset};\n",
-                 grid.pressure_axis, grid.concentration_axis);
     const bool ok = std::ferror(file) == 0;
     return std::fclose(file) == 0 && ok;
 }
@@ -77,13 +70,11 @@ std::string stored_text(double value) {
 }
 
 bool write_equilibrium_grid(const char* path, const FineDataSet& set, int rows, int columns,
-                            const char* edition, const char* description,
-                            const char* pressure_axis, const char* concentration_axis) {
+                            const char* edition, const char* description) {
     const GridFile grid{edition, description,
                         "// Each record: bubble temperature (degC), vapour ethanol mole fraction, both\n"
                         "// rounded to six significant digits. Construction: docs/vletab-grids.md.\n",
-                        "EquilibriumRecord", rows, columns, pressure_axis, concentration_axis,
-                        set.pressures_kpa, 4};
+                        rows, columns, set.pressures_kpa, 4};
     return write_grid_file(path, grid, [&](std::size_t k) {
         std::string record = "{";
         record.append(float_literal(set.temperature_c[k])).append(", ");
@@ -131,7 +122,7 @@ void report_fine_margins(const FineDataSet& set, const FineRuleInput& grid) {
         if (++critical <= 25)
             std::printf("  %.1f kPa x = %s: exact %.10f stored %s, %.3g K from the tie (%s)\n",
                         fine_pressure_kpa(static_cast<int>(k) / nx),
-                        fine_anchor_row[k % static_cast<std::size_t>(nx)].x,
+                        fine_listed_row[k % static_cast<std::size_t>(nx)].x,
                         set.exact_temperature_c[k],
                         stored_text(set.temperature_c[k]).c_str(), candidates[c].distance,
                         broken.front().c_str());
@@ -182,10 +173,10 @@ void report_fine_margins(const FineDataSet& set, const FineRuleInput& grid) {
                 highest_equal = std::max(highest_equal, a - floor_t);
                 std::printf("  equal neighbours at %.1f kPa, x = %s and %s: %s (%.4f K above the "
                             "row minimum at x = %s)\n",
-                            fine_pressure_kpa(i), fine_anchor_row[static_cast<std::size_t>(j - 1)].x,
-                            fine_anchor_row[static_cast<std::size_t>(j)].x,
+                            fine_pressure_kpa(i), fine_listed_row[static_cast<std::size_t>(j - 1)].x,
+                            fine_listed_row[static_cast<std::size_t>(j)].x,
                             stored_text(a).c_str(), a - floor_t,
-                            fine_anchor_row[static_cast<std::size_t>(minimum.column)].x);
+                            fine_listed_row[static_cast<std::size_t>(minimum.column)].x);
             }
         }
     }
@@ -196,13 +187,11 @@ void report_fine_margins(const FineDataSet& set, const FineRuleInput& grid) {
 
 bool write_liquid_grid(const char* path, const std::vector<double>& values, int rows, int columns,
                        const char* edition, const char* description,
-                       const char* pressure_axis, const char* concentration_axis,
                        const std::vector<double>& row_pressures_kpa) {
     const GridFile grid{edition, description,
                         "// Each record: bubble temperature (degC) to four decimals, vapour marker -1\n"
                         "// (no vapour data). Construction: docs/vletab-grids.md.\n",
-                        "LiquidRecord", rows, columns, pressure_axis, concentration_axis,
-                        row_pressures_kpa, 6};
+                        rows, columns, row_pressures_kpa, 6};
     return write_grid_file(path, grid, [&](std::size_t k) {
         std::string record = "{";
         return record.append(fixed_text(round_decimals(values[k], 4))).append("f, -1}");

@@ -10,12 +10,11 @@
 #include "fine_model.hpp"
 #include "fine_rules.hpp"
 
-// Writes the grid definition: the edition's grid type over the named axes and
-// every record as its six-significant-digit decimal. Returns false when the
-// file cannot be written.
+// Writes the grid's records, each as its six-significant-digit decimal; the
+// declarations are vletab/grids/<edition>.hpp. Returns false when the file
+// cannot be written.
 bool write_equilibrium_grid(const char* path, const FineDataSet& set, int rows, int columns,
-                            const char* edition, const char* description,
-                            const char* pressure_axis, const char* concentration_axis);
+                            const char* edition, const char* description);
 
 // The six-digit decimal of a value as the reports print it: "100.434",
 // "15", "0".
@@ -28,7 +27,6 @@ void report_fine_margins(const FineDataSet& set, const FineRuleInput& grid);
 // the vapour marker −1. `values` row-major, rows × columns.
 bool write_liquid_grid(const char* path, const std::vector<double>& values, int rows, int columns,
                        const char* edition, const char* description,
-                       const char* pressure_axis, const char* concentration_axis,
                        const std::vector<double>& row_pressures_kpa);
 
 // Rounds each free value the other way, one at a time, reruns the rules on

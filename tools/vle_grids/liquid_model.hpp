@@ -18,12 +18,7 @@ constexpr int liquid_concentration_count = 44;
 // Decimal places of every stored temperature.
 constexpr int liquid_decimal_places = 4;
 
-// The listed 101.3 kPa row of the liquid-only set.
-struct LiquidAnchorEntry {
-    const char* x;
-    const char* temperature_c;
-};
-extern const std::array<LiquidAnchorEntry, liquid_concentration_count> liquid_anchor_row;
+static_assert(liquid_listed_row.size() == liquid_concentration_count);
 
 double liquid_concentration(int j);
 // Column of the 43-point index holding the same concentration, or −1 (0.995).

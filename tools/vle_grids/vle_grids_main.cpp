@@ -50,8 +50,7 @@ int generate_vletab(const FineDataSet& set, const char* output_path) {
     report_fine_margins(set, grid);
     if (!ok) return 1;
     return write_equilibrium_grid(output_path, set, fine_pressure_count, fine_concentration_count,
-                                  "vletab", "fine liquid-and-vapour", "fine_pressure_index",
-                                  "concentration_index_43")
+                                  "vletab", "fine liquid-and-vapour")
                ? 0
                : 1;
 }
@@ -61,7 +60,7 @@ std::string compact_node_name(std::size_t k) {
     const int c = static_cast<int>(k) % compact_concentration_count;
     char text[64];
     std::snprintf(text, sizeof text, "%.1f kPa x = %s", compact_pressure_kpa(i),
-                  fine_anchor_row[static_cast<std::size_t>(compact_fine_columns[static_cast<std::size_t>(c)])].x);
+                  fine_listed_row[static_cast<std::size_t>(compact_fine_columns[static_cast<std::size_t>(c)])].x);
     return text;
 }
 
@@ -153,7 +152,7 @@ void report_compact_margins(const FineDataSet& compact, const FineDataSet& fine)
                              char text[64];
                              std::snprintf(text, sizeof text, "%.1f kPa x = %s",
                                            fine_pressure_kpa(static_cast<int>(k) / fine_concentration_count),
-                                           fine_anchor_row[k % fine_concentration_count].x);
+                                           fine_listed_row[k % fine_concentration_count].x);
                              return std::string(text);
                          },
                          10});
@@ -195,17 +194,16 @@ int generate_compact(const FineDataSet& fine, const char* output_path) {
     if (!ok) return 1;
     return write_equilibrium_grid(output_path, compact, compact_pressure_count,
                                   compact_concentration_count, "vletab-compact",
-                                  "compact liquid-and-vapour", "compact_pressure_index",
-                                  "concentration_index_31")
+                                  "compact liquid-and-vapour")
                ? 0
                : 1;
 }
 
 LiquidDataSet build_liquid_set(const FineDataSet& fine) {
-    const double w0 = smallest_shape_weight(fine, stated_largest_difference_c);
+    const double w0 = smallest_shape_weight(fine, liquid_largest_fine_difference_k);
     if (w0 < 0.0) {
         std::printf("no weight of the fine shape brings the liquid-only set within %.2f K\n",
-                    stated_largest_difference_c);
+                    liquid_largest_fine_difference_k);
         return {};
     }
     return build_liquid_data_set(fine, w0);
@@ -216,7 +214,7 @@ std::string liquid_node_name(std::size_t k) {
     const int j = static_cast<int>(k) % liquid_concentration_count;
     char text[64];
     std::snprintf(text, sizeof text, "%.1f kPa x = %s", fine_pressure_kpa(i),
-                  liquid_anchor_row[static_cast<std::size_t>(j)].x);
+                  liquid_listed_row[static_cast<std::size_t>(j)].x);
     return text;
 }
 
@@ -225,9 +223,13 @@ void report_liquid(const LiquidDataSet& liquid, const FineDataSet& fine) {
     std::printf("weight of the fine shape at 1 kPa: %.6f\n", liquid.weight);
     const double exact_largest = largest_fine_difference(liquid, fine, false);
     const double largest = largest_fine_difference(liquid, fine, true);
+    // The given figure has two decimals: the interval that reads as it.
+    const double reading_low = liquid_largest_fine_difference_k - 0.005;
+    const double reading_high = liquid_largest_fine_difference_k + 0.005;
     std::printf("largest difference from the fine set: %.6f stored (%.8f unrounded); "
-                "%.4f inside the two-decimal reading 1.915 ... 1.925\n",
-                largest, exact_largest, std::min(largest - 1.915, 1.925 - largest));
+                "%.4f inside the two-decimal reading %.3f ... %.3f\n",
+                largest, exact_largest, std::min(largest - reading_low, reading_high - largest),
+                reading_low, reading_high);
     for (std::size_t k = 0; k < liquid.temperature_c.size(); ++k) {
         const int j = fine_column_of_liquid_column(static_cast<int>(k % nx));
         if (j < 0) continue;
@@ -284,7 +286,7 @@ int generate_liquid(const FineDataSet& fine, const char* output_path, bool compa
     if (!compact)
         return write_liquid_grid(output_path, liquid.temperature_c, fine_pressure_count,
                                  liquid_concentration_count, "vletab-liquid", "fine liquid-only",
-                                 "fine_pressure_index", "concentration_index_44", liquid.pressures_kpa)
+                                 liquid.pressures_kpa)
                    ? 0
                    : 1;
     // The same values at the nodes of the compact axes.
@@ -296,8 +298,7 @@ int generate_liquid(const FineDataSet& fine, const char* output_path, bool compa
             values.push_back(liquid.temperature_c[static_cast<std::size_t>(row * liquid_concentration_count + j)]);
     }
     return write_liquid_grid(output_path, values, compact_pressure_count, compact_concentration_count,
-                             "vletab-liquid-compact", "compact liquid-only", "compact_pressure_index",
-                             "concentration_index_31", pressures)
+                             "vletab-liquid-compact", "compact liquid-only", pressures)
                ? 0
                : 1;
 }

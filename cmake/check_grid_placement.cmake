@@ -1,6 +1,8 @@
-# Checks that a vletab program keeps its grid records in the section
+# Checks that a program keeps its grid records in the section
 # .vletab_grid, after the unwinding tables and in a segment of their own: a
 # query then maps only the pages around the rows it reads.
+# Used by the tests of the vletab programs and by the configure-time check of
+# VLEKIT_GRID_PLACEMENT (vletab/CMakeLists.txt).
 #   -DPROGRAM=<program file> -DREADELF=<readelf>
 cmake_minimum_required(VERSION 3.25)
 execute_process(COMMAND ${READELF} -SW ${PROGRAM} OUTPUT_VARIABLE sections

@@ -1,0 +1,83 @@
+// Physical constants of the kit, each with its unit and its source. The
+// printed digits of the programs depend on these exact decimals: a value here
+// is never "improved", only its comment corrected (docs/constants.md lists
+// them all with their ranges).
+#pragma once
+
+// ---- Temperature scale ----
+
+// Kelvin at 0 °C, K: the definition of the Celsius scale (SI).
+inline constexpr double celsius_zero_k = 273.15;
+
+// Kelvin added to °C in the pure-component columns of the liquid-and-vapour
+// grids (vletab, vletab-compact), K: the temperature of water's triple point,
+// used there in place of 273.15. It is the grids' own construction, not a
+// physical conversion; it moves those two columns 0.01 K below what 273.15
+// gives. (Water's boiling point of 100.434 °C at 101.3 kPa in those columns
+// comes from the bar/kelvin water equation below, which gives 373.60 K at
+// 1.01325 bar, not from this offset.)
+inline constexpr double pure_column_celsius_zero_k = 273.16;
+
+// ---- Pressure units ----
+
+// mmHg per kPa of the model of vlemodel (and of the liquid-only grids'
+// edge columns, which start from that model's boiling points). The model's
+// own factor: 760 / 101.325 = 7.5006168 is the exact conversion; this one is
+// 1.4e-7 (relative) smaller. Kept, as the printed digits depend on it.
+inline constexpr double model_mmhg_per_kpa = 7.5006158;
+
+// ---- Antoine vapour-pressure equations ----
+
+// log10(p / bar) = a − b / (T / K + c); b and c in K, valid for
+// valid_from_k ≤ T ≤ valid_to_k.
+struct AntoineBarKelvin {
+    double a;
+    double b;  // K
+    double c;  // K
+    double valid_from_k;
+    double valid_to_k;
+};
+
+// Ethanol: NIST Chemistry WebBook, ethanol, Antoine parameters after Ambrose
+// and Sprake (1970), 292.77–366.63 K. The boiling-point table uses it from
+// 1 kPa (about 267 K, well below the range) to 125 kPa (about 357 K).
+inline constexpr AntoineBarKelvin ethanol_antoine_bar{5.24677, 1598.673, -46.424, 292.77, 366.63};
+// Water: NIST Chemistry WebBook, water, Antoine parameters after Stull
+// (1947), 255.9–373 K. The kit uses it up to 125 kPa (about 379 K): a short
+// extrapolation. At 1.01325 bar it gives 373.60 K, the fit's error at the top
+// of its range.
+inline constexpr AntoineBarKelvin water_antoine_bar{4.6543, 1435.264, -64.848, 255.9, 373.0};
+
+// log10(p / mmHg) = a − b / (c + T / °C); b and c in °C. vlemodel evaluates
+// it in single precision (each decimal rounded to float directly, which here
+// gives the same float as rounding the double).
+struct AntoineMmhgCelsius {
+    double a;
+    double b;  // °C
+    double c;  // °C
+};
+
+// Ethanol: a common textbook set; its first publication was not traced.
+inline constexpr AntoineMmhgCelsius ethanol_antoine_mmhg{8.2133, 1652.05, 231.48};
+// Water: the common handbook set for 1–100 °C.
+inline constexpr AntoineMmhgCelsius water_antoine_mmhg{8.07131, 1730.63, 233.426};
+
+// ---- Activity coefficients ----
+
+// Van Laar constants of vlemodel's model, dimensionless: ln γ of ethanol as
+// its mole fraction goes to 0, and ln γ of water as ethanol's goes to 1. A
+// textbook pair for ethanol–water near atmospheric pressure; its first
+// publication was not traced.
+inline constexpr double van_laar_ethanol_dilute = 1.6798;
+inline constexpr double van_laar_water_dilute = 0.9227;
+
+// ---- Molar masses, g/mol ----
+
+// Ethanol C2H6O from the abridged standard atomic weights C 12.011,
+// H 1.008, O 15.999.
+inline constexpr double molar_mass_ethanol = 46.069;
+// Water H2O from the older standard atomic weights H 1.00794, O 15.9994. The
+// two molar masses so come from different editions of the atomic-weight
+// table; with the abridged weights water would be 18.015. Kept, as mol2mass
+// and mass2mol print digits that depend on both.
+inline constexpr double molar_mass_water = 18.01528;
