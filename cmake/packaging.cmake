@@ -18,7 +18,9 @@ temperature and pressure from a thermodynamic model; vletab, vletab-compact,
 vletab-liquid and vletab-liquid-compact look it up in compiled-in grids.
 boiltab gives the boiling temperatures of pure water and ethanol, azeotab the
 temperature and composition of the azeotrope, at a pressure. mol2mass and
-mass2mol convert between mole and mass percent of ethanol.")
+mass2mol convert between mole and mass percent of ethanol. The library
+libvlekit (C header vlekit.h, CMake package, pkg-config file) and the Python
+module vlekit give every answer as a function call.")
 set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
 # Debian ships programs stripped.
 set(CPACK_STRIP_FILES ON)
@@ -34,6 +36,13 @@ if(VLEKIT_STATIC)
   set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS OFF)
 else()
   set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
+endif()
+# libvlekit, when built: its SONAME recorded for packages built against it
+# (shlibs) and the dynamic linker's cache refreshed on installing (ldconfig
+# trigger). Its Python module needs numpy; the programs do not.
+if(TARGET vlekit_shared)
+  set(CPACK_DEBIAN_PACKAGE_GENERATE_SHLIBS ON)
+  set(CPACK_DEBIAN_PACKAGE_SUGGESTS "python3, python3-numpy")
 endif()
 
 # A source package, should anyone make one, leaves out builds and history.

@@ -61,7 +61,8 @@ def elf_interpreter(path):
 # libvlekit's files under the prefix, with lib/ for the library folder.
 LIBRARY_FILES = ['include/vlekit.h', 'lib/libvlekit.so', 'lib/libvlekit.so.0', 'lib/libvlekit.a',
                  'lib/cmake/vlekit/vlekit-config.cmake', 'lib/cmake/vlekit/vlekit-targets.cmake',
-                 'lib/pkgconfig/vlekit.pc', 'lib/python3/dist-packages/vlekit/__init__.py']
+                 'lib/pkgconfig/vlekit.pc', 'lib/python3/dist-packages/vlekit/__init__.py',
+                 'share/man/man3/vlekit.3.gz']
 
 
 def check_tree(prefix, source, programs, linking=None, library=False):
@@ -196,7 +197,8 @@ def package(args):
                     problems.append('%s has mode %s' % (path, entries[path][0]))
         for path in entries:
             kit = r'usr/(bin|share/(man/man1|doc/vlekit|vlekit))(/|$)'
-            library = (r'usr/(include/(vlekit\.h)?|lib/(libvlekit\.(a|so[.0-9]*)|cmake/(vlekit/.*)?'
+            library = (r'usr/(include/(vlekit\.h)?|share/man/man3/(vlekit\.3\.gz)?'
+                       r'|lib/(libvlekit\.(a|so[.0-9]*)|cmake/(vlekit/.*)?'
                        r'|pkgconfig/(vlekit\.pc)?|python3/(dist-packages/(vlekit/.*)?)?)?)$')
             if not re.match(r'\./(%s|$|usr/$|usr/share/$|usr/share/man/$|usr/share/doc/$%s)'
                             % (kit, '|' + library if args.library else ''), path):
