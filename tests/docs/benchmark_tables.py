@@ -61,8 +61,8 @@ def main():
     lines = original.split('\n')
     tables = blocks(lines)
     failures = []
-    if sorted(tables) != ['micro', 'run', 'startup', 'streams']:
-        failures.append(f'{report}: tables {sorted(tables)}, expected micro, run, startup, streams')
+    if sorted(tables) != ['library', 'micro', 'run', 'startup', 'streams']:
+        failures.append(f'{report}: tables {sorted(tables)}, expected library, micro, run, startup, streams')
 
     with tempfile.TemporaryDirectory() as work:
         copy = os.path.join(work, 'benchmarks.md')

@@ -1,0 +1,99 @@
+// One array call of libvlekit against the same loop over the kit's own C++
+// functions, in process: the library's overhead per answer (the range checks
+// and status of the C interface, the call through the shared object). The
+// inputs are seeded random values in the questions' ranges; the two take
+// turns run by run and the medians are printed, one line per question:
+//   question <TAB> values <TAB> loop median (ns) <TAB> library median (ns)
+//
+//   library_bench [values] [runs]
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <random>
+#include <vector>
+
+#include "boiling_point_table.hpp"
+#include "edition_grids.hpp"
+#include "equilibrium_lookup.hpp"
+#include "vlekit.h"
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+std::vector<double> uniform(std::mt19937_64& random, double low, double high, size_t n) {
+    std::uniform_real_distribution<double> d(low, high);
+    std::vector<double> values(n);
+    for (double& v : values) v = d(random);
+    return values;
+}
+
+template <typename Work>
+double nanoseconds(Work work) {
+    const Clock::time_point start = Clock::now();
+    work();
+    return std::chrono::duration<double, std::nano>(Clock::now() - start).count();
+}
+
+double median(std::vector<double> values) {
+    std::sort(values.begin(), values.end());
+    return values[values.size() / 2];
+}
+
+// Runs both `runs` times, taking turns, and prints the medians.
+template <typename Loop, typename Library>
+void compare(const char* question, size_t n, int runs, Loop loop, Library library) {
+    std::vector<double> loop_times;
+    std::vector<double> library_times;
+    loop();  // warm-up: pages of the inputs, outputs and data touched
+    library();
+    for (int run = 0; run < runs; ++run) {
+        loop_times.push_back(nanoseconds(loop));
+        library_times.push_back(nanoseconds(library));
+    }
+    std::printf("%s\t%zu\t%.0f\t%.0f\n", question, n, median(loop_times), median(library_times));
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    const size_t n = argc > 1 ? std::strtoul(argv[1], nullptr, 10) : 1000000;
+    const int runs = argc > 2 ? std::atoi(argv[2]) : 7;
+    std::mt19937_64 random(18);
+    std::vector<double> first(n);
+    std::vector<double> second(n);
+
+    // The fine grid's equilibrium: temperatures where liquids boil.
+    const std::vector<double> t = uniform(random, 20.0, 100.0, n);
+    const std::vector<double> p = uniform(random, 1.0, 120.0, n);
+    compare(
+        "equilibrium (fine)", n, runs,
+        [&] {
+            for (size_t i = 0; i < n; ++i) {
+                const EquilibriumResult r = lookup_equilibrium(fine_grid, static_cast<float>(t[i]),
+                                                               static_cast<float>(p[i]));
+                first[i] = static_cast<double>(r.liquid);
+                second[i] = static_cast<double>(r.vapour);
+            }
+        },
+        [&] {
+            vlekit_equilibrium_array(VLEKIT_DATA_FINE, n, t.data(), p.data(), first.data(),
+                                     second.data(), nullptr);
+        });
+
+    const std::vector<double> pressure = uniform(random, 1.0, 125.0, n);
+    compare(
+        "boiling", n, runs,
+        [&] {
+            for (size_t i = 0; i < n; ++i) {
+                const PressureRow row = value_at_pressure(boiling_point_table, pressure[i]);
+                first[i] = static_cast<double>(row.col1);
+                second[i] = static_cast<double>(row.col0);
+            }
+        },
+        [&] {
+            vlekit_boiling_array(n, pressure.data(), first.data(), second.data(), nullptr);
+        });
+    return 0;
+}
