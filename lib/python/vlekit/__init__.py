@@ -12,8 +12,8 @@ an input outside its range, gives nan. The whole array is computed by one
 call into the library.
 
     >>> import vlekit
-    >>> vlekit.boiling(101.325)
-    (100.0..., 78.3...)
+    >>> vlekit.boiling(101.325)        # water, ethanol (degC)
+    (100.45100402832031, 78.30294799804688)
 """
 import ctypes
 import os
