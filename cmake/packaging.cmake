@@ -38,10 +38,16 @@ else()
   set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 endif()
 # libvlekit, when built: its SONAME recorded for packages built against it
-# (shlibs) and the dynamic linker's cache refreshed on installing (ldconfig
-# trigger). Its Python module needs numpy; the programs do not.
+# (shlibs) and the dynamic linker's cache refreshed on installing and removing
+# (the ldconfig trigger, rather than maintainer scripts). Its Python module
+# needs numpy; the programs do not.
 if(TARGET vlekit_shared)
-  set(CPACK_DEBIAN_PACKAGE_GENERATE_SHLIBS ON)
+  set(control_dir ${CMAKE_BINARY_DIR}/debian-control)
+  file(WRITE ${control_dir}/shlibs
+       "libvlekit ${PROJECT_VERSION_MAJOR} vlekit (>= ${PROJECT_VERSION})\n")
+  file(WRITE ${control_dir}/triggers "activate-noawait ldconfig\n")
+  set(CPACK_DEBIAN_PACKAGE_CONTROL_EXTRA "${control_dir}/shlibs;${control_dir}/triggers")
+  set(CPACK_DEBIAN_PACKAGE_CONTROL_STRICT_PERMISSION ON)
   set(CPACK_DEBIAN_PACKAGE_SUGGESTS "python3, python3-numpy")
 endif()
 
