@@ -4,7 +4,7 @@ through its CMake package and through pkg-config (shared and static), runs
 each build and imports the installed Python module.
 
     installed_check.py --cmake CMAKE --build DIR --source DIR --cc CC
-                       --bin DIR --python PYTHON
+                       --bin DIR --python PYTHON --libdir LIBDIR
 
 Every build of the example must print the same, and its boiling points and
 equilibrium must be what boiltab and vletab print."""
@@ -25,7 +25,7 @@ def run(command, env=None, cwd=None):
 
 def main():
     parser = argparse.ArgumentParser(description=__doc__.split('\n')[0])
-    for option in ('cmake', 'build', 'source', 'cc', 'bin', 'python'):
+    for option in ('cmake', 'build', 'source', 'cc', 'bin', 'python', 'libdir'):
         parser.add_argument('--' + option, required=True)
     args = parser.parse_args()
     example = os.path.join(args.source, 'docs', 'example')
@@ -43,7 +43,7 @@ def main():
         outputs['cmake'] = run([os.path.join(cmake_build, 'vlekit_example')])
 
         # pkg-config, shared and static.
-        env = dict(os.environ, PKG_CONFIG_PATH=os.path.join(prefix, 'lib', 'pkgconfig'))
+        env = dict(os.environ, PKG_CONFIG_PATH=os.path.join(prefix, args.libdir, 'pkgconfig'))
         cflags = run(['pkg-config', '--cflags', 'vlekit'], env=env).split()
         libs = run(['pkg-config', '--libs', 'vlekit'], env=env).split()
         libdir = run(['pkg-config', '--variable=libdir', 'vlekit'], env=env).strip()

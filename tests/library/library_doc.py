@@ -66,9 +66,7 @@ def main():
             if done.returncode != 0 or done.stdout != following[1]:
                 problems.append('%s: the %s example printed\n%s%s\nnot\n%s'
                                 % (line, language, done.stdout, done.stderr, following[1]))
-    for problem in problems:
-        print(problem)
-    print('%d examples, %d problems' % (count, len(problems)))
+    print('\n'.join(problems + ['%d examples, %d problems' % (count, len(problems))]))
     return 1 if problems or count == 0 else 0
 
 
