@@ -54,15 +54,17 @@ set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})
 set(CPACK_PACKAGE_CONTACT "${VLEKIT_PACKAGE_MAINTAINER}")
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "${PROJECT_DESCRIPTION}")
 set(CPACK_PACKAGE_DESCRIPTION
-    "Nine small command-line calculators for the boiling of ethanol-water mixtures.
+    "Eleven small command-line calculators for boiling ethanol-water mixtures.
 vlemodel computes the composition of the boiling liquid and of its vapour at a
 temperature and pressure from a thermodynamic model; vletab, vletab-compact,
 vletab-liquid and vletab-liquid-compact look it up in compiled-in grids.
 boiltab gives the boiling temperatures of pure water and ethanol, azeotab the
-temperature and composition of the azeotrope, at a pressure. mol2mass and
-mass2mol convert between mole and mass percent of ethanol. The library
-libvlekit (C header vlekit.h, CMake package, pkg-config file) and the Python
-module vlekit give every answer as a function call.")
+temperature and composition of the azeotrope, at a pressure. bubblepoint and
+dewpoint give the boiling temperature of a liquid and the condensing
+temperature of a vapour of known composition, with the other phase's
+composition. mol2mass and mass2mol convert between mole and mass percent of
+ethanol. The library libvlekit (C header vlekit.h, CMake package, pkg-config
+file) and the Python module vlekit give every answer as a function call.")
 set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
 # Debian ships programs stripped.
 set(CPACK_STRIP_FILES ON)

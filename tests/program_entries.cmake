@@ -10,7 +10,9 @@ set(vlekit_program_entries
     "vletab|vletab_run|vletab_edition.hpp|vletab_entry"
     "vletab-compact|vletab_run|vletab_edition.hpp|vletab-compact_entry"
     "vletab-liquid|vletab_run|vletab_edition.hpp|vletab-liquid_entry"
-    "vletab-liquid-compact|vletab_run|vletab_edition.hpp|vletab-liquid-compact_entry")
+    "vletab-liquid-compact|vletab_run|vletab_edition.hpp|vletab-liquid-compact_entry"
+    "bubblepoint|bubblepoint_run|phase_point_entry.hpp|phase_point_entry"
+    "dewpoint|dewpoint_run|phase_point_entry.hpp|phase_point_entry")
 
 # vlekit_split_program_entry(<entry>): sets entry_program, entry_function,
 # entry_header and entry_library from one entry of the list.

@@ -92,6 +92,16 @@ inline float blend(float u0, float u1, float w) {
     return step + u0;
 }
 
+// Weight of row r + 1 in the blend of rows r and r + 1 at `pressure` (kPa):
+// (P − P_r) / (P_r+1 − P_r), in single precision. Shared with every program
+// that blends the grid's rows, so that they weigh the rows as vletab does.
+template <typename Grid>
+float row_weight(const Grid& grid, int r, float pressure) {
+    const float p0 = grid.pressure_index[static_cast<std::size_t>(r)];
+    const float p1 = grid.pressure_index[static_cast<std::size_t>(r) + 1];
+    return (pressure - p0) / (p1 - p0);
+}
+
 // Liquid and vapour mole percent of ethanol boiling at `temperature` (°C)
 // under `pressure` (kPa), or no_equilibrium.
 template <typename Grid>
@@ -106,7 +116,6 @@ EquilibriumResult lookup_equilibrium(const Grid& grid, float temperature, float 
     if (pressure == p0) return {low.liquid, low.vapour};
     const RowInterpolation high = interpolate_row(grid, r + 1, temperature);
     if (!high.answered) return no_equilibrium;
-    const float p1 = grid.pressure_index[static_cast<std::size_t>(r) + 1];
-    const float w = (pressure - p0) / (p1 - p0);
+    const float w = row_weight(grid, r, pressure);
     return {blend(low.liquid, high.liquid, w), blend(low.vapour, high.vapour, w)};
 }

@@ -24,7 +24,7 @@ import sys
 
 # The kit's programs, which a page may run in its EXAMPLES or refer to.
 kit_programs = ['vlemodel', 'vletab', 'vletab-compact', 'vletab-liquid', 'vletab-liquid-compact',
-                'boiltab', 'azeotab', 'mol2mass', 'mass2mol']
+                'boiltab', 'azeotab', 'mol2mass', 'mass2mol', 'bubblepoint', 'dewpoint']
 
 # Sections in the order of man-pages(7); the first four and the last two are
 # required in every page of the kit.

@@ -32,6 +32,8 @@ const Invocation answered[] = {
     {"vletab-compact", {"100.348", "101"}, "0.000000\n0.000000\n"},
     {"vletab-liquid", {"99.9903", "101.3"}, "0.000000\n"},
     {"vletab-liquid-compact", {"80", "101"}, "49.153473\n"},
+    {"bubblepoint", {"10", "101.3"}, "86.387901\n44.411501\n"},
+    {"dewpoint", {"0", "101.3"}, "100.433998\n0.000000\n"},
 };
 
 // The stream programs with their leading operands.
@@ -40,6 +42,8 @@ const Invocation streams[] = {
     {"mass2mol", {}, nullptr},
     {"boiltab", {"we"}, nullptr},
     {"azeotab", {"ct"}, nullptr},
+    {"bubblepoint", {}, nullptr},
+    {"dewpoint", {}, nullptr},
 };
 
 // Runs a program; with ChildInput::feed, `feed` writes standard input from
@@ -122,6 +126,12 @@ TEST(HostileInput, HundredThousandOperands) {
     EXPECT_EQ(converted.status, 0);
     EXPECT_EQ(converted.out.size(), 100000u * 10u);
     EXPECT_EQ(converted.out.substr(converted.out.size() - 10), "71.888145\n");
+    // The pair programs: 50,000 pairs of 50 mol % at 50 kPa, two lines each.
+    for (const char* program : {"bubblepoint", "dewpoint"}) {
+        const ProgramRun paired = run(program, operands, ChildInput::text, ChildOutput::pipe);
+        EXPECT_EQ(paired.status, 0) << program;
+        EXPECT_EQ(std::count(paired.out.begin(), paired.out.end(), '\n'), 100000) << program;
+    }
     for (const char* program :
          {"vlemodel", "vletab", "vletab-compact", "vletab-liquid", "vletab-liquid-compact"}) {
         const ProgramRun finished = run(program, operands, ChildInput::text, ChildOutput::pipe);
@@ -153,7 +163,8 @@ TEST(HostileInput, EndlessNumberKeepsMemoryBounded) {
         finished = run(stream.program, stream.operands, ChildInput::feed, ChildOutput::pipe,
                        feed_endless_zeros_then_five, false, address_space_limit);
         EXPECT_EQ(finished.status, 0) << stream.program;
-        // Five, then ten: one or two lines each, as many as the program prints.
+        // Five, then ten: one or two lines each, as many as the program prints;
+        // the pair programs answer the pair (5, 10) with two lines.
         const std::size_t lines_per_value = stream.operands.empty() ? 1 : stream.operands[0].size();
         EXPECT_EQ(static_cast<std::size_t>(std::count(finished.out.begin(), finished.out.end(), '\n')),
                   2 * lines_per_value)

@@ -1,7 +1,9 @@
 // The value stream as a running program sees it: answers come out before the
-// program waits for more input, and output that cannot be written is an error.
+// program waits for more input (in the pair programs, each complete pair's
+// answer), and output that cannot be written is an error.
 #include <unistd.h>
 
+#include <cstring>
 #include <string>
 #include <vector>
 
@@ -12,14 +14,20 @@
 namespace {
 
 struct Exchange {
-    const char* value;   // written without closing standard input
-    const char* answer;  // the line that must come back before the next value
+    const char* value;   // written without closing standard input: a value or a pair
+    const char* answer;  // the lines that must come back before the next value
 };
 
 TEST(ValueStream, AnswersEachValueBeforeWaitingForTheNext) {
     const std::vector<std::pair<const char*, std::vector<Exchange>>> programs = {
         {"mol2mass", {{"50\n", "71.888145\n"}, {"0 ", "0.000000\n"}, {"100\n", "100.000000\n"}}},
         {"mass2mol", {{"50\n", "28.111855\n"}, {"0 ", "0.000000\n"}, {"100\n", "100.000000\n"}}},
+        {"bubblepoint",
+         {{"10 101.3\n", "86.387901\n44.411501\n"}, {"0\t1 ", "7.377700\n0.000000\n"},
+          {"100\n120\n", "82.629402\n100.000000\n"}}},
+        {"dewpoint",
+         {{"0 101.3\n", "100.433998\n0.000000\n"}, {"0\t1 ", "7.377700\n0.000000\n"},
+          {"100\n120\n", "82.629402\n100.000000\n"}}},
     };
     for (const auto& [name, exchanges] : programs) {
         RunningProgram child = start_program(name, {});
@@ -29,7 +37,10 @@ TEST(ValueStream, AnswersEachValueBeforeWaitingForTheNext) {
         for (const Exchange& exchange : exchanges) {
             const std::string value = exchange.value;
             ASSERT_EQ(write(child.to_child, value.data(), value.size()), static_cast<ssize_t>(value.size()));
-            EXPECT_EQ(read_line(child), exchange.answer) << name << " for " << value;
+            std::string answer;
+            for (const char* line = exchange.answer; *line != '\0'; line = std::strchr(line, '\n') + 1)
+                answer += read_line(child);
+            EXPECT_EQ(answer, exchange.answer) << name << " for " << value;
         }
         close_input(child);
         EXPECT_EQ(read_line(child), "<end>") << name;
