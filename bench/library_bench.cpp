@@ -16,6 +16,7 @@
 #include "boiling_point_table.hpp"
 #include "edition_grids.hpp"
 #include "equilibrium_lookup.hpp"
+#include "phase_points.hpp"
 #include "vlekit.h"
 
 namespace {
@@ -63,6 +64,23 @@ int main(int argc, char** argv) {
     std::mt19937_64 random(18);
     std::vector<double> first(n);
     std::vector<double> second(n);
+
+    // Bubble points: liquids of any composition at any pressure in range.
+    const std::vector<double> liquid = uniform(random, 0.0, 100.0, n);
+    const std::vector<double> bubble_pressure = uniform(random, 1.0, 120.0, n);
+    compare(
+        "bubble", n, runs,
+        [&] {
+            for (size_t i = 0; i < n; ++i) {
+                const BubblePoint point = bubble_point(liquid[i], bubble_pressure[i]);
+                first[i] = point.temperature;
+                second[i] = point.vapour;
+            }
+        },
+        [&] {
+            vlekit_bubble_array(n, liquid.data(), bubble_pressure.data(), first.data(),
+                                second.data(), nullptr);
+        });
 
     // The fine grid's equilibrium: temperatures where liquids boil.
     const std::vector<double> t = uniform(random, 20.0, 100.0, n);

@@ -25,6 +25,9 @@ def main():
     n = int(sys.argv[1]) if len(sys.argv) > 1 else 1000000
     runs = int(sys.argv[2]) if len(sys.argv) > 2 else 7
     random = np.random.default_rng(18)
+    liquid = random.uniform(0.0, 100.0, n)
+    bubble_pressure = random.uniform(1.0, 120.0, n)
+    print('bubble\t%d\t%d' % (n, median_ns(lambda: vlekit.bubble(liquid, bubble_pressure), runs)))
     t = random.uniform(20.0, 100.0, n)
     p = random.uniform(1.0, 120.0, n)
     print('equilibrium (fine)\t%d\t%d' % (n, median_ns(lambda: vlekit.equilibrium(t, p), runs)))

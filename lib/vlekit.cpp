@@ -12,6 +12,7 @@
 #include "composition.hpp"
 #include "edition_grids.hpp"
 #include "equilibrium_lookup.hpp"
+#include "phase_points.hpp"
 #include "vle_model.hpp"
 
 namespace {
@@ -76,6 +77,30 @@ struct GridQuestion {
         return grid_equilibrium(grid, temperature, pressure);
     }
 };
+
+// bubblepoint's and dewpoint's answer: a composition (mole percent) and a
+// pressure in their ranges, both results where the grid has them.
+bool phase_point_in_range(double composition, double pressure) {
+    return in_range(composition, composition_percent_low, composition_percent_high) &&
+           in_range(pressure, phase_point_pressure_low, phase_point_pressure_high);
+}
+
+Answer phase_point_answer(double temperature, double composition) {
+    if (std::isnan(temperature) || std::isnan(composition)) return no_answer;
+    return answered(temperature, composition);
+}
+
+Answer bubble(double liquid, double pressure) {
+    if (!phase_point_in_range(liquid, pressure)) return out_of_range;
+    const BubblePoint point = bubble_point(liquid, pressure);
+    return phase_point_answer(point.temperature, point.vapour);
+}
+
+Answer dew(double vapour, double pressure) {
+    if (!phase_point_in_range(vapour, pressure)) return out_of_range;
+    const DewPoint point = dew_point(vapour, pressure);
+    return phase_point_answer(point.temperature, point.liquid);
+}
 
 // A pressure-step table's row at a pressure within [low, high], both
 // columns widened as boiltab and azeotab print them.
@@ -202,6 +227,24 @@ size_t vlekit_equilibrium_array(int data, size_t n, const double* temperature,
     return with_equilibrium(data, [&](auto question) {
         return answer_each(question, n, temperature, pressure, liquid, vapour, status);
     });
+}
+
+vlekit_status vlekit_bubble(double liquid, double pressure, double* temperature, double* vapour) {
+    return give(bubble(liquid, pressure), temperature, vapour);
+}
+
+size_t vlekit_bubble_array(size_t n, const double* liquid, const double* pressure,
+                           double* temperature, double* vapour, int* status) {
+    return answer_each(bubble, n, liquid, pressure, temperature, vapour, status);
+}
+
+vlekit_status vlekit_dew(double vapour, double pressure, double* temperature, double* liquid) {
+    return give(dew(vapour, pressure), temperature, liquid);
+}
+
+size_t vlekit_dew_array(size_t n, const double* vapour, const double* pressure,
+                        double* temperature, double* liquid, int* status) {
+    return answer_each(dew, n, vapour, pressure, temperature, liquid, status);
 }
 
 vlekit_status vlekit_boiling(double pressure, double* water, double* ethanol) {

@@ -122,6 +122,49 @@ TEST(LibraryRanges, EndsIncludedOutsideAndNaNOutOfRange) {
     }
 }
 
+struct PairRangeCase {
+    const char* what;
+    vlekit_status (*call)(double, double, double*, double*);
+    double first_low;
+    double first_high;
+    double second_low;
+    double second_high;
+};
+
+// Each two-input function answers at the corners of its ranges and nothing
+// with either input outside its range.
+TEST(LibraryRanges, PairsEndsIncludedOutsideOutOfRange) {
+    const PairRangeCase cases[] = {
+        {"bubble", vlekit_bubble, 0.0, 100.0, 1.0, 120.0},
+        {"dew", vlekit_dew, 0.0, 100.0, 1.0, 120.0},
+    };
+    for (const PairRangeCase& c : cases) {
+        for (const double first : {c.first_low, c.first_high})
+            for (const double second : {c.second_low, c.second_high}) {
+                double a = nan;
+                double b = nan;
+                EXPECT_EQ(c.call(first, second, &a, &b), VLEKIT_ANSWERED)
+                    << c.what << " " << first << " " << second;
+                EXPECT_FALSE(std::isnan(a) || std::isnan(b)) << c.what;
+            }
+        const double middle_first = (c.first_low + c.first_high) / 2;
+        const double middle_second = (c.second_low + c.second_high) / 2;
+        const double outside_first[] = {std::nextafter(c.first_low, -inf),
+                                        std::nextafter(c.first_high, inf), nan};
+        const double outside_second[] = {std::nextafter(c.second_low, -inf),
+                                         std::nextafter(c.second_high, inf), nan};
+        for (int k = 0; k < 3; ++k) {
+            double a = 0.0;
+            double b = 0.0;
+            EXPECT_EQ(c.call(outside_first[k], middle_second, &a, &b), VLEKIT_OUT_OF_RANGE)
+                << c.what << " " << outside_first[k];
+            EXPECT_TRUE(std::isnan(a) && std::isnan(b)) << c.what;
+            EXPECT_EQ(c.call(middle_first, outside_second[k], &a, &b), VLEKIT_OUT_OF_RANGE)
+                << c.what << " " << outside_second[k];
+        }
+    }
+}
+
 TEST(LibraryRanges, NullResultsAreNotWanted) {
     EXPECT_EQ(vlekit_boiling(101.325, nullptr, nullptr), VLEKIT_ANSWERED);
     EXPECT_EQ(vlekit_equilibrium(VLEKIT_DATA_MODEL, 80.0, 101.3, nullptr, nullptr),
@@ -182,6 +225,13 @@ TEST(LibraryArrays, EveryArrayFormMatchesTheSingleCalls) {
             return vlekit_equilibrium(data, t[i], p[i], a, b);
         });
     }
+    check("bubble", 2,
+          vlekit_bubble_array(n, percent.data(), p.data(), first.data(), second.data(),
+                              status.data()),
+          [&](size_t i, double* a, double* b) { return vlekit_bubble(percent[i], p[i], a, b); });
+    check("dew", 2,
+          vlekit_dew_array(n, percent.data(), p.data(), first.data(), second.data(), status.data()),
+          [&](size_t i, double* a, double* b) { return vlekit_dew(percent[i], p[i], a, b); });
     const std::vector<double> pressure = random_inputs(random, 1.0, 125.0, n);
     check("boiling", 2,
           vlekit_boiling_array(n, pressure.data(), first.data(), second.data(), status.data()),

@@ -71,6 +71,34 @@ def test_boiling_and_azeotrope_are_what_the_programs_print():
     assert interleave(temperature, composition) == stream('azeotab', ['tc'], p)
 
 
+def pair_stream(program, pairs, results):
+    """Runs a pair program over the pairs and compares each answer with the
+    library's results (a list of arrays, one per line of an answer). The
+    stream stops quietly at a pair without an answer: there the library's
+    results must be nan, and the stream goes on from the next pair."""
+    start = 0
+    while start < len(pairs):
+        flat = [v for pair in pairs[start:] for v in pair]
+        lines = stream(program, [], flat)
+        answered = len(lines) // len(results)
+        expected = [fixed6(r[i]) for i in range(start, start + answered) for r in results]
+        assert lines == expected, program
+        stop = start + answered
+        if stop < len(pairs):
+            assert all(np.isnan(r[stop]) for r in results), (program, pairs[stop])
+        start = stop + 1
+
+
+@pytest.mark.parametrize('function, program', [('bubble', 'bubblepoint'), ('dew', 'dewpoint')])
+def test_phase_points_are_what_the_programs_print(function, program):
+    random = np.random.default_rng(1313)
+    composition = np.concatenate([random.uniform(0.0, 100.0, 3000), [0.0, 100.0, 89.0]])
+    p = np.concatenate([random.uniform(1.0, 120.0, 3000), [101.325, 1.0, 120.0]])
+    temperature, other = getattr(vlekit, function)(composition, p)
+    pair_stream(program, list(zip(composition, p)), [temperature, other])
+    assert np.count_nonzero(~np.isnan(temperature)) > 2000
+
+
 def test_conversions_are_what_the_programs_print():
     random = np.random.default_rng(1818)
     x = np.concatenate([random.uniform(0.0, 100.0, 5000), [0.0, 100.0, 50.0]])
@@ -121,6 +149,8 @@ def test_version_and_data_sets():
 
 def test_every_function_says_its_units_and_ranges():
     ranges = {'equilibrium': ['degC', 'kPa, 1 to 120', 'mole percent'],
+              'bubble': ['degC', 'mole percent, 0 to 100', 'kPa, 1 to 120'],
+              'dew': ['degC', 'mole percent, 0 to 100', 'kPa, 1 to 120'],
               'boiling': ['degC', 'kPa, 1 to 125'], 'azeotrope': ['degC', 'kPa, 4 to 125'],
               'mol_to_mass': ['mole percent (0 to 100)', 'Mass percent'],
               'mass_to_mol': ['mass percent (0 to 100)', 'Mole percent']}

@@ -22,7 +22,7 @@ import numpy as np
 
 from . import _location
 
-__all__ = ['equilibrium', 'boiling', 'azeotrope', 'mol_to_mass', 'mass_to_mol',
+__all__ = ['equilibrium', 'bubble', 'dew', 'boiling', 'azeotrope', 'mol_to_mass', 'mass_to_mol',
            'version', 'data_sets', 'library_path']
 
 ANSWERED, NO_ANSWER, OUT_OF_RANGE = 0, 1, 2
@@ -94,6 +94,8 @@ def _call(function, leading, inputs, outputs):
 
 
 _equilibrium = _declare('vlekit_equilibrium', 2, 2, leading=[ctypes.c_int])
+_bubble = _declare('vlekit_bubble', 2, 2)
+_dew = _declare('vlekit_dew', 2, 2)
 _boiling = _declare('vlekit_boiling', 1, 2)
 _azeotrope = _declare('vlekit_azeotrope', 1, 2)
 _mol_to_mass = _declare('vlekit_mol_to_mass', 1, 1)
@@ -128,6 +130,27 @@ def equilibrium(t, p, data='fine'):
         raise ValueError('vlekit.equilibrium: data must be one of %s, not %r'
                          % (', '.join(_DATA), data))
     return _call(_equilibrium, [_DATA[data]], [t, p], 2)
+
+
+def bubble(liquid, p):
+    """The bubble point of a liquid: (t, vapour), the temperature in degC at
+    which it boils and its vapour's ethanol mole percent, as bubblepoint.
+
+    liquid: the liquid's ethanol mole percent, 0 to 100; p: pressure, kPa, 1
+    to 120; nan outside.
+    """
+    return _call(_bubble, [], [liquid, p], 2)
+
+
+def dew(vapour, p):
+    """The dew point of a vapour: (t, liquid), the temperature in degC at
+    which it starts to condense and the condensing liquid's ethanol mole
+    percent, as dewpoint.
+
+    vapour: the vapour's ethanol mole percent, 0 to 100; p: pressure, kPa, 1
+    to 120; nan outside.
+    """
+    return _call(_dew, [], [vapour, p], 2)
 
 
 def boiling(p):
