@@ -42,9 +42,25 @@ double median(std::vector<double> values) {
     return values[values.size() / 2];
 }
 
-// Runs both `runs` times, taking turns, and prints the medians.
-template <typename Loop, typename Library>
-void compare(const char* question, size_t n, int runs, Loop loop, Library library) {
+// The two results of one answer, as the library stores them.
+struct Two {
+    double first;
+    double second;
+};
+
+// Times the loop that stores `answer(i)` for every i against `library`, the
+// array call doing the same, `runs` times each, taking turns, and prints
+// the medians.
+template <typename Answer, typename Library>
+void compare(const char* question, size_t n, int runs, std::vector<double>& first,
+             std::vector<double>& second, Answer answer, Library library) {
+    const auto loop = [&] {
+        for (size_t i = 0; i < n; ++i) {
+            const Two two = answer(i);
+            first[i] = two.first;
+            second[i] = two.second;
+        }
+    };
     std::vector<double> loop_times;
     std::vector<double> library_times;
     loop();  // warm-up: pages of the inputs, outputs and data touched
@@ -69,13 +85,10 @@ int main(int argc, char** argv) {
     const std::vector<double> liquid = uniform(random, 0.0, 100.0, n);
     const std::vector<double> bubble_pressure = uniform(random, 1.0, 120.0, n);
     compare(
-        "bubble", n, runs,
-        [&] {
-            for (size_t i = 0; i < n; ++i) {
-                const BubblePoint point = bubble_point(liquid[i], bubble_pressure[i]);
-                first[i] = point.temperature;
-                second[i] = point.vapour;
-            }
+        "bubble", n, runs, first, second,
+        [&](size_t i) {
+            const BubblePoint point = bubble_point(liquid[i], bubble_pressure[i]);
+            return Two{point.temperature, point.vapour};
         },
         [&] {
             vlekit_bubble_array(n, liquid.data(), bubble_pressure.data(), first.data(),
@@ -86,14 +99,11 @@ int main(int argc, char** argv) {
     const std::vector<double> t = uniform(random, 20.0, 100.0, n);
     const std::vector<double> p = uniform(random, 1.0, 120.0, n);
     compare(
-        "equilibrium (fine)", n, runs,
-        [&] {
-            for (size_t i = 0; i < n; ++i) {
-                const EquilibriumResult r = lookup_equilibrium(fine_grid, static_cast<float>(t[i]),
-                                                               static_cast<float>(p[i]));
-                first[i] = static_cast<double>(r.liquid);
-                second[i] = static_cast<double>(r.vapour);
-            }
+        "equilibrium (fine)", n, runs, first, second,
+        [&](size_t i) {
+            const EquilibriumResult r =
+                lookup_equilibrium(fine_grid, static_cast<float>(t[i]), static_cast<float>(p[i]));
+            return Two{static_cast<double>(r.liquid), static_cast<double>(r.vapour)};
         },
         [&] {
             vlekit_equilibrium_array(VLEKIT_DATA_FINE, n, t.data(), p.data(), first.data(),
@@ -102,16 +112,11 @@ int main(int argc, char** argv) {
 
     const std::vector<double> pressure = uniform(random, 1.0, 125.0, n);
     compare(
-        "boiling", n, runs,
-        [&] {
-            for (size_t i = 0; i < n; ++i) {
-                const PressureRow row = value_at_pressure(boiling_point_table, pressure[i]);
-                first[i] = static_cast<double>(row.col1);
-                second[i] = static_cast<double>(row.col0);
-            }
+        "boiling", n, runs, first, second,
+        [&](size_t i) {
+            const PressureRow row = value_at_pressure(boiling_point_table, pressure[i]);
+            return Two{static_cast<double>(row.col1), static_cast<double>(row.col0)};
         },
-        [&] {
-            vlekit_boiling_array(n, pressure.data(), first.data(), second.data(), nullptr);
-        });
+        [&] { vlekit_boiling_array(n, pressure.data(), first.data(), second.data(), nullptr); });
     return 0;
 }
