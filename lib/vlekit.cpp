@@ -31,6 +31,12 @@ constexpr Answer out_of_range{VLEKIT_OUT_OF_RANGE, nan, nan};
 
 Answer answered(double first, double second = nan) { return {VLEKIT_ANSWERED, first, second}; }
 
+// The calculations that answer NaN where there is no answer.
+Answer answer_unless_nan(double first, double second) {
+    if (std::isnan(first) || std::isnan(second)) return no_answer;
+    return answered(first, second);
+}
+
 // Inclusive, as the programs' gates; a NaN lies in no range.
 bool in_range(double value, double low, double high) { return low <= value && value <= high; }
 
@@ -85,21 +91,16 @@ bool phase_point_in_range(double composition, double pressure) {
            in_range(pressure, phase_point_pressure_low, phase_point_pressure_high);
 }
 
-Answer phase_point_answer(double temperature, double composition) {
-    if (std::isnan(temperature) || std::isnan(composition)) return no_answer;
-    return answered(temperature, composition);
-}
-
 Answer bubble(double liquid, double pressure) {
     if (!phase_point_in_range(liquid, pressure)) return out_of_range;
     const BubblePoint point = bubble_point(liquid, pressure);
-    return phase_point_answer(point.temperature, point.vapour);
+    return answer_unless_nan(point.temperature, point.vapour);
 }
 
 Answer dew(double vapour, double pressure) {
     if (!phase_point_in_range(vapour, pressure)) return out_of_range;
     const DewPoint point = dew_point(vapour, pressure);
-    return phase_point_answer(point.temperature, point.liquid);
+    return answer_unless_nan(point.temperature, point.liquid);
 }
 
 // A pressure-step table's row at a pressure within [low, high], both
