@@ -54,7 +54,7 @@ set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})
 set(CPACK_PACKAGE_CONTACT "${VLEKIT_PACKAGE_MAINTAINER}")
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "${PROJECT_DESCRIPTION}")
 set(CPACK_PACKAGE_DESCRIPTION
-    "Eleven small command-line calculators for boiling ethanol-water mixtures.
+    "Small command-line calculators for ethanol-water mixtures and spirits.
 vlemodel computes the composition of the boiling liquid and of its vapour at a
 temperature and pressure from a thermodynamic model; vletab, vletab-compact,
 vletab-liquid and vletab-liquid-compact look it up in compiled-in grids.
@@ -63,8 +63,12 @@ temperature and composition of the azeotrope, at a pressure. bubblepoint and
 dewpoint give the boiling temperature of a liquid and the condensing
 temperature of a vapour of known composition, with the other phase's
 composition. mol2mass and mass2mol convert between mole and mass percent of
-ethanol. The library libvlekit (C header vlekit.h, CMake package, pkg-config
-file) and the Python module vlekit give every answer as a function call.")
+ethanol. After the International Alcoholometric Tables, mass2vol and vol2mass
+convert between mass percent and strength by volume at 20 degC (% vol),
+alcoholometer corrects a glass alcoholometer's reading for temperature, and
+dilute gives the water to bring a spirit down to a strength. The library
+libvlekit (C header vlekit.h, CMake package, pkg-config file) and the Python
+module vlekit give every answer as a function call.")
 set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
 # Debian ships programs stripped.
 set(CPACK_STRIP_FILES ON)
