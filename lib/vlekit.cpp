@@ -7,6 +7,7 @@
 #include <cmath>
 #include <limits>
 
+#include "alcoholometry.hpp"
 #include "azeotrope_table.hpp"
 #include "boiling_point_table.hpp"
 #include "composition.hpp"
@@ -35,6 +36,11 @@ Answer answered(double first, double second = nan) { return {VLEKIT_ANSWERED, fi
 Answer answer_unless_nan(double first, double second) {
     if (std::isnan(first) || std::isnan(second)) return no_answer;
     return answered(first, second);
+}
+
+Answer answer_unless_nan(double only) {
+    if (std::isnan(only)) return no_answer;
+    return answered(only);
 }
 
 // Inclusive, as the programs' gates; a NaN lies in no range.
@@ -155,6 +161,35 @@ Answer mass_to_mol(double mass_percent) {
     if (!in_range(mass_percent, composition_percent_low, composition_percent_high))
         return out_of_range;
     return answered(mass_to_mole_percent(mass_percent));
+}
+
+// The alcoholometry programs take percentages (mass percent, % vol) from 0
+// to 100, and an alcoholometer's temperature within its range.
+bool percent_in_range(double percent) {
+    return in_range(percent, composition_percent_low, composition_percent_high);
+}
+
+Answer mass_to_vol(double mass_percent) {
+    if (!percent_in_range(mass_percent)) return out_of_range;
+    return answer_unless_nan(mass_to_volume_percent(mass_percent));
+}
+
+Answer vol_to_mass(double volume_percent) {
+    if (!percent_in_range(volume_percent)) return out_of_range;
+    return answer_unless_nan(volume_to_mass_percent(volume_percent));
+}
+
+Answer alcoholometer(double reading, double temperature) {
+    if (!percent_in_range(reading) ||
+        !in_range(temperature, alcoholometer_celsius_low, alcoholometer_celsius_high))
+        return out_of_range;
+    return answer_unless_nan(alcoholometer_strength(reading, temperature));
+}
+
+Answer dilution(double strength, double target) {
+    if (!percent_in_range(strength) || !percent_in_range(target)) return out_of_range;
+    const Dilution result = dilute(strength, target);
+    return answer_unless_nan(result.water, result.volume);
 }
 
 void store(double* result, double value) {
@@ -280,22 +315,41 @@ size_t vlekit_azeotrope_array(size_t n, const double* pressure, double* temperat
     return answer_each(azeotrope, n, pressure, temperature, ethanol, status);
 }
 
-vlekit_status vlekit_mol_to_mass(double mole_percent, double* mass_percent) {
-    return give(mol_to_mass(mole_percent), mass_percent);
+// The four conversions of one percentage into another, each a single call
+// and an array form: vlekit_<name>(input, &result) and
+// vlekit_<name>_array(n, inputs, results, statuses).
+#define VLEKIT_CONVERSION(name, input, result)                                           \
+    vlekit_status vlekit_##name(double input, double* result) {                          \
+        return give(name(input), result);                                                \
+    }                                                                                    \
+    size_t vlekit_##name##_array(size_t n, const double* input, double* result,          \
+                                 int* status) {                                          \
+        return answer_each(name, n, input, result, nullptr, status);                     \
+    }
+
+VLEKIT_CONVERSION(mol_to_mass, mole_percent, mass_percent)
+VLEKIT_CONVERSION(mass_to_mol, mass_percent, mole_percent)
+VLEKIT_CONVERSION(mass_to_vol, mass_percent, volume_percent)
+VLEKIT_CONVERSION(vol_to_mass, volume_percent, mass_percent)
+
+#undef VLEKIT_CONVERSION
+
+vlekit_status vlekit_alcoholometer(double reading, double temperature, double* strength) {
+    return give(alcoholometer(reading, temperature), strength);
 }
 
-size_t vlekit_mol_to_mass_array(size_t n, const double* mole_percent, double* mass_percent,
-                                int* status) {
-    return answer_each(mol_to_mass, n, mole_percent, mass_percent, nullptr, status);
+size_t vlekit_alcoholometer_array(size_t n, const double* reading, const double* temperature,
+                                  double* strength, int* status) {
+    return answer_each(alcoholometer, n, reading, temperature, strength, nullptr, status);
 }
 
-vlekit_status vlekit_mass_to_mol(double mass_percent, double* mole_percent) {
-    return give(mass_to_mol(mass_percent), mole_percent);
+vlekit_status vlekit_dilute(double strength, double target, double* water, double* volume) {
+    return give(dilution(strength, target), water, volume);
 }
 
-size_t vlekit_mass_to_mol_array(size_t n, const double* mass_percent, double* mole_percent,
-                                int* status) {
-    return answer_each(mass_to_mol, n, mass_percent, mole_percent, nullptr, status);
+size_t vlekit_dilute_array(size_t n, const double* strength, const double* target, double* water,
+                           double* volume, int* status) {
+    return answer_each(dilution, n, strength, target, water, volume, status);
 }
 
 }  // extern "C"

@@ -90,13 +90,10 @@ struct RangeCase {
 };
 
 // The one-result functions in the form of the two-result ones.
-vlekit_status mol_to_mass(double x, double* a, double* b) {
+template <vlekit_status (*function)(double, double*)>
+vlekit_status with_nan_second(double x, double* a, double* b) {
     *b = nan;
-    return vlekit_mol_to_mass(x, a);
-}
-vlekit_status mass_to_mol(double x, double* a, double* b) {
-    *b = nan;
-    return vlekit_mass_to_mol(x, a);
+    return function(x, a);
 }
 
 // Each one-input function answers its whole range, ends included, and
@@ -105,8 +102,10 @@ TEST(LibraryRanges, EndsIncludedOutsideAndNaNOutOfRange) {
     const RangeCase cases[] = {
         {"boiling", vlekit_boiling, 1.0, 125.0},
         {"azeotrope", vlekit_azeotrope, 4.0, 125.0},
-        {"mol_to_mass", mol_to_mass, 0.0, 100.0},
-        {"mass_to_mol", mass_to_mol, 0.0, 100.0},
+        {"mol_to_mass", with_nan_second<vlekit_mol_to_mass>, 0.0, 100.0},
+        {"mass_to_mol", with_nan_second<vlekit_mass_to_mol>, 0.0, 100.0},
+        {"mass_to_vol", with_nan_second<vlekit_mass_to_vol>, 0.0, 100.0},
+        {"vol_to_mass", with_nan_second<vlekit_vol_to_mass>, 0.0, 100.0},
     };
     for (const RangeCase& c : cases) {
         for (const double inside : {c.low, c.high, (c.low + c.high) / 2}) {
@@ -166,6 +165,45 @@ TEST(LibraryRanges, PairsEndsIncludedOutsideOutOfRange) {
                 << c.what << " " << outside_second[k];
         }
     }
+}
+
+struct AlcoholCase {
+    const char* what;
+    double first;
+    double second;
+    vlekit_status alcoholometer;
+    vlekit_status dilute;
+};
+
+// The alcoholometer (reading, temperature) and dilution (strength, target)
+// on the same pairs of inputs.
+TEST(LibraryAlcohol, StatusOfEachKindOfQuery) {
+    const AlcoholCase cases[] = {
+        {"40 and 20", 40.0, 20.0, VLEKIT_ANSWERED, VLEKIT_ANSWERED},
+        {"96 and 40", 96.0, 40.0, VLEKIT_ANSWERED, VLEKIT_ANSWERED},
+        {"no strength matches: 100 at 10 degC", 100.0, 10.0, VLEKIT_NO_ANSWER, VLEKIT_ANSWERED},
+        {"no strength matches: 0 at 40 degC", 0.0, 40.0, VLEKIT_NO_ANSWER, VLEKIT_NO_ANSWER},
+        {"coldest reading, negative target", 40.0, -20.0, VLEKIT_ANSWERED, VLEKIT_OUT_OF_RANGE},
+        {"target above the strength", 40.0, 96.0, VLEKIT_OUT_OF_RANGE, VLEKIT_NO_ANSWER},
+        {"target zero", 40.0, 0.0, VLEKIT_ANSWERED, VLEKIT_NO_ANSWER},
+        {"first above 100", 100.5, 20.0, VLEKIT_OUT_OF_RANGE, VLEKIT_OUT_OF_RANGE},
+        {"first negative", -1.0, 20.0, VLEKIT_OUT_OF_RANGE, VLEKIT_OUT_OF_RANGE},
+        {"first NaN", nan, 20.0, VLEKIT_OUT_OF_RANGE, VLEKIT_OUT_OF_RANGE},
+        {"second NaN", 40.0, nan, VLEKIT_OUT_OF_RANGE, VLEKIT_OUT_OF_RANGE},
+        {"second above 100", 40.0, 100.5, VLEKIT_OUT_OF_RANGE, VLEKIT_OUT_OF_RANGE},
+    };
+    for (const AlcoholCase& c : cases) {
+        double strength = 0.0;
+        EXPECT_EQ(vlekit_alcoholometer(c.first, c.second, &strength), c.alcoholometer) << c.what;
+        EXPECT_EQ(std::isnan(strength), c.alcoholometer != VLEKIT_ANSWERED) << c.what;
+        double water = 0.0;
+        double volume = 0.0;
+        EXPECT_EQ(vlekit_dilute(c.first, c.second, &water, &volume), c.dilute) << c.what;
+        EXPECT_EQ(std::isnan(water) || std::isnan(volume), c.dilute != VLEKIT_ANSWERED) << c.what;
+    }
+    double strength = 0.0;
+    vlekit_alcoholometer(40.0, 20.0, &strength);
+    EXPECT_NEAR(strength, 40.0, 1e-9);  // at 20 degC the reading is the strength
 }
 
 TEST(LibraryRanges, NullResultsAreNotWanted) {
@@ -235,6 +273,22 @@ TEST(LibraryArrays, EveryArrayFormMatchesTheSingleCalls) {
     check("dew", 2,
           vlekit_dew_array(n, percent.data(), p.data(), first.data(), second.data(), status.data()),
           [&](size_t i, double* a, double* b) { return vlekit_dew(percent[i], p[i], a, b); });
+    const std::vector<double> percent2 = random_inputs(random, 0.0, 100.0, n);
+    const std::vector<double> celsius = random_inputs(random, -20.0, 40.0, n);
+    check("alcoholometer", 1,
+          vlekit_alcoholometer_array(n, percent.data(), celsius.data(), first.data(),
+                                     status.data()),
+          [&](size_t i, double* a, double*) { return vlekit_alcoholometer(percent[i], celsius[i], a); });
+    check("dilute", 2,
+          vlekit_dilute_array(n, percent.data(), percent2.data(), first.data(), second.data(),
+                              status.data()),
+          [&](size_t i, double* a, double* b) { return vlekit_dilute(percent[i], percent2[i], a, b); });
+    check("mass_to_vol", 1,
+          vlekit_mass_to_vol_array(n, percent.data(), first.data(), status.data()),
+          [&](size_t i, double* a, double*) { return vlekit_mass_to_vol(percent[i], a); });
+    check("vol_to_mass", 1,
+          vlekit_vol_to_mass_array(n, percent.data(), first.data(), status.data()),
+          [&](size_t i, double* a, double*) { return vlekit_vol_to_mass(percent[i], a); });
     const std::vector<double> pressure = random_inputs(random, 1.0, 125.0, n);
     check("boiling", 2,
           vlekit_boiling_array(n, pressure.data(), first.data(), second.data(), status.data()),
@@ -302,7 +356,8 @@ TEST(LibraryInterface, DataSetsNamedWithADigestEach) {
         ASSERT_NE(at, std::string::npos) << identity;
         EXPECT_EQ(identity.find_first_not_of("0123456789abcdef", at + 7), at + 7 + 64) << identity;
     }
-    for (const char* name : {"fine", "compact", "liquid", "liquid-compact", "boiling", "azeotrope"})
+    for (const char* name :
+         {"fine", "compact", "liquid", "liquid-compact", "boiling", "azeotrope", "alcoholometry"})
         EXPECT_NE(std::find(names.begin(), names.end(), name), names.end()) << name;
     EXPECT_EQ(vlekit_data_set_name(count), nullptr);
     EXPECT_EQ(vlekit_data_set_identity(count), nullptr);

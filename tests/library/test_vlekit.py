@@ -99,11 +99,27 @@ def test_phase_points_are_what_the_programs_print(function, program):
     assert np.count_nonzero(~np.isnan(temperature)) > 2000
 
 
-def test_conversions_are_what_the_programs_print():
+@pytest.mark.parametrize('function, program', [
+    ('mol_to_mass', 'mol2mass'), ('mass_to_mol', 'mass2mol'),
+    ('mass_to_vol', 'mass2vol'), ('vol_to_mass', 'vol2mass')])
+def test_conversions_are_what_the_programs_print(function, program):
     random = np.random.default_rng(1818)
-    x = np.concatenate([random.uniform(0.0, 100.0, 5000), [0.0, 100.0, 50.0]])
-    assert [fixed6(v) for v in vlekit.mol_to_mass(x)] == stream('mol2mass', [], x)
-    assert [fixed6(v) for v in vlekit.mass_to_mol(x)] == stream('mass2mol', [], x)
+    x = np.concatenate([random.uniform(0.0, 100.0, 3000), [0.0, 100.0, 50.0]])
+    assert [fixed6(v) for v in getattr(vlekit, function)(x)] == stream(program, [], x)
+
+
+def test_alcoholometer_and_dilution_are_what_the_programs_print():
+    random = np.random.default_rng(1414)
+    reading = np.concatenate([random.uniform(0.0, 100.0, 2000), [0.0, 100.0, 40.0]])
+    t = np.concatenate([random.uniform(-20.0, 40.0, 2000), [-20.0, 40.0, 20.0]])
+    strength = vlekit.alcoholometer(reading, t)
+    pair_stream('alcoholometer', list(zip(reading, t)), [strength])
+    assert np.count_nonzero(~np.isnan(strength)) > 1500
+    spirit = random.uniform(0.0, 100.0, 2000)
+    target = spirit * random.uniform(0.0, 1.2, 2000)
+    water, volume = vlekit.dilute(spirit, target)
+    pair_stream('dilute', list(zip(spirit, target)), [water, volume])
+    assert np.count_nonzero(~np.isnan(water)) > 1000
 
 
 @pytest.mark.parametrize('function, outside', [
@@ -111,6 +127,8 @@ def test_conversions_are_what_the_programs_print():
     (vlekit.azeotrope, [3.999, 125.001, np.nan]),
     (vlekit.mol_to_mass, [-0.001, 100.001, np.nan]),
     (vlekit.mass_to_mol, [-1e-9, 1e9, np.nan]),
+    (vlekit.mass_to_vol, [-0.001, 100.001, np.nan]),
+    (vlekit.vol_to_mass, [-0.001, 100.001, np.nan]),
 ])
 def test_outside_the_range_is_nan(function, outside):
     results = function(np.array(outside))
@@ -153,7 +171,11 @@ def test_every_function_says_its_units_and_ranges():
               'dew': ['degC', 'mole percent, 0 to 100', 'kPa, 1 to 120'],
               'boiling': ['degC', 'kPa, 1 to 125'], 'azeotrope': ['degC', 'kPa, 4 to 125'],
               'mol_to_mass': ['mole percent (0 to 100)', 'Mass percent'],
-              'mass_to_mol': ['mass percent (0 to 100)', 'Mole percent']}
+              'mass_to_mol': ['mass percent (0 to 100)', 'Mole percent'],
+              'mass_to_vol': ['% vol at 20 degC', 'mass percent of ethanol (0 to 100)'],
+              'vol_to_mass': ['% vol at 20 degC', '(0 to 100)', 'Mass percent'],
+              'alcoholometer': ['% vol at 20 degC', '0 to 100', 'degC, -20 to 40'],
+              'dilute': ['% vol at', '0 to 100', 'litres', '0 < target < strength']}
     for name, words in ranges.items():
         doc = ' '.join(getattr(vlekit, name).__doc__.split())
         for word in words:

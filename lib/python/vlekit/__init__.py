@@ -4,7 +4,7 @@ Every answer of the vlekit calculators, computed by libvlekit with the very
 numbers the programs print (before they are written with six decimals).
 Units are those of the programs: temperatures in degrees Celsius, pressures
 in kPa, compositions in percent of ethanol (mole percent for liquid and
-vapour, unless named otherwise).
+vapour, unless named otherwise; strengths by volume in % vol at 20 degC).
 
 Each function takes numbers or numpy arrays (broadcast against each other)
 and returns numbers or arrays of float64; an answer that does not exist, or
@@ -23,6 +23,7 @@ import numpy as np
 from . import _location
 
 __all__ = ['equilibrium', 'bubble', 'dew', 'boiling', 'azeotrope', 'mol_to_mass', 'mass_to_mol',
+           'mass_to_vol', 'vol_to_mass', 'alcoholometer', 'dilute',
            'version', 'data_sets', 'library_path']
 
 ANSWERED, NO_ANSWER, OUT_OF_RANGE = 0, 1, 2
@@ -100,6 +101,10 @@ _boiling = _declare('vlekit_boiling', 1, 2)
 _azeotrope = _declare('vlekit_azeotrope', 1, 2)
 _mol_to_mass = _declare('vlekit_mol_to_mass', 1, 1)
 _mass_to_mol = _declare('vlekit_mass_to_mol', 1, 1)
+_mass_to_vol = _declare('vlekit_mass_to_vol', 1, 1)
+_vol_to_mass = _declare('vlekit_vol_to_mass', 1, 1)
+_alcoholometer = _declare('vlekit_alcoholometer', 2, 1)
+_dilute = _declare('vlekit_dilute', 2, 2)
 
 
 def version():
@@ -180,3 +185,33 @@ def mass_to_mol(w):
     """Mole percent of ethanol of a mixture of w mass percent (0 to 100), as
     mass2mol; nan outside."""
     return _call(_mass_to_mol, [], [w], 1)
+
+
+def mass_to_vol(w):
+    """Strength by volume, % vol at 20 degC, of a mixture of w mass percent of
+    ethanol (0 to 100), as mass2vol; nan outside."""
+    return _call(_mass_to_vol, [], [w], 1)
+
+
+def vol_to_mass(v):
+    """Mass percent of ethanol of a mixture of strength v, % vol at 20 degC
+    (0 to 100), as vol2mass; nan outside."""
+    return _call(_vol_to_mass, [], [v], 1)
+
+
+def alcoholometer(reading, t):
+    """The real strength, % vol at 20 degC, of a glass alcoholometer's reading
+    (% vol, 0 to 100) taken at temperature t (degC, -20 to 40), as
+    alcoholometer; nan outside, or where no strength from 0 to 100 % vol
+    matches.
+    """
+    return _call(_alcoholometer, [], [reading, t], 1)
+
+
+def dilute(strength, target):
+    """Diluting one litre of spirit of `strength` to `target` (both % vol at
+    20 degC, 0 to 100): (water, volume), the litres of water to add and the
+    litres of the mixture that result, both at 20 degC, as dilute; nan
+    unless 0 < target < strength.
+    """
+    return _call(_dilute, [], [strength, target], 2)
