@@ -66,7 +66,9 @@ composition. mol2mass and mass2mol convert between mole and mass percent of
 ethanol. After the International Alcoholometric Tables, mass2vol and vol2mass
 convert between mass percent and strength by volume at 20 degC (% vol),
 alcoholometer corrects a glass alcoholometer's reading for temperature, and
-dilute gives the water to bring a spirit down to a strength.")
+dilute gives the water to bring a spirit down to a strength. The library
+libvlekit (C header vlekit.h, CMake package, pkg-config file) and the Python
+module vlekit give every answer as a function call.")
 set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
 # Debian ships programs stripped.
 set(CPACK_STRIP_FILES ON)
@@ -86,6 +88,23 @@ if(VLEKIT_STATIC)
   vlekit_built_using(CPACK_VLEKIT_BUILT_USING)
 else()
   set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
+endif()
+# libvlekit, when built: dpkg-shlibdeps works out what it needs (the C
+# library; the static programs add nothing); its SONAME is recorded for
+# packages built against it (shlibs) and the dynamic linker's cache refreshed
+# on installing and removing (the ldconfig trigger, rather than maintainer
+# scripts). Its Python module needs numpy; the programs do not.
+set(CPACK_VLEKIT_LIBRARY FALSE)
+if(TARGET vlekit_shared)
+  set(CPACK_VLEKIT_LIBRARY TRUE)
+  set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
+  set(control_dir ${CMAKE_BINARY_DIR}/debian-control)
+  file(WRITE ${control_dir}/shlibs
+       "libvlekit ${PROJECT_VERSION_MAJOR} vlekit (>= ${PROJECT_VERSION})\n")
+  file(WRITE ${control_dir}/triggers "activate-noawait ldconfig\n")
+  set(CPACK_DEBIAN_PACKAGE_CONTROL_EXTRA "${control_dir}/shlibs;${control_dir}/triggers")
+  set(CPACK_DEBIAN_PACKAGE_CONTROL_STRICT_PERMISSION ON)
+  set(CPACK_DEBIAN_PACKAGE_SUGGESTS "python3, python3-numpy")
 endif()
 
 # The compiler and the C library leave their version strings in a .comment

@@ -5,25 +5,17 @@
 
 namespace {
 
-// Percent in, fraction converted, percent out: a division by 100.0 and a
-// multiplication by 100.0, each rounded on its own.
-void print_converted_percent(double value, double (*convert)(double), OutputBuffer& out) {
-    const double fraction = value / 100.0;
-    const double converted = convert(fraction);
-    output_fixed6_line(out, converted * 100.0);
-}
-
-// Both converters take percentages, 0 to 100.
-constexpr ValueGate percent_gate{0.0, 100.0};
+// Both converters take percentages.
+constexpr ValueGate percent_gate{composition_percent_low, composition_percent_high};
 
 }  // namespace
 
 void print_mass_percent(double value, OutputBuffer& out, const void*) {
-    print_converted_percent(value, mole_to_mass_fraction, out);
+    output_fixed6_line(out, mole_to_mass_percent(value));
 }
 
 void print_mole_percent(double value, OutputBuffer& out, const void*) {
-    print_converted_percent(value, mass_to_mole_fraction, out);
+    output_fixed6_line(out, mass_to_mole_percent(value));
 }
 
 int mol2mass_run(int argc, char** argv, const ProgramIo& io) {

@@ -103,3 +103,10 @@ VlePoint vle_equilibrium(float temperature, float pressure_kpa) {
     const float y = ((psat_ethanol(temperature) * x) * gamma_ethanol(x)) / pressure_mmhg;
     return VlePoint{x, y};
 }
+
+EquilibriumPercent vle_equilibrium_percent(float temperature, float pressure_kpa) {
+    const VlePoint point = vle_equilibrium(temperature, pressure_kpa);
+    if (!(point.x >= 0.0f) || !(point.y >= 0.0f)) return EquilibriumPercent{false, 0.0, 0.0};
+    return EquilibriumPercent{true, static_cast<double>(point.x * 100.0f),
+                              static_cast<double>(point.y * 100.0f)};
+}

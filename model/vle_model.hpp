@@ -58,3 +58,15 @@ float bisect_bubble_point(float a, float b, float tol, float max_iter, float tem
 
 // Boiling liquid and vapour at a temperature (°C) and pressure (kPa).
 VlePoint vle_equilibrium(float temperature, float pressure_kpa);
+
+// vlemodel's answer, as printed: the ethanol mole percent of the boiling
+// liquid and of its vapour, each the single product of the fraction and 100
+// widened to double; `answered` is false (both fields 0) when the model has
+// no equilibrium at that temperature and pressure.
+struct EquilibriumPercent {
+    bool answered;
+    double liquid;
+    double vapour;
+};
+
+EquilibriumPercent vle_equilibrium_percent(float temperature, float pressure_kpa);

@@ -6,10 +6,10 @@
 namespace {
 
 bool print_model_equilibrium(float temperature, float pressure, OutputBuffer& out, const void*) {
-    const VlePoint point = vle_equilibrium(temperature, pressure);
-    if (!(point.x >= 0.0f) || !(point.y >= 0.0f)) return false;
-    output_fixed6_line(out, static_cast<double>(point.x * 100.0f));
-    output_fixed6_line(out, static_cast<double>(point.y * 100.0f));
+    const EquilibriumPercent answer = vle_equilibrium_percent(temperature, pressure);
+    if (!answer.answered) return false;
+    output_fixed6_line(out, answer.liquid);
+    output_fixed6_line(out, answer.vapour);
     return true;
 }
 
