@@ -26,13 +26,26 @@ execute_process(COMMAND "${CPACK_VLEKIT_GZIP}" -9 -n -f "${doc}/changelog"
                 COMMAND_ERROR_IS_FATAL ANY)
 file(CHMOD "${doc}/changelog.gz" PERMISSIONS ${file_mode})
 
-# The lintian override of the statically linked programs, with its reason;
-# programs linked dynamically need none.
-if(NOT CPACK_VLEKIT_STATIC)
+# The lintian overrides, each with its reason: of the statically linked
+# programs, and of libvlekit's runtime and development files in the one
+# package. Programs linked dynamically need none.
+set(override_files)
+if(CPACK_VLEKIT_STATIC)
+  list(APPEND override_files "${CPACK_VLEKIT_DEBIAN_DIR}/lintian-overrides")
+endif()
+if(CPACK_VLEKIT_LIBRARY)
+  list(APPEND override_files "${CPACK_VLEKIT_DEBIAN_DIR}/lintian-overrides-library")
+endif()
+if(NOT override_files)
   return()
 endif()
 set(overrides "${root}/share/lintian/overrides")
 file(MAKE_DIRECTORY "${overrides}")
 file(CHMOD "${root}/share/lintian" "${overrides}" PERMISSIONS ${folder_mode})
-file(COPY_FILE "${CPACK_VLEKIT_DEBIAN_DIR}/lintian-overrides" "${overrides}/${CPACK_PACKAGE_NAME}")
+set(text "")
+foreach(file IN LISTS override_files)
+  file(READ "${file}" part)
+  string(APPEND text "${part}")
+endforeach()
+file(WRITE "${overrides}/${CPACK_PACKAGE_NAME}" "${text}")
 file(CHMOD "${overrides}/${CPACK_PACKAGE_NAME}" PERMISSIONS ${file_mode})

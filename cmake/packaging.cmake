@@ -54,7 +54,7 @@ set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})
 set(CPACK_PACKAGE_CONTACT "${VLEKIT_PACKAGE_MAINTAINER}")
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "${PROJECT_DESCRIPTION}")
 set(CPACK_PACKAGE_DESCRIPTION
-    "Eleven small command-line calculators for boiling ethanol-water mixtures.
+    "Small command-line calculators for ethanol-water mixtures and spirits.
 vlemodel computes the composition of the boiling liquid and of its vapour at a
 temperature and pressure from a thermodynamic model; vletab, vletab-compact,
 vletab-liquid and vletab-liquid-compact look it up in compiled-in grids.
@@ -63,7 +63,12 @@ temperature and composition of the azeotrope, at a pressure. bubblepoint and
 dewpoint give the boiling temperature of a liquid and the condensing
 temperature of a vapour of known composition, with the other phase's
 composition. mol2mass and mass2mol convert between mole and mass percent of
-ethanol.")
+ethanol. After the International Alcoholometric Tables, mass2vol and vol2mass
+convert between mass percent and strength by volume at 20 degC (% vol),
+alcoholometer corrects a glass alcoholometer's reading for temperature, and
+dilute gives the water to bring a spirit down to a strength. The library
+libvlekit (C header vlekit.h, CMake package, pkg-config file) and the Python
+module vlekit give every answer as a function call.")
 set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
 # Debian ships programs stripped.
 set(CPACK_STRIP_FILES ON)
@@ -83,6 +88,23 @@ if(VLEKIT_STATIC)
   vlekit_built_using(CPACK_VLEKIT_BUILT_USING)
 else()
   set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
+endif()
+# libvlekit, when built: dpkg-shlibdeps works out what it needs (the C
+# library; the static programs add nothing); its SONAME is recorded for
+# packages built against it (shlibs) and the dynamic linker's cache refreshed
+# on installing and removing (the ldconfig trigger, rather than maintainer
+# scripts). Its Python module needs numpy; the programs do not.
+set(CPACK_VLEKIT_LIBRARY FALSE)
+if(TARGET vlekit_shared)
+  set(CPACK_VLEKIT_LIBRARY TRUE)
+  set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
+  set(control_dir ${CMAKE_BINARY_DIR}/debian-control)
+  file(WRITE ${control_dir}/shlibs
+       "libvlekit ${PROJECT_VERSION_MAJOR} vlekit (>= ${PROJECT_VERSION})\n")
+  file(WRITE ${control_dir}/triggers "activate-noawait ldconfig\n")
+  set(CPACK_DEBIAN_PACKAGE_CONTROL_EXTRA "${control_dir}/shlibs;${control_dir}/triggers")
+  set(CPACK_DEBIAN_PACKAGE_CONTROL_STRICT_PERMISSION ON)
+  set(CPACK_DEBIAN_PACKAGE_SUGGESTS "python3, python3-numpy")
 endif()
 
 # The compiler and the C library leave their version strings in a .comment

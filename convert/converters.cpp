@@ -5,8 +5,8 @@
 
 namespace {
 
-// Both converters take percentages, 0 to 100.
-constexpr ValueGate percent_gate{0.0, 100.0};
+// Both converters take percentages.
+constexpr ValueGate percent_gate{composition_percent_low, composition_percent_high};
 
 }  // namespace
 

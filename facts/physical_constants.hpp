@@ -107,3 +107,17 @@ inline constexpr double molar_mass_ethanol = 46.069;
 // table; with the abridged weights water would be 18.015. Kept, as mol2mass
 // and mass2mol print digits that depend on both.
 inline constexpr double molar_mass_water = 18.01528;
+
+// ---- Alcoholometry ----
+// (The coefficients of the density formula of the International Alcoholometric
+// Tables are in oiml_r22_coefficients.hpp beside this file.)
+
+// Reference temperature of the alcoholometric tables, °C: strengths by volume
+// are volumes at 20 °C, and glass alcoholometers are graduated at 20 °C
+// (OIML R 22, 1975).
+inline constexpr double alcoholometric_reference_celsius = 20.0;
+
+// Cubic expansion coefficient of the soda-lime glass of an alcoholometer,
+// 1/°C: the conventional value of ISO 1768, which the tables' temperature
+// correction assumes.
+inline constexpr double alcoholometer_glass_expansion = 25e-6;

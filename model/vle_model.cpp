@@ -111,10 +111,11 @@ VlePoint vle_equilibrium(float temperature, float pressure_kpa) {
     return VlePoint{x, y};
 }
 
-VlePercent vle_equilibrium_percent(float temperature, float pressure_kpa) {
+EquilibriumPercent vle_equilibrium_percent(float temperature, float pressure_kpa) {
     const VlePoint point = vle_equilibrium(temperature, pressure_kpa);
-    if (!(point.x >= 0.0f) || !(point.y >= 0.0f)) return VlePercent{false, 0.0f, 0.0f};
-    return VlePercent{true, point.x * 100.0f, point.y * 100.0f};
+    if (!(point.x >= 0.0f) || !(point.y >= 0.0f)) return EquilibriumPercent{false, 0.0, 0.0};
+    return EquilibriumPercent{true, static_cast<double>(point.x * 100.0f),
+                              static_cast<double>(point.y * 100.0f)};
 }
 
 double model_boiling_point_ethanol(float pressure_kpa) {

@@ -59,14 +59,17 @@ float bisect_bubble_point(float a, float b, float tol, float max_iter, float tem
 // Boiling liquid and vapour at a temperature (°C) and pressure (kPa).
 VlePoint vle_equilibrium(float temperature, float pressure_kpa);
 
-// The same in mole percent, as vlemodel prints it: each fraction times the
-// single 100. `answered` is false where the model has no boiling mixture.
-struct VlePercent {
+// vlemodel's answer, as printed: the ethanol mole percent of the boiling
+// liquid and of its vapour, each the single product of the fraction and 100
+// widened to double; `answered` is false (both fields 0) when the model has
+// no equilibrium at that temperature and pressure.
+struct EquilibriumPercent {
     bool answered;
-    float liquid;
-    float vapour;
+    double liquid;
+    double vapour;
 };
-VlePercent vle_equilibrium_percent(float temperature, float pressure_kpa);
+
+EquilibriumPercent vle_equilibrium_percent(float temperature, float pressure_kpa);
 
 // Boiling temperature (°C) of a pure component at a pressure (kPa) by the
 // same Antoine constants, the equation solved for T in double precision:

@@ -6,10 +6,10 @@
 namespace {
 
 bool print_model_equilibrium(float temperature, float pressure, OutputBuffer& out, const void*) {
-    const VlePercent percent = vle_equilibrium_percent(temperature, pressure);
-    if (!percent.answered) return false;
-    output_fixed6_line(out, static_cast<double>(percent.liquid));
-    output_fixed6_line(out, static_cast<double>(percent.vapour));
+    const EquilibriumPercent answer = vle_equilibrium_percent(temperature, pressure);
+    if (!answer.answered) return false;
+    output_fixed6_line(out, answer.liquid);
+    output_fixed6_line(out, answer.vapour);
     return true;
 }
 

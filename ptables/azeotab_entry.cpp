@@ -10,8 +10,8 @@ constinit const SelectorProgram azeotab_program{
     .first_column = TableColumn::col0,   // temperature
     .second_column = TableColumn::col1,  // ethanol concentration
     .usage_format = "Usage: %s what{t|c} [values ...]\n",
-    .gate_low = 4.0,     // kPa
-    .gate_high = 125.0,  // kPa
+    .gate_low = azeotrope_pressure_low,
+    .gate_high = azeotrope_pressure_high,
     .table = &azeotrope_table,
 };
 

@@ -10,8 +10,8 @@ constinit const SelectorProgram boiltab_program{
     .first_column = TableColumn::col1,   // water
     .second_column = TableColumn::col0,  // ethanol
     .usage_format = "Usage: %s compound{w|e} [values ...]\n",
-    .gate_low = 1.0,     // kPa
-    .gate_high = 125.0,  // kPa
+    .gate_low = boiling_point_pressure_low,
+    .gate_high = boiling_point_pressure_high,
     .table = &boiling_point_table,
 };
 

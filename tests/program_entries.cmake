@@ -13,6 +13,10 @@ set(vlekit_program_entries
     "vletab-liquid-compact|vletab_run|vletab_edition.hpp|vletab-liquid-compact_entry"
     "bubblepoint|bubblepoint_run|phase_point_entry.hpp|phase_point_entry"
     "dewpoint|dewpoint_run|phase_point_entry.hpp|phase_point_entry"
+    "mass2vol|mass2vol_run|alcohol_programs.hpp|alcohol_entry"
+    "vol2mass|vol2mass_run|alcohol_programs.hpp|alcohol_entry"
+    "alcoholometer|alcoholometer_run|alcohol_programs.hpp|alcohol_entry"
+    "dilute|dilute_run|alcohol_programs.hpp|alcohol_entry"
     "vle|vle_run|vle_entry.hpp|vle_entry")
 
 # vlekit_split_program_entry(<entry>): sets entry_program, entry_function,

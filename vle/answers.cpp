@@ -186,13 +186,13 @@ QueryOutcome answer_equilibrium(const QueryValues& values, const QueryOptions& o
     double liquid = 0.0;
     double vapour = 0.0;
     if (model) {
-        const VlePercent percent = vle_equilibrium_percent(temperature, pressure);
+        const EquilibriumPercent percent = vle_equilibrium_percent(temperature, pressure);
         if (!percent.answered) {
             explain_no_boiling(values, options.data, pressure, why);
             return QueryOutcome::unanswered;
         }
-        liquid = answer.raw[0] = static_cast<double>(percent.liquid);
-        vapour = answer.raw[1] = static_cast<double>(percent.vapour);
+        liquid = answer.raw[0] = percent.liquid;
+        vapour = answer.raw[1] = percent.vapour;
         answer.raw_count = 2;
     } else {
         answer.raw_count = equilibrium_lines(lookup_grid(options.data, temperature, pressure),

@@ -61,8 +61,9 @@ def main():
     lines = original.split('\n')
     tables = blocks(lines)
     failures = []
-    if sorted(tables) != ['micro', 'pairs', 'run', 'startup', 'streams']:
-        failures.append(f'{report}: tables {sorted(tables)}, expected micro, pairs, run, startup, streams')
+    expected = ['library', 'micro', 'pairs', 'run', 'startup', 'streams']
+    if sorted(tables) != expected:
+        failures.append(f'{report}: tables {sorted(tables)}, expected {", ".join(expected)}')
 
     with tempfile.TemporaryDirectory() as work:
         copy = os.path.join(work, 'benchmarks.md')

@@ -21,6 +21,8 @@ DIAGRAMS = {
     'boiling-points.svg': ['temperature (°C)', 'pressure (kPa)', 'water (boiltab w)', 'ethanol (boiltab e)',
                            'azeotrope (azeotab t)', 'azeotrope − ethanol (K)'],
     'azeotrope-composition.svg': ['ethanol, mole percent', 'pressure (kPa)', 'azeotrope (azeotab c)'],
+    'alcohol-density.svg': ['density (kg/m³)', 'strength by volume at 20 °C (% vol, mass2vol)', '0 °C', '20 °C',
+                            '40 °C', 'printed in the tables (13, −10, 0 °C)'],
 }
 EDITIONS = ['vletab', 'vletab-compact', 'vletab-liquid', 'vletab-liquid-compact']
 

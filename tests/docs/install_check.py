@@ -26,7 +26,10 @@ or build folder; for every program a manual page share/man/man1/<program>.1.gz (
 link to the page it shares) whose NAME line lists the program; no page without
 its program; README.md and the copyright file in share/doc/vlekit, and the
 documents of docs/ with their diagrams in share/doc/vlekit/docs, the layout of
-the source tree, so that every relative link between them resolves."""
+the source tree, so that every relative link between them resolves. With
+--library, libvlekit too: its header, shared library (with its SONAME link),
+static library, CMake package, pkg-config file and Python module, each where
+LIBRARY_FILES says."""
 import argparse
 import glob
 import gzip
@@ -107,9 +110,22 @@ def elf_sections(path):
     return names
 
 
-def check_tree(prefix, source, build, programs, linking=None, folder_free=False):
-    """Problems of an installed tree rooted at prefix (bin/, share/...)."""
+# libvlekit's files under the prefix, {lib} standing for the library folder
+# (--library names it, as CMAKE_INSTALL_LIBDIR).
+LIBRARY_FILES = ['include/vlekit.h', '{lib}/libvlekit.so', '{lib}/libvlekit.so.0',
+                 '{lib}/libvlekit.a', '{lib}/cmake/vlekit/vlekit-config.cmake',
+                 '{lib}/cmake/vlekit/vlekit-targets.cmake', '{lib}/pkgconfig/vlekit.pc',
+                 'lib/python3/dist-packages/vlekit/__init__.py', 'share/man/man3/vlekit.3.gz']
+
+
+def check_tree(prefix, source, build, programs, linking=None, folder_free=False, library=None):
+    """Problems of an installed tree rooted at prefix (bin/, share/...);
+    `library`, when libvlekit is built, its library folder."""
     problems = []
+    for path in LIBRARY_FILES if library else []:
+        path = path.format(lib=library)
+        if not os.path.exists(os.path.join(prefix, path)):
+            problems.append('no %s' % path)
     bin_dir = os.path.join(prefix, 'bin')
     man_dir = os.path.join(prefix, 'share', 'man', 'man1')
     doc_dir = os.path.join(prefix, 'share', 'doc', 'vlekit')
@@ -235,7 +251,7 @@ def install(args):
             print('cmake --install failed')
             return 1
         problems = check_tree(prefix, args.source, args.build, programs,
-                              folder_free=args.folder_free)
+                              folder_free=args.folder_free, library=args.library)
     for problem in problems:
         print(problem)
     print('install layout: %d problems' % len(problems))
@@ -330,7 +346,9 @@ def package(args):
         description = fields.get('Description', '').split('\n')
         if len(description) < 2 or not description[0]:
             problems.append('Description needs a summary line and a long description')
-        if args.linking == 'static' and fields.get('Depends'):
+        # The library needs the C library, and only that.
+        library_needs = r'libc6 \(>= [0-9.]+\)$' if args.library else '$'
+        if args.linking == 'static' and not re.match(library_needs, fields.get('Depends', '')):
             problems.append('statically linked programs, yet the package depends on %r'
                             % fields['Depends'])
         if fields.get('Maintainer') != TEST_MAINTAINER:
@@ -367,15 +385,21 @@ def package(args):
                 elif mode and entries[path][0] != mode:
                     problems.append('%s has mode %s' % (path, entries[path][0]))
         for path in entries:
-            if not re.match(r'\./(usr/(bin|share/(man/man1|doc/vlekit|vlekit|lintian/overrides))(/|$)|$|usr/$|usr/share/$|usr/share/man/$|usr/share/doc/$|usr/share/lintian/$)', path) \
-                    and path not in completion_paths:
+            kit = r'usr/(bin|share/(man/man1|doc/vlekit|vlekit|lintian/overrides))(/|$)'
+            library = (r'usr/(include/(vlekit\.h)?|share/man/man3/(vlekit\.3\.gz)?'
+                       r'|lib/(python3/(dist-packages/(vlekit/.*)?)?)?'
+                       r'|%s/(libvlekit\.(a|so[.0-9]*)|cmake/(vlekit/.*)?|pkgconfig/(vlekit\.pc)?)?)$'
+                       % re.escape(args.library or ''))
+            if not re.match(r'\./(%s|$|usr/$|usr/share/$|usr/share/man/$|usr/share/doc/$'
+                            r'|usr/share/lintian/$%s)' % (kit, '|' + library if args.library else ''),
+                            path) and path not in completion_paths:
                 problems.append('the package installs %s, outside the kit\'s folders' % path)
 
         # The unpacked package: the same layout, and every program runs.
         root = os.path.join(work, 'root')
         subprocess.run([args.dpkg_deb, '-x', deb, root], check=True)
         problems += check_tree(os.path.join(root, 'usr'), args.source, args.build, programs,
-                               args.linking, args.folder_free)
+                               args.linking, args.folder_free, args.library)
         problems += debian_files_problems(root, args)
         for program in programs:
             # vle, which answers nothing without a command, shows its version.
@@ -400,7 +424,8 @@ def package(args):
 def debian_files_problems(root, args):
     """The files of the package alone: its changelog (gzip -9n, no name or time
     in the header; its latest entry this version, signed by the maintainer)
-    and, for static programs, the lintian override saying why."""
+    and the lintian overrides saying why: of the static programs, and of
+    libvlekit's runtime and development files in the one package."""
     problems = []
     doc = os.path.join(root, 'usr', 'share', 'doc', 'vlekit')
     changelog = os.path.join(doc, 'changelog.gz')
@@ -417,16 +442,21 @@ def debian_files_problems(root, args):
     if not signature or signature.group(1) != TEST_MAINTAINER:
         problems.append('the latest changelog entry is not signed by the maintainer')
     override = os.path.join(root, 'usr', 'share', 'lintian', 'overrides', 'vlekit')
-    if args.linking == 'static':
-        if not os.path.isfile(override):
-            problems.append('the package has no lintian override for its static programs')
-        else:
-            with open(override, encoding='utf-8') as f:
-                lines = f.read().split('\n')
-            if 'vlekit: statically-linked-binary [usr/bin/*]' not in lines or not lines[0].startswith('#'):
-                problems.append('the lintian override does not excuse the static programs with a reason')
-    elif os.path.exists(override):
-        problems.append('dynamically linked programs, yet the package overrides lintian')
+    lines = []
+    if os.path.isfile(override):
+        with open(override, encoding='utf-8') as f:
+            lines = f.read().split('\n')
+    static = 'vlekit: statically-linked-binary [usr/bin/*]' in lines
+    if args.linking == 'static' and (not static or not lines[0].startswith('#')):
+        problems.append('the lintian override does not excuse the static programs with a reason')
+    if args.linking != 'static' and static:
+        problems.append('dynamically linked programs, yet the package excuses static ones')
+    # Each override is a line of its own, after a comment that gives the reason.
+    excused = [line for line in lines if line.startswith('vlekit: ')]
+    if args.library and not any('libvlekit' in line for line in excused):
+        problems.append('the lintian override does not excuse libvlekit in the one package')
+    if not args.library and not static and os.path.exists(override):
+        problems.append('the package overrides lintian with nothing to excuse')
     return problems
 
 
@@ -479,6 +509,8 @@ def main():
         sub.add_argument('--source', required=True)
         sub.add_argument('--programs', required=True)
         sub.add_argument('--folder-free', action='store_true')
+        sub.add_argument('--library', metavar='LIBDIR',
+                         help='libvlekit is part of the build, its library folder LIBDIR')
     r = commands.add_parser('reproducible')
     r.set_defaults(run=reproducible)
     s = commands.add_parser('lintian')

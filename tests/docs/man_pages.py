@@ -24,7 +24,8 @@ import sys
 
 # The kit's programs, which a page may run in its EXAMPLES or refer to.
 kit_programs = ['vlemodel', 'vletab', 'vletab-compact', 'vletab-liquid', 'vletab-liquid-compact',
-                'boiltab', 'azeotab', 'mol2mass', 'mass2mol', 'bubblepoint', 'dewpoint', 'vle']
+                'boiltab', 'azeotab', 'mol2mass', 'mass2mol', 'bubblepoint', 'dewpoint', 'mass2vol',
+                'vol2mass', 'alcoholometer', 'dilute', 'vle']
 
 # Sections in the order of man-pages(7); the first four and the last two are
 # required in every page of the kit.

@@ -34,6 +34,10 @@ const Invocation answered[] = {
     {"vletab-liquid-compact", {"80", "101"}, "49.153473\n"},
     {"bubblepoint", {"10", "101.3"}, "86.387901\n44.411501\n"},
     {"dewpoint", {"0", "101.3"}, "100.433998\n0.000000\n"},
+    {"mass2vol", {"50"}, "57.889337\n"},
+    {"vol2mass", {"40"}, "33.299643\n"},
+    {"alcoholometer", {"68", "0"}, "74.349918\n"},
+    {"dilute", {"96", "40"}, "1.470534\n2.400000\n"},
 };
 
 // The stream programs with their leading operands.
@@ -44,6 +48,8 @@ const Invocation streams[] = {
     {"azeotab", {"ct"}, nullptr},
     {"bubblepoint", {}, nullptr},
     {"dewpoint", {}, nullptr},
+    {"mass2vol", {}, nullptr},
+    {"vol2mass", {}, nullptr},
 };
 
 // Runs a program; with ChildInput::feed, `feed` writes standard input from

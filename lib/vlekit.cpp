@@ -1,0 +1,355 @@
+// The C interface of libvlekit over the calculations the programs are made
+// of: each function applies the program's range checks, calls the same code
+// and widens its results the same way, so that its numbers are those the
+// program prints before writing them with six decimals.
+#include "vlekit.h"
+
+#include <cmath>
+#include <limits>
+
+#include "alcoholometry.hpp"
+#include "azeotrope_table.hpp"
+#include "boiling_point_table.hpp"
+#include "composition.hpp"
+#include "edition_grids.hpp"
+#include "equilibrium_lookup.hpp"
+#include "phase_points.hpp"
+#include "vle_model.hpp"
+
+namespace {
+
+constexpr double nan = std::numeric_limits<double>::quiet_NaN();
+
+// One answer: a status and up to two results, both NaN without an answer.
+struct Answer {
+    vlekit_status status;
+    double first;
+    double second;
+};
+
+constexpr Answer no_answer{VLEKIT_NO_ANSWER, nan, nan};
+constexpr Answer out_of_range{VLEKIT_OUT_OF_RANGE, nan, nan};
+
+Answer answered(double first, double second = nan) { return {VLEKIT_ANSWERED, first, second}; }
+
+// The calculations that answer NaN where there is no answer.
+Answer answer_unless_nan(double first, double second) {
+    if (std::isnan(first) || std::isnan(second)) return no_answer;
+    return answered(first, second);
+}
+
+Answer answer_unless_nan(double only) {
+    if (std::isnan(only)) return no_answer;
+    return answered(only);
+}
+
+// Inclusive, as the programs' gates; a NaN lies in no range.
+bool in_range(double value, double low, double high) { return low <= value && value <= high; }
+
+// The programs read a temperature and a pressure as doubles and hand them to
+// the equilibrium as the nearest singles.
+struct SingleQuery {
+    float temperature;
+    float pressure;
+};
+
+// The nearest single, rounding to even, as the programs' conversion does;
+// written out beyond the largest single, where the conversion itself would
+// be undefined: up to half a unit in the last place above it the largest
+// single, from there on an infinity.
+float nearest_single(double value) {
+    constexpr double largest = std::numeric_limits<float>::max();
+    constexpr double halfway_to_infinity = 0x1.ffffffp127;
+    constexpr float infinity = std::numeric_limits<float>::infinity();
+    if (value > largest) return value >= halfway_to_infinity ? infinity : static_cast<float>(largest);
+    if (value < -largest)
+        return value <= -halfway_to_infinity ? -infinity : -static_cast<float>(largest);
+    return static_cast<float>(value);
+}
+
+SingleQuery as_singles(double temperature, double pressure) {
+    return {nearest_single(temperature), nearest_single(pressure)};
+}
+
+Answer model_equilibrium(double temperature, double pressure) {
+    const SingleQuery q = as_singles(temperature, pressure);
+    if (std::isnan(q.temperature) || !in_range(q.pressure, p_min_kpa, p_max_kpa))
+        return out_of_range;
+    const EquilibriumPercent answer = vle_equilibrium_percent(q.temperature, q.pressure);
+    if (!answer.answered) return no_answer;
+    return answered(answer.liquid, answer.vapour);
+}
+
+// vletab's answer: the liquid when there is one, and the vapour where the
+// grid has vapour data (a negative vapour otherwise, printed by no edition).
+template <typename Grid>
+Answer grid_equilibrium(const Grid& grid, double temperature, double pressure) {
+    const SingleQuery q = as_singles(temperature, pressure);
+    if (std::isnan(q.temperature) ||
+        !in_range(q.pressure, lookup_pressure_min, lookup_pressure_max))
+        return out_of_range;
+    const EquilibriumResult result = lookup_equilibrium(grid, q.temperature, q.pressure);
+    if (!(result.liquid >= 0.0f)) return no_answer;
+    const double vapour = result.vapour >= 0.0f ? static_cast<double>(result.vapour) : nan;
+    return answered(static_cast<double>(result.liquid), vapour);
+}
+
+// The grid's equilibrium as a function object, so that an array call picks
+// the grid once and the loop inlines the lookup.
+template <typename Grid>
+struct GridQuestion {
+    const Grid& grid;
+    Answer operator()(double temperature, double pressure) const {
+        return grid_equilibrium(grid, temperature, pressure);
+    }
+};
+
+// bubblepoint's and dewpoint's answer: a composition (mole percent) and a
+// pressure in their ranges, both results where the grid has them.
+bool phase_point_in_range(double composition, double pressure) {
+    return in_range(composition, composition_percent_low, composition_percent_high) &&
+           in_range(pressure, phase_point_pressure_low, phase_point_pressure_high);
+}
+
+Answer bubble(double liquid, double pressure) {
+    if (!phase_point_in_range(liquid, pressure)) return out_of_range;
+    const BubblePoint point = bubble_point(liquid, pressure);
+    return answer_unless_nan(point.temperature, point.vapour);
+}
+
+Answer dew(double vapour, double pressure) {
+    if (!phase_point_in_range(vapour, pressure)) return out_of_range;
+    const DewPoint point = dew_point(vapour, pressure);
+    return answer_unless_nan(point.temperature, point.liquid);
+}
+
+// A pressure-step table's row at a pressure within [low, high], both
+// columns widened as boiltab and azeotab print them.
+struct TableRow {
+    bool in_range;
+    double col0;
+    double col1;
+};
+
+TableRow table_row(const PressureStepTable& table, double pressure, double low, double high) {
+    if (!in_range(pressure, low, high)) return {false, nan, nan};
+    const PressureRow row = value_at_pressure(table, pressure);
+    return {true, static_cast<double>(row.col0), static_cast<double>(row.col1)};
+}
+
+Answer boiling(double pressure) {
+    const TableRow row = table_row(boiling_point_table, pressure, boiling_point_pressure_low,
+                                   boiling_point_pressure_high);
+    if (!row.in_range) return out_of_range;
+    return answered(row.col1, row.col0);  // water, ethanol
+}
+
+Answer azeotrope(double pressure) {
+    const TableRow row = table_row(azeotrope_table, pressure, azeotrope_pressure_low,
+                                   azeotrope_pressure_high);
+    if (!row.in_range) return out_of_range;
+    return answered(row.col0, row.col1);  // temperature, ethanol
+}
+
+Answer mol_to_mass(double mole_percent) {
+    if (!in_range(mole_percent, composition_percent_low, composition_percent_high))
+        return out_of_range;
+    return answered(mole_to_mass_percent(mole_percent));
+}
+
+Answer mass_to_mol(double mass_percent) {
+    if (!in_range(mass_percent, composition_percent_low, composition_percent_high))
+        return out_of_range;
+    return answered(mass_to_mole_percent(mass_percent));
+}
+
+// The alcoholometry programs take percentages (mass percent, % vol) from 0
+// to 100, and an alcoholometer's temperature within its range.
+bool percent_in_range(double percent) {
+    return in_range(percent, composition_percent_low, composition_percent_high);
+}
+
+Answer mass_to_vol(double mass_percent) {
+    if (!percent_in_range(mass_percent)) return out_of_range;
+    return answer_unless_nan(mass_to_volume_percent(mass_percent));
+}
+
+Answer vol_to_mass(double volume_percent) {
+    if (!percent_in_range(volume_percent)) return out_of_range;
+    return answer_unless_nan(volume_to_mass_percent(volume_percent));
+}
+
+Answer alcoholometer(double reading, double temperature) {
+    if (!percent_in_range(reading) ||
+        !in_range(temperature, alcoholometer_celsius_low, alcoholometer_celsius_high))
+        return out_of_range;
+    return answer_unless_nan(alcoholometer_strength(reading, temperature));
+}
+
+Answer dilution(double strength, double target) {
+    if (!percent_in_range(strength) || !percent_in_range(target)) return out_of_range;
+    const Dilution result = dilute(strength, target);
+    return answer_unless_nan(result.water, result.volume);
+}
+
+void store(double* result, double value) {
+    if (result != nullptr) *result = value;
+}
+
+vlekit_status give(const Answer& answer, double* first, double* second = nullptr) {
+    store(first, answer.first);
+    store(second, answer.second);
+    return answer.status;
+}
+
+// The array forms: one answer per input (or pair of inputs), each result and
+// status stored where wanted; the count of answered inputs returned.
+void store_each(size_t i, const Answer& answer, double* first, double* second, int* status) {
+    if (first != nullptr) first[i] = answer.first;
+    if (second != nullptr) second[i] = answer.second;
+    if (status != nullptr) status[i] = answer.status;
+}
+
+template <typename Question>
+size_t answer_each(Question question, size_t n, const double* a, double* first, double* second,
+                   int* status) {
+    if (a == nullptr) return 0;
+    size_t count = 0;
+    for (size_t i = 0; i < n; ++i) {
+        const Answer answer = question(a[i]);
+        store_each(i, answer, first, second, status);
+        count += answer.status == VLEKIT_ANSWERED ? 1 : 0;
+    }
+    return count;
+}
+
+template <typename Question>
+size_t answer_each(Question question, size_t n, const double* a, const double* b, double* first,
+                   double* second, int* status) {
+    if (a == nullptr || b == nullptr) return 0;
+    size_t count = 0;
+    for (size_t i = 0; i < n; ++i) {
+        const Answer answer = question(a[i], b[i]);
+        store_each(i, answer, first, second, status);
+        count += answer.status == VLEKIT_ANSWERED ? 1 : 0;
+    }
+    return count;
+}
+
+// Answers every data source except an unknown one: out of range.
+Answer unknown_data(double, double) { return out_of_range; }
+
+// Calls `use` with the question of `data`, so that each array loop is
+// compiled once per source.
+template <typename Use>
+auto with_equilibrium(int data, Use use) {
+    switch (data) {
+        case VLEKIT_DATA_FINE:
+            return use(GridQuestion<FineGrid>{fine_grid});
+        case VLEKIT_DATA_COMPACT:
+            return use(GridQuestion<CompactGrid>{compact_grid});
+        case VLEKIT_DATA_LIQUID:
+            return use(GridQuestion<FineLiquidGrid>{fine_liquid_grid});
+        case VLEKIT_DATA_LIQUID_COMPACT:
+            return use(GridQuestion<CompactLiquidGrid>{compact_liquid_grid});
+        case VLEKIT_DATA_MODEL:
+            return use(model_equilibrium);
+    }
+    return use(unknown_data);
+}
+
+}  // namespace
+
+extern "C" {
+
+const char* vlekit_version(void) { return VLEKIT_LIBRARY_VERSION; }
+
+vlekit_status vlekit_equilibrium(int data, double temperature, double pressure,
+                                 double* liquid, double* vapour) {
+    const Answer answer = with_equilibrium(
+        data, [&](auto question) { return question(temperature, pressure); });
+    return give(answer, liquid, vapour);
+}
+
+size_t vlekit_equilibrium_array(int data, size_t n, const double* temperature,
+                                const double* pressure, double* liquid, double* vapour,
+                                int* status) {
+    return with_equilibrium(data, [&](auto question) {
+        return answer_each(question, n, temperature, pressure, liquid, vapour, status);
+    });
+}
+
+vlekit_status vlekit_bubble(double liquid, double pressure, double* temperature, double* vapour) {
+    return give(bubble(liquid, pressure), temperature, vapour);
+}
+
+size_t vlekit_bubble_array(size_t n, const double* liquid, const double* pressure,
+                           double* temperature, double* vapour, int* status) {
+    return answer_each(bubble, n, liquid, pressure, temperature, vapour, status);
+}
+
+vlekit_status vlekit_dew(double vapour, double pressure, double* temperature, double* liquid) {
+    return give(dew(vapour, pressure), temperature, liquid);
+}
+
+size_t vlekit_dew_array(size_t n, const double* vapour, const double* pressure,
+                        double* temperature, double* liquid, int* status) {
+    return answer_each(dew, n, vapour, pressure, temperature, liquid, status);
+}
+
+vlekit_status vlekit_boiling(double pressure, double* water, double* ethanol) {
+    return give(boiling(pressure), water, ethanol);
+}
+
+size_t vlekit_boiling_array(size_t n, const double* pressure, double* water, double* ethanol,
+                            int* status) {
+    return answer_each(boiling, n, pressure, water, ethanol, status);
+}
+
+vlekit_status vlekit_azeotrope(double pressure, double* temperature, double* ethanol) {
+    return give(azeotrope(pressure), temperature, ethanol);
+}
+
+size_t vlekit_azeotrope_array(size_t n, const double* pressure, double* temperature,
+                              double* ethanol, int* status) {
+    return answer_each(azeotrope, n, pressure, temperature, ethanol, status);
+}
+
+// The four conversions of one percentage into another, each a single call
+// and an array form: vlekit_<name>(input, &result) and
+// vlekit_<name>_array(n, inputs, results, statuses).
+#define VLEKIT_CONVERSION(name, input, result)                                           \
+    vlekit_status vlekit_##name(double input, double* result) {                          \
+        return give(name(input), result);                                                \
+    }                                                                                    \
+    size_t vlekit_##name##_array(size_t n, const double* input, double* result,          \
+                                 int* status) {                                          \
+        return answer_each(name, n, input, result, nullptr, status);                     \
+    }
+
+VLEKIT_CONVERSION(mol_to_mass, mole_percent, mass_percent)
+VLEKIT_CONVERSION(mass_to_mol, mass_percent, mole_percent)
+VLEKIT_CONVERSION(mass_to_vol, mass_percent, volume_percent)
+VLEKIT_CONVERSION(vol_to_mass, volume_percent, mass_percent)
+
+#undef VLEKIT_CONVERSION
+
+vlekit_status vlekit_alcoholometer(double reading, double temperature, double* strength) {
+    return give(alcoholometer(reading, temperature), strength);
+}
+
+size_t vlekit_alcoholometer_array(size_t n, const double* reading, const double* temperature,
+                                  double* strength, int* status) {
+    return answer_each(alcoholometer, n, reading, temperature, strength, nullptr, status);
+}
+
+vlekit_status vlekit_dilute(double strength, double target, double* water, double* volume) {
+    return give(dilution(strength, target), water, volume);
+}
+
+size_t vlekit_dilute_array(size_t n, const double* strength, const double* target, double* water,
+                           double* volume, int* status) {
+    return answer_each(dilution, n, strength, target, water, volume, status);
+}
+
+}  // extern "C"

@@ -1,0 +1,19 @@
+/* Functions of c_header.c, compiled as C, for the C++ tests. */
+#ifndef C_HEADER_H
+#define C_HEADER_H
+
+#include <stddef.h>
+
+#ifdef __cplusplus
+extern "C" {
+#endif
+
+int c_boiling(double pressure, double* water, double* ethanol);
+size_t c_equilibrium_array(int data, size_t n, const double* t, const double* p, double* liquid,
+                           double* vapour, int* status);
+
+#ifdef __cplusplus
+}
+#endif
+
+#endif

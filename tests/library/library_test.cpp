@@ -1,0 +1,366 @@
+// The C interface of libvlekit: statuses and ranges, the array forms against
+// the single calls, null pointers, the version and the data sets. Built once
+// against the shared and once against the static library. The numbers
+// themselves are compared with the programs' output by test_vlekit.py.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstring>
+#include <limits>
+#include <random>
+#include <string>
+#include <vector>
+
+#include "c_header.h"
+#include "vlekit.h"
+
+namespace {
+
+constexpr double nan = std::numeric_limits<double>::quiet_NaN();
+constexpr double inf = std::numeric_limits<double>::infinity();
+
+bool same_bits(double a, double b) { return std::memcmp(&a, &b, sizeof a) == 0; }
+
+// Every source of the equilibrium.
+constexpr int all_data[] = {VLEKIT_DATA_FINE, VLEKIT_DATA_COMPACT, VLEKIT_DATA_LIQUID,
+                            VLEKIT_DATA_LIQUID_COMPACT, VLEKIT_DATA_MODEL};
+
+struct StatusCase {
+    const char* what;
+    double temperature;
+    double pressure;
+    vlekit_status expected;
+};
+
+TEST(LibraryEquilibrium, StatusOfEachKindOfQuery) {
+    const StatusCase cases[] = {
+        {"boiling mixture", 80.0, 101.3, VLEKIT_ANSWERED},
+        {"lowest pressure", 0.0, 1.0, VLEKIT_ANSWERED},
+        {"colder than any boiling liquid", 20.0, 101.3, VLEKIT_NO_ANSWER},
+        {"hotter than boiling water", 120.0, 101.3, VLEKIT_NO_ANSWER},
+        {"infinite temperature", inf, 101.3, VLEKIT_NO_ANSWER},
+        {"temperature beyond any single", 1e300, 101.3, VLEKIT_NO_ANSWER},
+        {"temperature far below any single", -1e300, 101.3, VLEKIT_NO_ANSWER},
+        {"pressure beyond any single", 80.0, 1e300, VLEKIT_OUT_OF_RANGE},
+        {"pressure below range", 80.0, 0.99, VLEKIT_OUT_OF_RANGE},
+        {"pressure above range", 80.0, 120.5, VLEKIT_OUT_OF_RANGE},
+        {"pressure NaN", 80.0, nan, VLEKIT_OUT_OF_RANGE},
+        {"temperature NaN", nan, 101.3, VLEKIT_OUT_OF_RANGE},
+        // Read as a single, as the programs read it: 120.0 kPa.
+        {"pressure rounding to the top", 100.0, 120.000001, VLEKIT_ANSWERED},
+    };
+    for (const int data : all_data) {
+        for (const StatusCase& c : cases) {
+            double liquid = 0.0;
+            double vapour = 0.0;
+            const vlekit_status status =
+                vlekit_equilibrium(data, c.temperature, c.pressure, &liquid, &vapour);
+            EXPECT_EQ(status, c.expected) << c.what << ", data " << data;
+            if (status != VLEKIT_ANSWERED) {
+                EXPECT_TRUE(std::isnan(liquid) && std::isnan(vapour)) << c.what;
+            } else {
+                EXPECT_TRUE(liquid >= 0.0 && liquid <= 100.0) << c.what;
+                const bool liquid_only =
+                    data == VLEKIT_DATA_LIQUID || data == VLEKIT_DATA_LIQUID_COMPACT;
+                EXPECT_EQ(std::isnan(vapour), liquid_only) << c.what << ", data " << data;
+            }
+        }
+    }
+}
+
+TEST(LibraryEquilibrium, UnknownDataIsOutOfRange) {
+    for (const int data : {-1, 5, 1000}) {
+        double liquid = 0.0;
+        EXPECT_EQ(vlekit_equilibrium(data, 80.0, 101.3, &liquid, nullptr), VLEKIT_OUT_OF_RANGE);
+        EXPECT_TRUE(std::isnan(liquid));
+        const double t = 80.0;
+        const double p = 101.3;
+        int status = -1;
+        EXPECT_EQ(vlekit_equilibrium_array(data, 1, &t, &p, nullptr, nullptr, &status), 0u);
+        EXPECT_EQ(status, VLEKIT_OUT_OF_RANGE);
+    }
+}
+
+struct RangeCase {
+    const char* what;
+    vlekit_status (*call)(double, double*, double*);
+    double low;
+    double high;
+};
+
+// The one-result functions in the form of the two-result ones.
+template <vlekit_status (*function)(double, double*)>
+vlekit_status with_nan_second(double x, double* a, double* b) {
+    *b = nan;
+    return function(x, a);
+}
+
+// Each one-input function answers its whole range, ends included, and
+// nothing outside it.
+TEST(LibraryRanges, EndsIncludedOutsideAndNaNOutOfRange) {
+    const RangeCase cases[] = {
+        {"boiling", vlekit_boiling, 1.0, 125.0},
+        {"azeotrope", vlekit_azeotrope, 4.0, 125.0},
+        {"mol_to_mass", with_nan_second<vlekit_mol_to_mass>, 0.0, 100.0},
+        {"mass_to_mol", with_nan_second<vlekit_mass_to_mol>, 0.0, 100.0},
+        {"mass_to_vol", with_nan_second<vlekit_mass_to_vol>, 0.0, 100.0},
+        {"vol_to_mass", with_nan_second<vlekit_vol_to_mass>, 0.0, 100.0},
+    };
+    for (const RangeCase& c : cases) {
+        for (const double inside : {c.low, c.high, (c.low + c.high) / 2}) {
+            double a = nan;
+            double b = nan;
+            EXPECT_EQ(c.call(inside, &a, &b), VLEKIT_ANSWERED) << c.what << " " << inside;
+            EXPECT_FALSE(std::isnan(a)) << c.what;
+        }
+        for (const double outside : {std::nextafter(c.low, -inf), std::nextafter(c.high, inf), nan,
+                                     -inf, inf}) {
+            double a = 0.0;
+            double b = 0.0;
+            EXPECT_EQ(c.call(outside, &a, &b), VLEKIT_OUT_OF_RANGE) << c.what << " " << outside;
+            EXPECT_TRUE(std::isnan(a) && std::isnan(b)) << c.what;
+        }
+    }
+}
+
+struct PairRangeCase {
+    const char* what;
+    vlekit_status (*call)(double, double, double*, double*);
+    double first_low;
+    double first_high;
+    double second_low;
+    double second_high;
+};
+
+// Each two-input function answers at the corners of its ranges and nothing
+// with either input outside its range.
+TEST(LibraryRanges, PairsEndsIncludedOutsideOutOfRange) {
+    const PairRangeCase cases[] = {
+        {"bubble", vlekit_bubble, 0.0, 100.0, 1.0, 120.0},
+        {"dew", vlekit_dew, 0.0, 100.0, 1.0, 120.0},
+    };
+    for (const PairRangeCase& c : cases) {
+        for (const double first : {c.first_low, c.first_high})
+            for (const double second : {c.second_low, c.second_high}) {
+                double a = nan;
+                double b = nan;
+                EXPECT_EQ(c.call(first, second, &a, &b), VLEKIT_ANSWERED)
+                    << c.what << " " << first << " " << second;
+                EXPECT_FALSE(std::isnan(a) || std::isnan(b)) << c.what;
+            }
+        const double middle_first = (c.first_low + c.first_high) / 2;
+        const double middle_second = (c.second_low + c.second_high) / 2;
+        const double outside_first[] = {std::nextafter(c.first_low, -inf),
+                                        std::nextafter(c.first_high, inf), nan};
+        const double outside_second[] = {std::nextafter(c.second_low, -inf),
+                                         std::nextafter(c.second_high, inf), nan};
+        for (int k = 0; k < 3; ++k) {
+            double a = 0.0;
+            double b = 0.0;
+            EXPECT_EQ(c.call(outside_first[k], middle_second, &a, &b), VLEKIT_OUT_OF_RANGE)
+                << c.what << " " << outside_first[k];
+            EXPECT_TRUE(std::isnan(a) && std::isnan(b)) << c.what;
+            EXPECT_EQ(c.call(middle_first, outside_second[k], &a, &b), VLEKIT_OUT_OF_RANGE)
+                << c.what << " " << outside_second[k];
+        }
+    }
+}
+
+struct AlcoholCase {
+    const char* what;
+    double first;
+    double second;
+    vlekit_status alcoholometer;
+    vlekit_status dilute;
+};
+
+// The alcoholometer (reading, temperature) and dilution (strength, target)
+// on the same pairs of inputs.
+TEST(LibraryAlcohol, StatusOfEachKindOfQuery) {
+    const AlcoholCase cases[] = {
+        {"40 and 20", 40.0, 20.0, VLEKIT_ANSWERED, VLEKIT_ANSWERED},
+        {"96 and 40", 96.0, 40.0, VLEKIT_ANSWERED, VLEKIT_ANSWERED},
+        {"no strength matches: 100 at 10 degC", 100.0, 10.0, VLEKIT_NO_ANSWER, VLEKIT_ANSWERED},
+        {"no strength matches: 0 at 40 degC", 0.0, 40.0, VLEKIT_NO_ANSWER, VLEKIT_NO_ANSWER},
+        {"coldest reading, negative target", 40.0, -20.0, VLEKIT_ANSWERED, VLEKIT_OUT_OF_RANGE},
+        {"target above the strength", 40.0, 96.0, VLEKIT_OUT_OF_RANGE, VLEKIT_NO_ANSWER},
+        {"target zero", 40.0, 0.0, VLEKIT_ANSWERED, VLEKIT_NO_ANSWER},
+        {"first above 100", 100.5, 20.0, VLEKIT_OUT_OF_RANGE, VLEKIT_OUT_OF_RANGE},
+        {"first negative", -1.0, 20.0, VLEKIT_OUT_OF_RANGE, VLEKIT_OUT_OF_RANGE},
+        {"first NaN", nan, 20.0, VLEKIT_OUT_OF_RANGE, VLEKIT_OUT_OF_RANGE},
+        {"second NaN", 40.0, nan, VLEKIT_OUT_OF_RANGE, VLEKIT_OUT_OF_RANGE},
+        {"second above 100", 40.0, 100.5, VLEKIT_OUT_OF_RANGE, VLEKIT_OUT_OF_RANGE},
+    };
+    for (const AlcoholCase& c : cases) {
+        double strength = 0.0;
+        EXPECT_EQ(vlekit_alcoholometer(c.first, c.second, &strength), c.alcoholometer) << c.what;
+        EXPECT_EQ(std::isnan(strength), c.alcoholometer != VLEKIT_ANSWERED) << c.what;
+        double water = 0.0;
+        double volume = 0.0;
+        EXPECT_EQ(vlekit_dilute(c.first, c.second, &water, &volume), c.dilute) << c.what;
+        EXPECT_EQ(std::isnan(water) || std::isnan(volume), c.dilute != VLEKIT_ANSWERED) << c.what;
+    }
+    double strength = 0.0;
+    vlekit_alcoholometer(40.0, 20.0, &strength);
+    EXPECT_NEAR(strength, 40.0, 1e-9);  // at 20 degC the reading is the strength
+}
+
+TEST(LibraryRanges, NullResultsAreNotWanted) {
+    EXPECT_EQ(vlekit_boiling(101.325, nullptr, nullptr), VLEKIT_ANSWERED);
+    EXPECT_EQ(vlekit_equilibrium(VLEKIT_DATA_MODEL, 80.0, 101.3, nullptr, nullptr),
+              VLEKIT_ANSWERED);
+    double water = 0.0;
+    EXPECT_EQ(vlekit_boiling(101.325, &water, nullptr), VLEKIT_ANSWERED);
+    EXPECT_NEAR(water, 100.45, 0.01);
+}
+
+// Random inputs, a quarter of them outside their ranges or NaN.
+std::vector<double> random_inputs(std::mt19937_64& random, double low, double high, size_t n) {
+    std::uniform_real_distribution<double> inside(low, high);
+    std::uniform_real_distribution<double> wider(low - (high - low) / 4, high + (high - low) / 4);
+    std::vector<double> values(n);
+    for (size_t i = 0; i < n; ++i) {
+        if (i % 17 == 3)
+            values[i] = nan;
+        else
+            values[i] = i % 4 == 0 ? wider(random) : inside(random);
+    }
+    return values;
+}
+
+// The array form answers each element as the single call does, bit for bit,
+// and counts the answered ones.
+TEST(LibraryArrays, EveryArrayFormMatchesTheSingleCalls) {
+    std::mt19937_64 random(18);
+    const size_t n = 5000;
+    const std::vector<double> t = random_inputs(random, -10.0, 130.0, n);
+    const std::vector<double> p = random_inputs(random, 1.0, 120.0, n);
+    const std::vector<double> percent = random_inputs(random, 0.0, 100.0, n);
+    std::vector<double> first(n);
+    std::vector<double> second(n);
+    std::vector<int> status(n);
+
+    // `results`: how many results the function has, 1 or 2.
+    auto check = [&](const char* what, int results, size_t count, auto single) {
+        size_t answered = 0;
+        for (size_t i = 0; i < n; ++i) {
+            double a = 0.0;
+            double b = 0.0;
+            const vlekit_status s = single(i, &a, &b);
+            ASSERT_EQ(status[i], s) << what << " element " << i;
+            ASSERT_TRUE(same_bits(first[i], a)) << what << " element " << i;
+            if (results == 2) {
+                ASSERT_TRUE(same_bits(second[i], b)) << what << " element " << i;
+            }
+            answered += s == VLEKIT_ANSWERED ? 1 : 0;
+        }
+        EXPECT_EQ(count, answered) << what;
+        EXPECT_GT(answered, n / 20) << what;
+        EXPECT_LT(answered, n) << what;
+    };
+    for (const int data : all_data) {
+        const size_t count = vlekit_equilibrium_array(data, n, t.data(), p.data(), first.data(),
+                                                      second.data(), status.data());
+        check("equilibrium", 2, count, [&](size_t i, double* a, double* b) {
+            return vlekit_equilibrium(data, t[i], p[i], a, b);
+        });
+    }
+    check("bubble", 2,
+          vlekit_bubble_array(n, percent.data(), p.data(), first.data(), second.data(),
+                              status.data()),
+          [&](size_t i, double* a, double* b) { return vlekit_bubble(percent[i], p[i], a, b); });
+    check("dew", 2,
+          vlekit_dew_array(n, percent.data(), p.data(), first.data(), second.data(), status.data()),
+          [&](size_t i, double* a, double* b) { return vlekit_dew(percent[i], p[i], a, b); });
+    const std::vector<double> percent2 = random_inputs(random, 0.0, 100.0, n);
+    const std::vector<double> celsius = random_inputs(random, -20.0, 40.0, n);
+    check("alcoholometer", 1,
+          vlekit_alcoholometer_array(n, percent.data(), celsius.data(), first.data(),
+                                     status.data()),
+          [&](size_t i, double* a, double*) { return vlekit_alcoholometer(percent[i], celsius[i], a); });
+    check("dilute", 2,
+          vlekit_dilute_array(n, percent.data(), percent2.data(), first.data(), second.data(),
+                              status.data()),
+          [&](size_t i, double* a, double* b) { return vlekit_dilute(percent[i], percent2[i], a, b); });
+    check("mass_to_vol", 1,
+          vlekit_mass_to_vol_array(n, percent.data(), first.data(), status.data()),
+          [&](size_t i, double* a, double*) { return vlekit_mass_to_vol(percent[i], a); });
+    check("vol_to_mass", 1,
+          vlekit_vol_to_mass_array(n, percent.data(), first.data(), status.data()),
+          [&](size_t i, double* a, double*) { return vlekit_vol_to_mass(percent[i], a); });
+    const std::vector<double> pressure = random_inputs(random, 1.0, 125.0, n);
+    check("boiling", 2,
+          vlekit_boiling_array(n, pressure.data(), first.data(), second.data(), status.data()),
+          [&](size_t i, double* a, double* b) { return vlekit_boiling(pressure[i], a, b); });
+    check("azeotrope", 2,
+          vlekit_azeotrope_array(n, pressure.data(), first.data(), second.data(), status.data()),
+          [&](size_t i, double* a, double* b) { return vlekit_azeotrope(pressure[i], a, b); });
+    check("mol_to_mass", 1,
+          vlekit_mol_to_mass_array(n, percent.data(), first.data(), status.data()),
+          [&](size_t i, double* a, double*) { return vlekit_mol_to_mass(percent[i], a); });
+    check("mass_to_mol", 1,
+          vlekit_mass_to_mol_array(n, percent.data(), first.data(), status.data()),
+          [&](size_t i, double* a, double*) { return vlekit_mass_to_mol(percent[i], a); });
+}
+
+TEST(LibraryArrays, NullInputsAnswerNothingNullResultsAreSkipped) {
+    double result = -7.0;
+    int status = -7;
+    EXPECT_EQ(vlekit_boiling_array(1, nullptr, &result, nullptr, &status), 0u);
+    EXPECT_EQ(result, -7.0);
+    EXPECT_EQ(status, -7);
+    const double t = 80.0;
+    EXPECT_EQ(vlekit_equilibrium_array(VLEKIT_DATA_FINE, 1, &t, nullptr, &result, nullptr, &status),
+              0u);
+    EXPECT_EQ(status, -7);
+    const double p[] = {101.325, 0.5};
+    EXPECT_EQ(vlekit_boiling_array(2, p, nullptr, nullptr, nullptr), 1u);
+    EXPECT_EQ(vlekit_boiling_array(0, nullptr, nullptr, nullptr, nullptr), 0u);
+}
+
+// A C program sees the same functions.
+TEST(LibraryInterface, CallableFromC) {
+    double water = nan;
+    double ethanol = nan;
+    EXPECT_EQ(c_boiling(101.325, &water, &ethanol), VLEKIT_ANSWERED);
+    double direct_water = nan;
+    vlekit_boiling(101.325, &direct_water, nullptr);
+    EXPECT_TRUE(same_bits(water, direct_water));
+    const double t[] = {80.0, 20.0};
+    const double p[] = {101.3, 101.3};
+    double liquid[2];
+    int status[2];
+    EXPECT_EQ(c_equilibrium_array(VLEKIT_DATA_MODEL, 2, t, p, liquid, nullptr, status), 1u);
+    EXPECT_EQ(status[0], VLEKIT_ANSWERED);
+    EXPECT_EQ(status[1], VLEKIT_NO_ANSWER);
+}
+
+TEST(LibraryInterface, VersionOfTheHeader) {
+    EXPECT_STREQ(vlekit_version(), VLEKIT_VERSION_STRING);
+    const std::string expected = std::to_string(VLEKIT_VERSION_MAJOR) + "." +
+                                 std::to_string(VLEKIT_VERSION_MINOR) + "." +
+                                 std::to_string(VLEKIT_VERSION_PATCH);
+    EXPECT_EQ(expected, VLEKIT_VERSION_STRING);
+}
+
+TEST(LibraryInterface, DataSetsNamedWithADigestEach) {
+    const size_t count = vlekit_data_set_count();
+    std::vector<std::string> names;
+    for (size_t i = 0; i < count; ++i) {
+        ASSERT_NE(vlekit_data_set_name(i), nullptr);
+        ASSERT_NE(vlekit_data_set_identity(i), nullptr);
+        names.emplace_back(vlekit_data_set_name(i));
+        const std::string identity = vlekit_data_set_identity(i);
+        const size_t at = identity.find("sha256 ");
+        ASSERT_NE(at, std::string::npos) << identity;
+        EXPECT_EQ(identity.find_first_not_of("0123456789abcdef", at + 7), at + 7 + 64) << identity;
+    }
+    for (const char* name :
+         {"fine", "compact", "liquid", "liquid-compact", "boiling", "azeotrope", "alcoholometry"})
+        EXPECT_NE(std::find(names.begin(), names.end(), name), names.end()) << name;
+    EXPECT_EQ(vlekit_data_set_name(count), nullptr);
+    EXPECT_EQ(vlekit_data_set_identity(count), nullptr);
+}
+
+}  // namespace

@@ -1,0 +1,182 @@
+"""The Python module vlekit against the programs: on seeded random inputs,
+every answer written with six decimals as the programs write it must be the
+program's line; no answer and out of range give nan. Run by pytest with the
+module on PYTHONPATH and VLEKIT_BIN_DIR naming the built programs."""
+import os
+import subprocess
+from decimal import Decimal, ROUND_HALF_UP
+
+import numpy as np
+import pytest
+
+import vlekit
+
+BIN = os.environ.get('VLEKIT_BIN_DIR', '')
+# One process per query for the equilibrium programs.
+QUERIES = int(os.environ.get('VLEKIT_QUERIES', '300'))
+
+
+def fixed6(value):
+    """The kit's six-decimal writing: from the exact binary value, a halfway
+    case away from zero, a zero without sign."""
+    text = str(Decimal(value).quantize(Decimal('0.000001'), rounding=ROUND_HALF_UP))
+    return text[1:] if text.startswith('-') and Decimal(text) == 0 else text
+
+
+def run(program, *operands):
+    done = subprocess.run([os.path.join(BIN, program)] + [repr(float(x)) for x in operands],
+                          capture_output=True, check=False)
+    return done.returncode, done.stdout.decode().split()
+
+
+EDITIONS = {'fine': 'vletab', 'compact': 'vletab-compact', 'liquid': 'vletab-liquid',
+            'liquid-compact': 'vletab-liquid-compact', 'model': 'vlemodel'}
+
+
+@pytest.mark.parametrize('data', sorted(EDITIONS))
+def test_equilibrium_is_what_the_program_prints(data):
+    random = np.random.default_rng(1800 + len(data))
+    t = random.uniform(-10.0, 130.0, QUERIES)
+    p = random.uniform(0.5, 125.0, QUERIES)
+    liquid, vapour = vlekit.equilibrium(t, p, data=data)
+    answered = 0
+    for i in range(QUERIES):
+        status, lines = run(EDITIONS[data], t[i], p[i])
+        if status != 0:
+            assert np.isnan(liquid[i]) and np.isnan(vapour[i]), (t[i], p[i])
+            continue
+        answered += 1
+        got = [fixed6(liquid[i])] + ([] if np.isnan(vapour[i]) else [fixed6(vapour[i])])
+        assert got == lines, (t[i], p[i])
+    assert QUERIES / 10 < answered < QUERIES
+
+
+def stream(program, leading, values):
+    """A stream program's lines for values that all lie in its range."""
+    done = subprocess.run([os.path.join(BIN, program)] + leading, input=' '.join(
+        repr(float(v)) for v in values).encode(), capture_output=True, check=True)
+    return done.stdout.decode().split()
+
+
+def interleave(*columns):
+    return [fixed6(v) for row in zip(*columns) for v in row]
+
+
+def test_boiling_and_azeotrope_are_what_the_programs_print():
+    random = np.random.default_rng(18)
+    p = np.concatenate([random.uniform(4.0, 125.0, 3000), np.arange(40, 1251) / 10])
+    water, ethanol = vlekit.boiling(p)
+    assert interleave(water, ethanol) == stream('boiltab', ['we'], p)
+    temperature, composition = vlekit.azeotrope(p)
+    assert interleave(temperature, composition) == stream('azeotab', ['tc'], p)
+
+
+def pair_stream(program, pairs, results):
+    """Runs a pair program over the pairs and compares each answer with the
+    library's results (a list of arrays, one per line of an answer). The
+    stream stops quietly at a pair without an answer: there the library's
+    results must be nan, and the stream goes on from the next pair."""
+    start = 0
+    while start < len(pairs):
+        flat = [v for pair in pairs[start:] for v in pair]
+        lines = stream(program, [], flat)
+        answered = len(lines) // len(results)
+        expected = [fixed6(r[i]) for i in range(start, start + answered) for r in results]
+        assert lines == expected, program
+        stop = start + answered
+        if stop < len(pairs):
+            assert all(np.isnan(r[stop]) for r in results), (program, pairs[stop])
+        start = stop + 1
+
+
+@pytest.mark.parametrize('function, program', [('bubble', 'bubblepoint'), ('dew', 'dewpoint')])
+def test_phase_points_are_what_the_programs_print(function, program):
+    random = np.random.default_rng(1313)
+    composition = np.concatenate([random.uniform(0.0, 100.0, 3000), [0.0, 100.0, 89.0]])
+    p = np.concatenate([random.uniform(1.0, 120.0, 3000), [101.325, 1.0, 120.0]])
+    temperature, other = getattr(vlekit, function)(composition, p)
+    pair_stream(program, list(zip(composition, p)), [temperature, other])
+    assert np.count_nonzero(~np.isnan(temperature)) > 2000
+
+
+@pytest.mark.parametrize('function, program', [
+    ('mol_to_mass', 'mol2mass'), ('mass_to_mol', 'mass2mol'),
+    ('mass_to_vol', 'mass2vol'), ('vol_to_mass', 'vol2mass')])
+def test_conversions_are_what_the_programs_print(function, program):
+    random = np.random.default_rng(1818)
+    x = np.concatenate([random.uniform(0.0, 100.0, 3000), [0.0, 100.0, 50.0]])
+    assert [fixed6(v) for v in getattr(vlekit, function)(x)] == stream(program, [], x)
+
+
+def test_alcoholometer_and_dilution_are_what_the_programs_print():
+    random = np.random.default_rng(1414)
+    reading = np.concatenate([random.uniform(0.0, 100.0, 2000), [0.0, 100.0, 40.0]])
+    t = np.concatenate([random.uniform(-20.0, 40.0, 2000), [-20.0, 40.0, 20.0]])
+    strength = vlekit.alcoholometer(reading, t)
+    pair_stream('alcoholometer', list(zip(reading, t)), [strength])
+    assert np.count_nonzero(~np.isnan(strength)) > 1500
+    spirit = random.uniform(0.0, 100.0, 2000)
+    target = spirit * random.uniform(0.0, 1.2, 2000)
+    water, volume = vlekit.dilute(spirit, target)
+    pair_stream('dilute', list(zip(spirit, target)), [water, volume])
+    assert np.count_nonzero(~np.isnan(water)) > 1000
+
+
+@pytest.mark.parametrize('function, outside', [
+    (vlekit.boiling, [0.999, 125.001, np.nan, -np.inf]),
+    (vlekit.azeotrope, [3.999, 125.001, np.nan]),
+    (vlekit.mol_to_mass, [-0.001, 100.001, np.nan]),
+    (vlekit.mass_to_mol, [-1e-9, 1e9, np.nan]),
+    (vlekit.mass_to_vol, [-0.001, 100.001, np.nan]),
+    (vlekit.vol_to_mass, [-0.001, 100.001, np.nan]),
+])
+def test_outside_the_range_is_nan(function, outside):
+    results = function(np.array(outside))
+    for result in results if isinstance(results, tuple) else (results,):
+        assert np.isnan(result).all()
+
+
+def test_numbers_in_numbers_out_arrays_broadcast():
+    liquid, vapour = vlekit.equilibrium(80, 101.3)
+    assert isinstance(liquid, float) and isinstance(vapour, float)
+    grid_liquid, grid_vapour = vlekit.equilibrium([[70.0], [80.0]], [101.3, 50.0, 10.0])
+    assert grid_liquid.shape == (2, 3) and grid_vapour.shape == (2, 3)
+    assert grid_liquid[1, 0] == liquid and grid_vapour[1, 0] == vapour
+    assert vlekit.mol_to_mass(np.float32(50)) == vlekit.mol_to_mass(50.0)
+    assert vlekit.mass_to_mol([]).shape == (0,)
+    assert np.isnan(vlekit.equilibrium(20, 101.3)[0])
+
+
+def test_liquid_only_grids_give_nan_vapour():
+    for data in ('liquid', 'liquid-compact'):
+        liquid, vapour = vlekit.equilibrium(80, 101.3, data=data)
+        assert liquid > 0 and np.isnan(vapour)
+
+
+def test_unknown_data_is_an_error():
+    with pytest.raises(ValueError):
+        vlekit.equilibrium(80, 101.3, data='coarse')
+
+
+def test_version_and_data_sets():
+    assert vlekit.version().count('.') == 2
+    sets = vlekit.data_sets()
+    assert {'fine', 'compact', 'liquid', 'liquid-compact', 'boiling', 'azeotrope'} <= set(sets)
+    assert all('sha256 ' in identity for identity in sets.values())
+
+
+def test_every_function_says_its_units_and_ranges():
+    ranges = {'equilibrium': ['degC', 'kPa, 1 to 120', 'mole percent'],
+              'bubble': ['degC', 'mole percent, 0 to 100', 'kPa, 1 to 120'],
+              'dew': ['degC', 'mole percent, 0 to 100', 'kPa, 1 to 120'],
+              'boiling': ['degC', 'kPa, 1 to 125'], 'azeotrope': ['degC', 'kPa, 4 to 125'],
+              'mol_to_mass': ['mole percent (0 to 100)', 'Mass percent'],
+              'mass_to_mol': ['mass percent (0 to 100)', 'Mole percent'],
+              'mass_to_vol': ['% vol at 20 degC', 'mass percent of ethanol (0 to 100)'],
+              'vol_to_mass': ['% vol at 20 degC', '(0 to 100)', 'Mass percent'],
+              'alcoholometer': ['% vol at 20 degC', '0 to 100', 'degC, -20 to 40'],
+              'dilute': ['% vol at', '0 to 100', 'litres', '0 < target < strength']}
+    for name, words in ranges.items():
+        doc = ' '.join(getattr(vlekit, name).__doc__.split())
+        for word in words:
+            assert word in doc, (name, word)
