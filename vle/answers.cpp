@@ -6,6 +6,7 @@
 #include <cstring>
 #include <limits>
 
+#include "alcoholometry.hpp"
 #include "azeotab_entry.hpp"
 #include "azeotrope_table.hpp"
 #include "boiling_point_table.hpp"
@@ -49,10 +50,6 @@ ShortNumber kilopascal(double value) { return short_number(value, 3); }
 bool within(double value, double low, double high) { return low <= value && value <= high; }
 
 // ---- Compositions -------------------------------------------------------
-
-// Mass percent and % vol at 20 °C (the alcoholometric tables), both ways.
-double volume_from_mass_percent(double) { return not_available; }
-double mass_from_volume_percent(double) { return not_available; }
 
 const char* scale_unit(Scale scale) {
     switch (scale) {
@@ -355,6 +352,73 @@ QueryOutcome answer_dew(const QueryValues& values, const QueryOptions&, Answer& 
                               point.liquid, answer, why);
 }
 
+// ---- vle alcoholometer, vle dilute ------------------------------------------
+
+constexpr FieldDef alcoholometer_fields[] = {
+    {"reading", "reading", FieldKind::composition},
+    {"temperature", "read at", FieldKind::temperature},
+    {"strength", "real strength", FieldKind::composition},
+};
+
+QueryOutcome answer_alcoholometer(const QueryValues& values, const QueryOptions&, Answer& answer,
+                                  Explanation& why) {
+    if (!composition_in_range(values.value[0], "reading", why)) return QueryOutcome::unanswered;
+    const double celsius = values.value[1].value;
+    if (!within(celsius, alcoholometer_celsius_low, alcoholometer_celsius_high)) {
+        explain(why, "temperature %s °C is outside the alcoholometric tables' range: %s to %s °C",
+                short_number(celsius, 2).text, short_number(alcoholometer_celsius_low, 2).text,
+                short_number(alcoholometer_celsius_high, 2).text);
+        return QueryOutcome::unanswered;
+    }
+    const double reading = on_scale(values.value[0], Scale::vol);
+    const double strength = alcoholometer_strength(reading, celsius);
+    if (std::isnan(strength)) {
+        explain(why,
+                "no strength from 0 to 100 %% vol reads %s %% vol at %s °C: the liquid is denser "
+                "than water or lighter than ethanol at that temperature",
+                short_number(reading, 6).text, short_number(celsius, 2).text);
+        return QueryOutcome::unanswered;
+    }
+    answer.raw[0] = strength;
+    answer.raw_count = 1;
+    composition_scales(reading, Scale::vol, answer.values[0]);
+    answer.values[1][0] = celsius;
+    composition_scales(strength, Scale::vol, answer.values[2]);
+    return QueryOutcome::answered;
+}
+
+constexpr FieldDef dilute_fields[] = {
+    {"strength", "spirit", FieldKind::composition},
+    {"target", "target", FieldKind::composition},
+    {"water", "add water", FieldKind::volume},
+    {"volume", "to make", FieldKind::volume},
+};
+
+QueryOutcome answer_dilute(const QueryValues& values, const QueryOptions&, Answer& answer,
+                           Explanation& why) {
+    if (!composition_in_range(values.value[0], "strength", why) ||
+        !composition_in_range(values.value[1], "target", why))
+        return QueryOutcome::unanswered;
+    const double strength = on_scale(values.value[0], Scale::vol);
+    const double target = on_scale(values.value[1], Scale::vol);
+    const Dilution dilution = dilute(strength, target);
+    if (std::isnan(dilution.water) || std::isnan(dilution.volume)) {
+        explain(why,
+                "water cannot bring %s %% vol to %s %% vol: the target must lie above 0 and "
+                "below the spirit's strength",
+                short_number(strength, 6).text, short_number(target, 6).text);
+        return QueryOutcome::unanswered;
+    }
+    answer.raw[0] = dilution.water;
+    answer.raw[1] = dilution.volume;
+    answer.raw_count = 2;
+    composition_scales(strength, Scale::vol, answer.values[0]);
+    composition_scales(target, Scale::vol, answer.values[1]);
+    answer.values[2][0] = dilution.water;
+    answer.values[3][0] = dilution.volume;
+    return QueryOutcome::answered;
+}
+
 }  // namespace
 
 void composition_scales(double percent, Scale scale, double (&values)[3]) {
@@ -366,16 +430,16 @@ void composition_scales(double percent, Scale scale, double (&values)[3]) {
     case Scale::mol:
         mol = percent;
         mass = mole_to_mass_percent(mol);
-        vol = volume_from_mass_percent(mass);
+        vol = mass_to_volume_percent(mass);
         break;
     case Scale::mass:
         mass = percent;
         mol = mass_to_mole_percent(mass);
-        vol = volume_from_mass_percent(mass);
+        vol = mass_to_volume_percent(mass);
         break;
     case Scale::vol:
         vol = percent;
-        mass = mass_from_volume_percent(vol);
+        mass = volume_to_mass_percent(vol);
         mol = mass_to_mole_percent(mass);
         break;
     }
@@ -403,6 +467,10 @@ const CommandDef commands[] = {
      FIELDS(azeotrope_fields), answer_azeotrope},
     {"convert", 1, {Quantity::composition, Quantity::composition}, {"composition", ""},
      FIELDS(convert_fields), answer_convert},
+    {"alcoholometer", 2, {Quantity::strength, Quantity::temperature}, {"reading", "temperature"},
+     FIELDS(alcoholometer_fields), answer_alcoholometer},
+    {"dilute", 2, {Quantity::strength, Quantity::strength}, {"strength", "target"},
+     FIELDS(dilute_fields), answer_dilute},
 };
 const std::size_t command_count = sizeof commands / sizeof commands[0];
 

@@ -13,7 +13,8 @@
 const char* const vle_description =
     "vle: ethanol-water mixtures at the boil, for people: the liquid and vapour that boil\n"
     "at a temperature and pressure, bubble and dew points, boiling points, the azeotrope,\n"
-    "and compositions on the mol, mass and volume scales.";
+    "compositions on the mol, mass and volume scales, alcoholometer readings and\n"
+    "dilution.";
 
 const char* const vle_footer =
     "Values carry optional units right after the number: temperatures in °C (or C, °C, K, F,\n"
@@ -30,8 +31,8 @@ const char* const vle_footer =
     "\n"
     "'vle help COMMAND' or 'vle COMMAND --help' tells what a command answers, from which\n"
     "data and how accurately. The small programs (vlemodel, vletab, boiltab, azeotab,\n"
-    "bubblepoint, mol2mass, ...) answer the same questions for scripts; '--format raw'\n"
-    "prints what they print.\n";
+    "bubblepoint, mol2mass, alcoholometer, ...) answer the same questions for scripts;\n"
+    "'--format raw' prints what they print.\n";
 
 namespace {
 
@@ -62,8 +63,8 @@ constexpr CommandHelp help_texts[] = {
      "  $ vle equilibrium 80 101.325\n"
      "  temperature    80.00 °C\n"
      "  pressure       101.325 kPa\n"
-     "  liquid         47.39 mol %   69.73 mass %\n"
-     "  vapour         64.72 mol %   82.43 mass %\n"
+     "  liquid         47.39 mol %   69.73 mass %   76.71 % vol\n"
+     "  vapour         64.72 mol %   82.43 mass %   87.45 % vol\n"
      "  $ vle equilibrium --data model --format raw 80 1atm\n"
      "  49.245499\n"
      "  65.509880\n"},
@@ -81,11 +82,13 @@ constexpr CommandHelp help_texts[] = {
      "\n"
      "Examples:\n"
      "  $ vle bubble 10 1atm\n"
-     "  liquid         10.00 mol %   22.13 mass %\n"
+     "  liquid         10.00 mol %   22.13 mass %   27.07 % vol\n"
      "  pressure       101.325 kPa\n"
      "  boils at       86.39 °C\n"
-     "  vapour         44.41 mol %   67.14 mass %\n"
-     "  $ vle bubble --format raw 40vol% 101.3\n"},
+     "  vapour         44.41 mol %   67.14 mass %   74.38 % vol\n"
+     "  $ vle bubble --format raw 40vol% 101.3\n"
+     "  84.022361\n"
+     "  50.891652\n"},
     {"dew", "dew temperature and liquid of a vapour at a pressure", "VAPOUR PRESSURE",
      "The temperature at which a vapour of composition VAPOUR (mole percent unless a unit\n"
      "says otherwise; 0 to 100) starts to condense under PRESSURE (kPa, 1 to 120), and the\n"
@@ -98,13 +101,13 @@ constexpr CommandHelp help_texts[] = {
      "\n"
      "Examples:\n"
      "  $ vle dew 95 101.3\n"
-     "  vapour         95.00 mol %   97.98 mass %\n"
+     "  vapour         95.00 mol %   97.98 mass %   98.75 % vol\n"
      "  pressure       101.300 kPa\n"
      "  condenses at   78.18 °C\n"
-     "  liquid         95.31 mol %   98.11 mass %\n"
+     "  liquid         95.31 mol %   98.11 mass %   98.83 % vol\n"
      "  $ vle dew --format csv 60 50kPa\n"
      "  vapour_mol_percent,vapour_mass_percent,vapour_vol_percent,pressure_kPa,temperature_C,liquid_mol_percent,liquid_mass_percent,liquid_vol_percent\n"
-     "  60.000000,79.321014,,50.000000,64.124542,30.797451,53.228358,\n"},
+     "  60.000000,79.321014,84.931083,50.000000,64.124542,30.797451,53.228358,61.140360\n"},
     {"boiling", "boiling points of pure water and pure ethanol at a pressure", "PRESSURE",
      "The temperatures at which pure water and pure ethanol boil under PRESSURE (kPa, 1 to\n"
      "125).\n"
@@ -133,22 +136,58 @@ constexpr CommandHelp help_texts[] = {
      "  $ vle azeotrope 101.325\n"
      "  pressure       101.325 kPa\n"
      "  boils at       78.15 °C\n"
-     "  ethanol        89.66 mol %   95.68 mass %\n"
+     "  ethanol        89.66 mol %   95.68 mass %   97.25 % vol\n"
      "  $ vle azeotrope --format json 760mmHg\n"
-     "  {\"pressure_kPa\":101.325014,\"temperature_C\":78.147858,\"ethanol_mol_percent\":89.659500,\"ethanol_mass_percent\":95.684615,\"ethanol_vol_percent\":null}\n"},
+     "  {\"pressure_kPa\":101.325014,\"temperature_C\":78.147858,\"ethanol_mol_percent\":89.659500,\"ethanol_mass_percent\":95.684615,\"ethanol_vol_percent\":97.254088}\n"},
     {"convert", "a composition on another scale: mol %, mass %, % vol", "COMPOSITION",
      "COMPOSITION (0 to 100, mole percent unless a unit says mass%, wt%, %vol, vol% or abv)\n"
      "on the scale --to names; the text answer shows all three scales.\n"
      "\n"
-     "Data: molar masses 46.069 and 18.01528 g/mol (mol2mass, mass2mol): exact arithmetic,\n"
-     "no measurement involved. % vol is at 20 °C.\n"
+     "Data: mol and mass by the molar masses 46.069 and 18.01528 g/mol, exact arithmetic\n"
+     "(mol2mass, mass2mol); mass and % vol at 20 °C by the International Alcoholometric\n"
+     "Tables' density formula (mass2vol, vol2mass; docs/alcoholometry.md).\n"
      "\n"
      "Examples:\n"
      "  $ vle convert --to mass 50\n"
-     "  ethanol        50.00 mol %   71.89 mass %\n"
-     "  $ vle convert --to mol --format raw 40mass%\n"
-     "  20.678986\n"},
+     "  ethanol        50.00 mol %   71.89 mass %   78.62 % vol\n"
+     "  $ vle convert --to mass --format raw 40vol%\n"
+     "  33.299643\n"},
 
+    {"alcoholometer", "real strength at 20 °C of a glass alcoholometer's reading",
+     "READING TEMPERATURE",
+     "The real strength (% vol at 20 °C) of a spirit whose glass alcoholometer reads READING\n"
+     "(% vol; 0 to 100) at TEMPERATURE (°C, -20 to 40): the reading corrected for the\n"
+     "liquid's and the glass's expansion.\n"
+     "\n"
+     "Data: the density formula of the International Alcoholometric Tables (OIML R 22), as\n"
+     "alcoholometer uses it (docs/alcoholometry.md); it reproduces every checked value of\n"
+     "the printed tables to their printed digits.\n"
+     "\n"
+     "Examples:\n"
+     "  $ vle alcoholometer 50 10\n"
+     "  reading        22.37 mol %   42.43 mass %   50.00 % vol\n"
+     "  read at        10.00 °C\n"
+     "  real strength  24.92 mol %   45.90 mass %   53.67 % vol\n"
+     "  $ vle alcoholometer --format raw 68 32F\n"
+     "  74.349918\n"},
+    {"dilute", "water to add to bring a spirit to a lower strength", "STRENGTH TARGET",
+     "The litres of water to add to one litre of spirit of STRENGTH to bring it to TARGET,\n"
+     "and the litres of mixture that result (both % vol at 20 °C unless a unit says\n"
+     "otherwise; 0 < TARGET < STRENGTH <= 100). Mixing contracts the volume: the mixture is\n"
+     "less than the sum of both.\n"
+     "\n"
+     "Data: the density formula of the International Alcoholometric Tables, as dilute uses\n"
+     "it (docs/alcoholometry.md).\n"
+     "\n"
+     "Examples:\n"
+     "  $ vle dilute 96 40\n"
+     "  spirit         85.62 mol %   93.84 mass %   96.00 % vol\n"
+     "  target         16.33 mol %   33.30 mass %   40.00 % vol\n"
+     "  add water      1.471 L per litre of spirit\n"
+     "  to make        2.400 L per litre of spirit\n"
+     "  $ vle dilute --format raw 60abv 40abv\n"
+     "  0.513877\n"
+     "  1.500000\n"},
 };
 
 }  // namespace

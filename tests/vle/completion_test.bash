@@ -26,11 +26,11 @@ expect() {
     fi
 }
 
-expect "vle " "--help --version azeotrope boiling bubble convert dew equilibrium help"
+expect "vle " "--help --version alcoholometer azeotrope boiling bubble convert dew dilute equilibrium help"
 expect "vle eq" "equilibrium"
-expect "vle a" "azeotrope"
-expect "vle d" "dew"
-expect "vle help " "azeotrope boiling bubble convert dew equilibrium help"
+expect "vle a" "alcoholometer azeotrope"
+expect "vle d" "dew dilute"
+expect "vle help " "alcoholometer azeotrope boiling bubble convert dew dilute equilibrium help"
 expect "vle help b" "boiling bubble"
 expect "vle equilibrium --" "--data --format --help"
 expect "vle convert --" "--format --help --to"
@@ -51,7 +51,8 @@ expect "vle equilibrium -5" "-5C -5F -5K -5°C -5°F"
 expect "vle equilibrium abc" ""
 expect "vle bubble 40" "40%vol 40abv 40mass% 40mol% 40vol% 40wt%"
 expect "vle dew 40mol% 1" "1Pa 1atm 1bar 1hPa 1kPa 1mbar 1mmHg 1psi 1torr"
-
+expect "vle alcoholometer 50 1" "1C 1F 1K 1°C 1°F"
+expect "vle dilute 96 4" "4% 4%vol 4abv 4mass% 4mol% 4vol% 4wt%"
 
 # compgen runs the function as completion does.
 words=$(COMP_WORDS=(vle bo); COMP_CWORD=1; compgen -F _vle 2>/dev/null | tr '\n' ' ')

@@ -19,6 +19,7 @@
 #ifdef VLE_EDITION
 #include "vletab_edition.hpp"
 #else
+#include "alcohol_programs.hpp"
 #include "azeotab_entry.hpp"
 #include "boiltab_entry.hpp"
 #include "converters.hpp"
@@ -160,6 +161,16 @@ TEST(VLE_SUITE, ConvertToMolAsMass2mol) {
                      percent, {"mass%"});
 }
 
+TEST(VLE_SUITE, ConvertToVolAsMass2vol) {
+    expect_agreement(mass2vol_run, {"mass2vol"}, {"vle", "convert", "--to", "vol", "--format", "raw"},
+                     percent, {"mass%"});
+}
+
+TEST(VLE_SUITE, ConvertToMassAsVol2mass) {
+    expect_agreement(vol2mass_run, {"vol2mass"},
+                     {"vle", "convert", "--to", "mass", "--format", "raw"}, percent, {"%vol"});
+}
+
 std::vector<std::string> composition_pressure(std::mt19937_64& random) {
     return {typed(random, uniform(random, -5.0, 105.0)), typed(random, uniform(random, 0.5, 125.0))};
 }
@@ -172,6 +183,24 @@ TEST(VLE_SUITE, BubbleAsBubblepoint) {
 TEST(VLE_SUITE, DewAsDewpoint) {
     expect_agreement(dewpoint_run, {"dewpoint"}, {"vle", "dew", "--format", "raw"},
                      composition_pressure);
+}
+
+std::vector<std::string> reading_temperature(std::mt19937_64& random) {
+    return {typed(random, uniform(random, -5.0, 105.0)), typed(random, uniform(random, -25.0, 45.0))};
+}
+
+TEST(VLE_SUITE, AlcoholometerAsAlcoholometer) {
+    expect_agreement(alcoholometer_run, {"alcoholometer"},
+                     {"vle", "alcoholometer", "--format", "raw"}, reading_temperature);
+}
+
+std::vector<std::string> strength_target(std::mt19937_64& random) {
+    const double strength = uniform(random, -5.0, 105.0);
+    return {typed(random, strength), typed(random, uniform(random, -5.0, strength + 5.0))};
+}
+
+TEST(VLE_SUITE, DiluteAsDilute) {
+    expect_agreement(dilute_run, {"dilute"}, {"vle", "dilute", "--format", "raw"}, strength_target);
 }
 
 #endif

@@ -3,7 +3,7 @@
 # "101.3atm", ...). Installed as share/bash-completion/completions/vle.
 
 # The commands and, for each, its options and the quantities of its values.
-_vle_commands="equilibrium bubble dew boiling azeotrope convert help"
+_vle_commands="equilibrium bubble dew boiling azeotrope convert alcoholometer dilute help"
 
 _vle_options() {
     case $1 in
@@ -18,6 +18,8 @@ _vle_quantities() {
     case $1 in
         equilibrium) echo "temperature pressure" ;;
         bubble | dew) echo "composition pressure" ;;
+        alcoholometer) echo "strength temperature" ;;
+        dilute) echo "strength strength" ;;
         boiling | azeotrope) echo "pressure" ;;
         convert) echo "composition" ;;
     esac
@@ -28,6 +30,7 @@ _vle_units() {
         temperature) echo "C °C K F °F" ;;
         pressure) echo "kPa Pa hPa mbar bar atm mmHg torr psi" ;;
         composition) echo "mol% mass% wt% %vol vol% abv" ;;
+        strength) echo "%vol vol% abv % mass% wt% mol%" ;;
     esac
 }
 

@@ -1,7 +1,7 @@
 # fish completion for vle: commands, options and their values, and units.
 # Installed as share/fish/vendor_completions.d/vle.fish.
 
-set -l vle_commands equilibrium bubble dew boiling azeotrope convert help
+set -l vle_commands equilibrium bubble dew boiling azeotrope convert alcoholometer dilute help
 complete -c vle -f
 complete -c vle -n "not __fish_seen_subcommand_from $vle_commands" -l help -d 'the help of vle'
 complete -c vle -n "not __fish_seen_subcommand_from $vle_commands" -l version -d 'version and data sets'
@@ -11,10 +11,12 @@ complete -c vle -n "not __fish_seen_subcommand_from $vle_commands" -a dew -d 'de
 complete -c vle -n "not __fish_seen_subcommand_from $vle_commands" -a boiling -d 'boiling points of water and ethanol'
 complete -c vle -n "not __fish_seen_subcommand_from $vle_commands" -a azeotrope -d 'the azeotrope at a pressure'
 complete -c vle -n "not __fish_seen_subcommand_from $vle_commands" -a convert -d 'a composition on another scale'
+complete -c vle -n "not __fish_seen_subcommand_from $vle_commands" -a alcoholometer -d 'real strength of a reading'
+complete -c vle -n "not __fish_seen_subcommand_from $vle_commands" -a dilute -d 'water to add to a spirit'
 complete -c vle -n "not __fish_seen_subcommand_from $vle_commands" -a help -d 'what a command answers'
 complete -c vle -n "__fish_seen_subcommand_from help" -a "$vle_commands"
-complete -c vle -n "__fish_seen_subcommand_from equilibrium bubble dew boiling azeotrope convert" -l help -d 'the help of the command'
-complete -c vle -n "__fish_seen_subcommand_from equilibrium bubble dew boiling azeotrope convert" -l format -x -a 'text csv json raw' -d 'output format'
+complete -c vle -n "__fish_seen_subcommand_from equilibrium bubble dew boiling azeotrope convert alcoholometer dilute" -l help -d 'the help of the command'
+complete -c vle -n "__fish_seen_subcommand_from equilibrium bubble dew boiling azeotrope convert alcoholometer dilute" -l format -x -a 'text csv json raw' -d 'output format'
 complete -c vle -n "__fish_seen_subcommand_from equilibrium" -l data -x -a 'fine compact liquid liquid-compact model' -d 'the data that answers'
 complete -c vle -n "__fish_seen_subcommand_from convert" -l to -x -a 'mol mass vol' -d 'the scale to convert to'
 
@@ -31,3 +33,5 @@ complete -c vle -n "__fish_seen_subcommand_from equilibrium" -a "(__vle_units C 
 complete -c vle -n "__fish_seen_subcommand_from boiling azeotrope" -a "(__vle_units kPa Pa hPa mbar bar atm mmHg torr psi)"
 complete -c vle -n "__fish_seen_subcommand_from convert bubble dew" -a "(__vle_units mol% mass% wt% %vol vol% abv)"
 complete -c vle -n "__fish_seen_subcommand_from bubble dew" -a "(__vle_units kPa Pa hPa mbar bar atm mmHg torr psi)"
+complete -c vle -n "__fish_seen_subcommand_from alcoholometer dilute" -a "(__vle_units %vol vol% abv % mass% wt% mol%)"
+complete -c vle -n "__fish_seen_subcommand_from alcoholometer" -a "(__vle_units C °C K F °F)"
