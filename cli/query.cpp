@@ -14,8 +14,7 @@ int run_temperature_pressure_query(int argc, char** argv, const ProgramIo& io,
     const NumberRead pressure = read_number_operand(argv[2]);
     // An operand without a number is a query without an answer.
     if (!temperature.ok || !pressure.ok) return 1;
-    if (!answer(static_cast<float>(temperature.value), static_cast<float>(pressure.value), out,
-                context))
+    if (!answer(nearest_single(temperature.value), nearest_single(pressure.value), out, context))
         return 1;
     return finish_run(out, io.err_fd, name, 0);
 }

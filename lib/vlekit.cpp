@@ -13,6 +13,7 @@
 #include "composition.hpp"
 #include "edition_grids.hpp"
 #include "equilibrium_lookup.hpp"
+#include "nearest_single.hpp"
 #include "phase_points.hpp"
 #include "vle_model.hpp"
 
@@ -52,20 +53,6 @@ struct SingleQuery {
     float temperature;
     float pressure;
 };
-
-// The nearest single, rounding to even, as the programs' conversion does;
-// written out beyond the largest single, where the conversion itself would
-// be undefined: up to half a unit in the last place above it the largest
-// single, from there on an infinity.
-float nearest_single(double value) {
-    constexpr double largest = std::numeric_limits<float>::max();
-    constexpr double halfway_to_infinity = 0x1.ffffffp127;
-    constexpr float infinity = std::numeric_limits<float>::infinity();
-    if (value > largest) return value >= halfway_to_infinity ? infinity : static_cast<float>(largest);
-    if (value < -largest)
-        return value <= -halfway_to_infinity ? -infinity : -static_cast<float>(largest);
-    return static_cast<float>(value);
-}
 
 SingleQuery as_singles(double temperature, double pressure) {
     return {nearest_single(temperature), nearest_single(pressure)};

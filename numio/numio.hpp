@@ -15,6 +15,8 @@
 #include <cstddef>
 #include <cstdint>
 
+#include "nearest_single.hpp"
+
 // Result of one read: `ok` is false when no number could be read.
 struct NumberRead {
     bool ok;

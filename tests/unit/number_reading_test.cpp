@@ -284,3 +284,35 @@ TEST(NumberReading, BufferedReadDeclinesWithoutConsuming) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(NearestSingle, RoundsEveryDoubleIncludingBeyondTheLargestSingle) {
+    constexpr float largest = std::numeric_limits<float>::max();
+    constexpr float infinity = std::numeric_limits<float>::infinity();
+    const struct {
+        double value;
+        float expected;
+    } cases[] = {
+        {0.1, 0.1f},
+        {-0.0, -0.0f},
+        {101.325, 101.325f},
+        {0x1.000001p0, 1.0f},           // halfway, ties to even: down
+        {0x1.000003p0, 0x1.000004p0f},  // halfway, ties to even: up
+        {static_cast<double>(largest), largest},
+        {0x1.fffffefffffffp127, largest},  // just below halfway to the next power of two
+        {0x1.ffffffp127, infinity},        // exactly halfway: ties to even, the infinity
+        {1e300, infinity},
+        {-0x1.fffffefffffffp127, -largest},
+        {-1e300, -infinity},
+        {std::numeric_limits<double>::infinity(), infinity},
+    };
+    for (const auto& c : cases) {
+        const float got = nearest_single(c.value);
+        EXPECT_EQ(got, c.expected) << c.value;
+        EXPECT_EQ(std::signbit(got), std::signbit(c.expected)) << c.value;
+    }
+    EXPECT_TRUE(std::isnan(nearest_single(std::numeric_limits<double>::quiet_NaN())));
+}
+
+}  // namespace
