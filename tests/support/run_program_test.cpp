@@ -37,8 +37,10 @@ TEST(RunProgram, KillsAChildThatOutlivesItsTimeLimit) {
 TEST(RunProgram, LimitsTheChildsAddressSpace) {
     RunOptions options;
     options.input = "50\n";
+#ifndef VLEKIT_SANITIZED
     options.address_space_limit = 16L << 20;
     EXPECT_EQ(run_program("mol2mass", {}, options).out, "71.888145\n");
+#endif
     // Far too little for any program to start: the limit is really applied.
     options.address_space_limit = 64L << 10;
     const ProgramRun starved = run_program("mol2mass", {}, options);
