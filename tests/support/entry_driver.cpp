@@ -15,16 +15,13 @@
 #include <vector>
 
 #include DRIVER_ENTRY_HEADER
+#include "fd_text.hpp"
 
 namespace {
 
 // Everything written to `fd` since the last call; empties it.
 std::string take(int fd) {
-    std::string text;
-    lseek(fd, 0, SEEK_SET);
-    char buffer[4096];
-    ssize_t got;
-    while ((got = read(fd, buffer, sizeof buffer)) > 0) text.append(buffer, static_cast<std::size_t>(got));
+    std::string text = read_from_start(fd);
     if (ftruncate(fd, 0) != 0) text += "<ftruncate failed>";
     lseek(fd, 0, SEEK_SET);
     return text;

@@ -8,6 +8,7 @@
 
 #include <gtest/gtest.h>
 
+#include "../support/fd_text.hpp"
 #include "value_stream.hpp"
 
 namespace {
@@ -31,15 +32,6 @@ int temporary_file(const std::string& text) {
     return fd;
 }
 
-std::string read_all(int fd) {
-    lseek(fd, 0, SEEK_SET);
-    std::string text;
-    char chunk[4096];
-    ssize_t n;
-    while ((n = read(fd, chunk, sizeof chunk)) > 0) text.append(chunk, static_cast<std::size_t>(n));
-    return text;
-}
-
 // Runs the pair stream over `operands`, or over `input` on standard input when
 // there are none; returns what it wrote.
 std::string run_pairs(std::vector<std::string> operands, const std::string& input) {
@@ -53,7 +45,7 @@ std::string run_pairs(std::vector<std::string> operands, const std::string& inpu
     run_pair_stream(static_cast<int>(values.size()), values.data(), percent, pressure, echo_pair,
                     nullptr, io, out);
     EXPECT_TRUE(output_flush(out));
-    const std::string written = read_all(out_fd);
+    const std::string written = read_from_start(out_fd);
     close(in_fd);
     close(out_fd);
     return written;

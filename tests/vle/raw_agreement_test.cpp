@@ -15,6 +15,7 @@
 #include <gtest/gtest.h>
 
 #include "boiling_point_table.hpp"
+#include "../support/fd_text.hpp"
 #include "vle_entry.hpp"
 #ifdef VLE_EDITION
 #include "vletab_edition.hpp"
@@ -36,15 +37,6 @@ struct Outcome {
     int status;
 };
 
-std::string read_all(int fd) {
-    std::string text;
-    lseek(fd, 0, SEEK_SET);
-    char buffer[4096];
-    ssize_t n;
-    while ((n = read(fd, buffer, sizeof buffer)) > 0) text.append(buffer, static_cast<std::size_t>(n));
-    return text;
-}
-
 Outcome run(Entry entry, std::vector<std::string> words) {
     const int out = memfd_create("out", 0);
     const int err = memfd_create("err", 0);
@@ -52,7 +44,7 @@ Outcome run(Entry entry, std::vector<std::string> words) {
     for (std::string& word : words) argv.push_back(word.data());
     argv.push_back(nullptr);
     const int status = entry(static_cast<int>(words.size()), argv.data(), ProgramIo{-1, out, err});
-    Outcome outcome{read_all(out), status};
+    Outcome outcome{read_from_start(out), status};
     close(out);
     close(err);
     return outcome;
