@@ -3,8 +3,11 @@
 # writes maintainer scripts that call ldconfig, which the package's ldconfig
 # trigger makes needless. So the package is unpacked, the field added to its
 # control file, the scripts removed, and the package built again by dpkg-deb,
-# which keeps it reproducible (SOURCE_DATE_EPOCH sets its times).
-if(NOT CPACK_GENERATOR STREQUAL "DEB" OR NOT (CPACK_VLEKIT_BUILT_USING OR CPACK_VLEKIT_LIBRARY))
+# which keeps it reproducible (SOURCE_DATE_EPOCH sets its times). CPack leaves
+# its package uncompressed (CPACK_DEBIAN_COMPRESSION_TYPE none): dpkg-deb
+# compresses it here, once, with gzip's default level; level 9 makes a package
+# 0.5 % smaller in five times the time.
+if(NOT CPACK_GENERATOR STREQUAL "DEB")
   return()
 endif()
 foreach(package IN LISTS CPACK_PACKAGE_FILES)
@@ -22,7 +25,7 @@ foreach(package IN LISTS CPACK_PACKAGE_FILES)
   if(CPACK_VLEKIT_LIBRARY)
     file(REMOVE "${tree}/DEBIAN/postinst" "${tree}/DEBIAN/postrm")
   endif()
-  execute_process(COMMAND "${CPACK_VLEKIT_DPKG_DEB}" --root-owner-group -Zgzip -z9
+  execute_process(COMMAND "${CPACK_VLEKIT_DPKG_DEB}" --root-owner-group -Zgzip -z6
                           --build "${tree}" "${package}"
                   OUTPUT_QUIET COMMAND_ERROR_IS_FATAL ANY)
   file(REMOVE_RECURSE "${tree}")

@@ -81,6 +81,8 @@ set(CPACK_DEBIAN_PACKAGE_SECTION science)
 set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 # vlekit_<version>_<architecture>.deb
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
+# Compressed once, when the package is built again with its Built-Using field.
+set(CPACK_DEBIAN_COMPRESSION_TYPE none)
 # Statically linked programs need no shared library, so the package depends on
 # nothing; otherwise dpkg-shlibdeps works out the libraries' packages.
 if(VLEKIT_STATIC)

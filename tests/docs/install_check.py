@@ -2,19 +2,21 @@
 
   install --cmake CMAKE --build DIR --source DIR --programs NAME,NAME
           installs the build into a fresh prefix and checks the layout;
-  package --cpack CPACK --dpkg-deb DPKG_DEB --build DIR --source DIR
-          --programs NAME,NAME --version V --linking static|shared
+  make --cpack CPACK --build DIR --made FOLDER
+          builds the Debian package with CPack into FOLDER (emptied first), for
+          the checks below to share: making it takes seconds;
+  package --cpack CPACK --dpkg-deb DPKG_DEB --build DIR --made FOLDER
+          --source DIR --programs NAME,NAME --version V --linking static|shared
           [--cxx COMPILER] [--homepage URL]
-          builds the Debian package with CPack into a fresh folder, checks its
-          control fields and its contents (dpkg-deb -c), unpacks it and checks
-          the unpacked tree the same way; also that no package is made without
-          a proper maintainer;
-  reproducible --cpack CPACK --build DIR
-          builds the package twice, with SOURCE_DATE_EPOCH set, and checks that
-          the two files are the same byte for byte;
-  lintian --cpack CPACK --build DIR --lintian LINTIAN
-          builds the package and runs lintian on it: no error and no warning
-          (exit status 77, a skip, when lintian is missing).
+          checks the package in FOLDER: its control fields and its contents
+          (dpkg-deb -c), then unpacks it and checks the unpacked tree the same
+          way; also that no package is made without a proper maintainer;
+  reproducible --cpack CPACK --build DIR --made FOLDER
+          builds the package once more, with the same SOURCE_DATE_EPOCH, and
+          checks that it is the one in FOLDER byte for byte;
+  lintian --build DIR --made FOLDER --lintian LINTIAN
+          runs lintian on the package in FOLDER: no error and no warning (exit
+          status 77, a skip, when lintian is missing).
 
 The packages are made for a maintainer of the tests' own, as the build tree
 may have none.
@@ -35,6 +37,7 @@ import glob
 import gzip
 import os
 import re
+import shutil
 import stat
 import subprocess
 import sys
@@ -292,6 +295,26 @@ def one_package(cpack, build, folder):
     return debs[0]
 
 
+def made_package(folder):
+    """The one package in folder, as the make command left it, or None (said why)."""
+    debs = sorted(glob.glob(os.path.join(folder, '*.deb')))
+    if len(debs) != 1:
+        print('%s holds %s, not the one package that the make command leaves there'
+              % (folder, [os.path.basename(d) for d in debs]))
+        return None
+    return debs[0]
+
+
+def make(args):
+    shutil.rmtree(args.made, ignore_errors=True)
+    os.makedirs(args.made)
+    deb = one_package(args.cpack, args.build, args.made)
+    if deb is None:
+        return 1
+    print('made %s' % deb)
+    return 0
+
+
 def maintainer_problems(args):
     """No package without a maintainer, or with one that has no mail domain."""
     problems = []
@@ -324,10 +347,10 @@ def built_using(dpkg_query, compiler):
 def package(args):
     programs = args.programs.split(',')
     problems = maintainer_problems(args)
+    deb = made_package(args.made)
+    if deb is None:
+        return 1
     with tempfile.TemporaryDirectory() as work:
-        deb = one_package(args.cpack, args.build, work)
-        if deb is None:
-            return 1
         architecture = subprocess.run(['dpkg', '--print-architecture'], capture_output=True,
                                       text=True, check=True).stdout.strip()
         name = 'vlekit_%s_%s.deb' % (args.version, architecture)
@@ -462,8 +485,8 @@ def debian_files_problems(root, args):
 
 def reproducible(args):
     """Two packages of the same build, made one after the other."""
-    with tempfile.TemporaryDirectory() as first, tempfile.TemporaryDirectory() as second:
-        debs = [one_package(args.cpack, args.build, first), one_package(args.cpack, args.build, second)]
+    with tempfile.TemporaryDirectory() as second:
+        debs = [made_package(args.made), one_package(args.cpack, args.build, second)]
         if None in debs:
             return 1
         with open(debs[0], 'rb') as a, open(debs[1], 'rb') as b:
@@ -481,12 +504,11 @@ def lintian(args):
     if not args.lintian:
         print('lintian is missing (Debian package lintian): skipped')
         return 77
-    with tempfile.TemporaryDirectory() as work:
-        deb = one_package(args.cpack, args.build, work)
-        if deb is None:
-            return 1
-        done = subprocess.run([args.lintian, '--fail-on', 'error,warning', '--info',
-                               '--pedantic', deb], capture_output=True, text=True, check=False)
+    deb = made_package(args.made)
+    if deb is None:
+        return 1
+    done = subprocess.run([args.lintian, '--fail-on', 'error,warning', '--info',
+                           '--pedantic', deb], capture_output=True, text=True, check=False)
     print(done.stdout + done.stderr)
     print('lintian ended with status %d' % done.returncode)
     return 0 if done.returncode == 0 else 1
@@ -511,14 +533,19 @@ def main():
         sub.add_argument('--folder-free', action='store_true')
         sub.add_argument('--library', metavar='LIBDIR',
                          help='libvlekit is part of the build, its library folder LIBDIR')
+    m = commands.add_parser('make')
+    m.set_defaults(run=make)
     r = commands.add_parser('reproducible')
     r.set_defaults(run=reproducible)
     s = commands.add_parser('lintian')
     s.add_argument('--lintian', default='')
     s.set_defaults(run=lintian)
-    for sub in (q, r, s):
+    for sub in (m, q, r):
         sub.add_argument('--cpack', required=True)
-    for sub in (p, q, r, s):
+    for sub in (m, q, r, s):
+        sub.add_argument('--made', required=True, metavar='FOLDER',
+                         help='the folder of the package that the make command made')
+    for sub in (p, m, q, r, s):
         sub.add_argument('--build', required=True)
     args = parser.parse_args()
     return args.run(args)
