@@ -29,16 +29,19 @@ def read_coefficients():
 
 
 K = read_coefficients()
-TERMS_C = [(i, k) for i, m in zip(range(1, 6), (11, 10, 9, 4, 2)) for k in range(1, m + 1)]
+# Each term as (coefficient, power of p, power of t - 20), looked up once.
+TERMS = ([(K['A%d' % k], k - 1, 0) for k in range(1, 13)]
+         + [(K['B%d' % k], 0, k) for k in range(1, 7)]
+         + [(K['C%d,%d' % (i, k)], k, i)
+            for i, m in zip(range(1, 6), (11, 10, 9, 4, 2)) for k in range(1, m + 1)])
 
 
 def density(p, t):
     """rho(p, t) = A1 + sum A_k p^(k-1) + sum B_k (t-20)^k + sum C_ik p^k (t-20)^i."""
     d = t - 20.0
-    terms = [K['A%d' % k] * p ** (k - 1) for k in range(1, 13)]
-    terms += [K['B%d' % k] * d ** k for k in range(1, 7)]
-    terms += [K['C%d,%d' % (i, k)] * p ** k * d ** i for i, k in TERMS_C]
-    return math.fsum(terms)
+    p_powers = [p ** j for j in range(12)]
+    d_powers = [d ** i for i in range(7)]
+    return math.fsum([c * p_powers[j] * d_powers[i] for c, j, i in TERMS])
 
 
 ETHANOL_20 = density(1.0, 20.0)
@@ -152,11 +155,11 @@ def main():
 
     pairs, answers = [], []
     while len(pairs) < count // 3:
-        reading, t = rng.uniform(0, 100), rng.uniform(-20, 40)
-        real = alcoholometer(reading, t)
+        reading, t = '%.6f' % rng.uniform(0, 100), '%.4f' % rng.uniform(-20, 40)
+        real = alcoholometer(float(reading), float(t))
         if real is not None:
-            pairs.append('%.6f %.4f' % (reading, t))
-            answers.append([alcoholometer(float('%.6f' % reading), float('%.4f' % t))])
+            pairs.append(reading + ' ' + t)
+            answers.append([real])
     failures += compare(bin_dir, 'alcoholometer', pairs, answers)
 
     pairs, answers = [], []
