@@ -4,6 +4,7 @@ program's line; no answer and out of range give nan. Run by pytest with the
 module on PYTHONPATH and VLEKIT_BIN_DIR naming the built programs."""
 import os
 import subprocess
+import sys
 from decimal import Decimal, ROUND_HALF_UP
 
 import numpy as np
@@ -11,9 +12,14 @@ import pytest
 
 import vlekit
 
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), '..', 'reference'))
+from common import EntryDriver  # noqa: E402  pylint: disable=wrong-import-position
+
 BIN = os.environ.get('VLEKIT_BIN_DIR', '')
-# One process per query for the equilibrium programs.
+# Queries per equilibrium program, each a call of its entry point
+# (entry_driver_<program>, beside the programs).
 QUERIES = int(os.environ.get('VLEKIT_QUERIES', '300'))
+DRIVERS = {}
 
 
 def fixed6(value):
@@ -24,9 +30,10 @@ def fixed6(value):
 
 
 def run(program, *operands):
-    done = subprocess.run([os.path.join(BIN, program)] + [repr(float(x)) for x in operands],
-                          capture_output=True, check=False)
-    return done.returncode, done.stdout.decode().split()
+    if program not in DRIVERS:
+        DRIVERS[program] = EntryDriver(BIN, program)
+    out, status = DRIVERS[program].run([repr(float(x)) for x in operands])
+    return status, out.split()
 
 
 EDITIONS = {'fine': 'vletab', 'compact': 'vletab-compact', 'liquid': 'vletab-liquid',
@@ -74,18 +81,19 @@ def test_boiling_and_azeotrope_are_what_the_programs_print():
 def pair_stream(program, pairs, results):
     """Runs a pair program over the pairs and compares each answer with the
     library's results (a list of arrays, one per line of an answer). The
-    stream stops quietly at a pair without an answer: there the library's
-    results must be nan, and the stream goes on from the next pair."""
+    program stops quietly at a pair without an answer, where the library's
+    results must be nan: so each run takes the pairs up to the library's next
+    nan, as operands, and must answer all but that last one."""
     start = 0
     while start < len(pairs):
-        flat = [v for pair in pairs[start:] for v in pair]
-        lines = stream(program, [], flat)
-        answered = len(lines) // len(results)
-        expected = [fixed6(r[i]) for i in range(start, start + answered) for r in results]
-        assert lines == expected, program
-        stop = start + answered
+        stop = start
+        while stop < len(pairs) and not np.isnan(results[0][stop]):
+            stop += 1
         if stop < len(pairs):
             assert all(np.isnan(r[stop]) for r in results), (program, pairs[stop])
+        status, lines = run(program, *[v for pair in pairs[start:stop + 1] for v in pair])
+        expected = [fixed6(r[i]) for i in range(start, stop) for r in results]
+        assert status == 0 and lines == expected, (program, pairs[start:stop + 1][-1:])
         start = stop + 1
 
 
