@@ -4,7 +4,8 @@ alone), and that the README shows each of them.
 
     diagrams_check.py SCRIPT BIN_DIR README GNUPLOT
 
-Exit status 77 (skipped) when there is no gnuplot."""
+The programs are asked through their entry drivers (make-diagrams
+--entry-drivers). Exit status 77 (skipped) when there is no gnuplot."""
 import os
 import subprocess
 import sys
@@ -43,7 +44,8 @@ def main():
         readme_text = f.read()
     problems = []
     with tempfile.TemporaryDirectory() as out_dir:
-        done = subprocess.run([sys.executable, script, '--gnuplot', gnuplot, bin_dir, out_dir],
+        done = subprocess.run([sys.executable, script, '--gnuplot', gnuplot, '--entry-drivers',
+                               bin_dir, out_dir],
                               capture_output=True, text=True, check=False)
         sys.stdout.write(done.stdout + done.stderr)
         if done.returncode != 0:
