@@ -14,7 +14,7 @@
   reproducible --cpack CPACK --build DIR --made FOLDER
           builds the package once more, with the same SOURCE_DATE_EPOCH, and
           checks that it is the one in FOLDER byte for byte;
-  lintian --build DIR --made FOLDER --lintian LINTIAN
+  lintian --made FOLDER --lintian LINTIAN
           runs lintian on the package in FOLDER: no error and no warning (exit
           status 77, a skip, when lintian is missing).
 
@@ -545,7 +545,7 @@ def main():
     for sub in (m, q, r, s):
         sub.add_argument('--made', required=True, metavar='FOLDER',
                          help='the folder of the package that the make command made')
-    for sub in (p, m, q, r, s):
+    for sub in (p, m, q, r):
         sub.add_argument('--build', required=True)
     args = parser.parse_args()
     return args.run(args)
