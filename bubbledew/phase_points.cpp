@@ -177,6 +177,10 @@ bool answerable(double composition, double pressure) {
 
 }  // namespace
 
+static_assert(fine_column_count == column_count);
+
+double fine_column_liquid(int column) { return column_liquids[static_cast<std::size_t>(column)]; }
+
 int fine_row_at_or_below(float pressure) {
     const auto& index = fine_grid.pressure_index;
     // The index steps by 0.1 kPa: start from the row that step gives (a NaN

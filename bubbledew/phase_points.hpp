@@ -26,6 +26,12 @@ constexpr double phase_point_pressure_high = 120.0;
 BubblePoint bubble_point(double liquid, double pressure);
 DewPoint dew_point(double vapour, double pressure);
 
+// The fine grid's columns: their liquids (ethanol mol %, rising from 0 to
+// 100), between which both answers at a pressure are linear in the
+// composition along each row.
+constexpr int fine_column_count = 43;
+double fine_column_liquid(int column);
+
 // The row of vletab's fine grid at or below `pressure` (kPa, in single
 // precision, 1.0 to 120.0): the last entry of its pressure index not above
 // the pressure, the row vletab's lookup reads first.

@@ -1,0 +1,58 @@
+// The fine grid as a phase data set: bubble and dew points read from the
+// liquid's and the vapour's side, the boiling liquid looked up as vletab
+// does, the pure components' boiling points and the azeotrope from the
+// pressure-step tables of boiltab and azeotab.
+#include "fine_phase_data.hpp"
+
+#include <limits>
+
+#include "azeotrope_table.hpp"
+#include "boiling_point_table.hpp"
+#include "edition_grids.hpp"
+#include "equilibrium_lookup.hpp"
+
+namespace {
+
+constexpr double not_a_number = std::numeric_limits<double>::quiet_NaN();
+
+bool within(double value, double low, double high) { return low <= value && value <= high; }
+
+// Single precision, as vletab reads its operands.
+BoilingLiquids fine_equilibrium(double temperature, double pressure) {
+    const EquilibriumResult result =
+        lookup_equilibrium(fine_grid, static_cast<float>(temperature), static_cast<float>(pressure));
+    if (!(result.liquid >= 0.0f)) return {0, {}};
+    return {1, {{static_cast<double>(result.liquid), static_cast<double>(result.vapour)}}};
+}
+
+BoilingPoints fine_boiling(double pressure) {
+    if (!within(pressure, boiling_point_pressure_low, boiling_point_pressure_high))
+        return {not_a_number, not_a_number};
+    const PressureRow row = value_at_pressure(boiling_point_table, pressure);
+    return {static_cast<double>(row.col1), static_cast<double>(row.col0)};
+}
+
+AzeotropePoint fine_azeotrope(double pressure) {
+    if (!within(pressure, azeotrope_pressure_low, azeotrope_pressure_high))
+        return {not_a_number, not_a_number};
+    const PressureRow row = value_at_pressure(azeotrope_table, pressure);
+    return {static_cast<double>(row.col0), static_cast<double>(row.col1)};
+}
+
+// Every column of the grid: the bubble point is linear in the liquid between
+// neighbouring columns on each row, and so on the blend of two rows.
+int fine_curve_nodes(double, double* liquids, int capacity) {
+    int count = 0;
+    for (; count < fine_column_count && count < capacity; ++count)
+        liquids[count] = fine_column_liquid(count);
+    return count;
+}
+
+}  // namespace
+
+const PhaseData fine_phase_data = {
+    "fine",           "the fine grid (vletab)", phase_point_pressure_low,
+    phase_point_pressure_high, bubble_point,    dew_point,
+    fine_equilibrium, fine_boiling,             fine_azeotrope,
+    fine_curve_nodes,
+};

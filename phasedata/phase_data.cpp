@@ -1,0 +1,14 @@
+#include "phase_data.hpp"
+
+#include <iterator>
+
+#include "fine_phase_data.hpp"
+
+const PhaseData* const phase_data_sets[] = {&fine_phase_data};
+const int phase_data_set_count = static_cast<int>(std::size(phase_data_sets));
+
+const PhaseData* find_phase_data(std::string_view name) {
+    for (const PhaseData* data : phase_data_sets)
+        if (name == data->name) return data;
+    return nullptr;
+}

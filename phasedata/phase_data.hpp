@@ -1,0 +1,62 @@
+// One interface for a data set that answers, at a pressure, the liquid that
+// boils at a temperature and its vapour, bubble and dew points, the pure
+// components' boiling points and the azeotrope. The processes (column, still),
+// vle's --data, the library and the page take any data set through it alike.
+#pragma once
+
+#include <string_view>
+
+#include "phase_points.hpp"  // BubblePoint, DewPoint
+
+// Boiling temperatures (°C) of pure water and pure ethanol.
+struct BoilingPoints {
+    double water;
+    double ethanol;
+};
+
+// The azeotrope: its boiling temperature (°C) and ethanol mol %.
+struct AzeotropePoint {
+    double temperature;
+    double ethanol;
+};
+
+// A liquid that boils at a temperature and pressure, and its vapour (ethanol
+// mol %; the vapour NaN where the data set holds none).
+struct BoilingLiquid {
+    double liquid;
+    double vapour;
+};
+
+// Every liquid that boils at a temperature and pressure: none, one, or two
+// (on either side of the azeotrope), the water-rich one first.
+struct BoilingLiquids {
+    int count;
+    BoilingLiquid liquids[2];
+};
+
+// Every answer is NaN (count 0) outside the data set's range or where it has
+// none. Compositions in ethanol mol % (0 to 100), temperatures in °C,
+// pressures in kPa.
+struct PhaseData {
+    const char* name;         // as `--data` takes it: "fine", "reference"
+    const char* description;  // for people: "the fine grid (vletab)"
+    double pressure_low;      // the bubble and dew points' pressures, both inclusive
+    double pressure_high;
+    BubblePoint (*bubble)(double liquid, double pressure);
+    DewPoint (*dew)(double vapour, double pressure);
+    BoilingLiquids (*equilibrium)(double temperature, double pressure);
+    BoilingPoints (*boiling)(double pressure);
+    AzeotropePoint (*azeotrope)(double pressure);
+    // The liquids (rising, 0 and 100 included) between which the bubble
+    // point at `pressure` is linear in the liquid, at most `capacity` of
+    // them; 0 for a data set whose curve is smooth.
+    int (*curve_nodes)(double pressure, double* liquids, int capacity);
+};
+
+// The data sets that answer bubble and dew points over the whole composition
+// range, the default first.
+extern const PhaseData* const phase_data_sets[];
+extern const int phase_data_set_count;
+
+// The data set of that name, or null.
+const PhaseData* find_phase_data(std::string_view name);

@@ -1,0 +1,78 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "equilibrium_curve.hpp"
+#include "phase_data.hpp"
+
+namespace {
+
+TEST(PhaseData, EveryDataSetIsFoundByItsName) {
+    ASSERT_GT(phase_data_set_count, 0);
+    EXPECT_STREQ(phase_data_sets[0]->name, "fine");  // the default
+    for (int i = 0; i < phase_data_set_count; ++i)
+        EXPECT_EQ(find_phase_data(phase_data_sets[i]->name), phase_data_sets[i]);
+    EXPECT_EQ(find_phase_data("coarse"), nullptr);
+    EXPECT_EQ(find_phase_data(""), nullptr);
+}
+
+// Each data set, at a few pressures: a bubble point's vapour condenses back
+// to its liquid at its dew temperature, pure water and ethanol boil where the
+// curve's ends do (within the tables' own differences), and the curve's
+// azeotrope is a liquid whose vapour is the same.
+TEST(PhaseData, CurvesAreConsistentAtEveryPressure) {
+    for (int i = 0; i < phase_data_set_count; ++i) {
+        const PhaseData& data = *phase_data_sets[i];
+        SCOPED_TRACE(data.name);
+        for (const double pressure : {20.0, 50.0, 101.325, 120.0}) {
+            SCOPED_TRACE(pressure);
+            const EquilibriumCurve curve = equilibrium_curve(data, pressure);
+            for (const double liquid : {1.0, 10.0, 40.0, 70.0}) {
+                const BubblePoint bubble = data.bubble(liquid, pressure);
+                const DewPoint dew = data.dew(bubble.vapour, pressure);
+                EXPECT_NEAR(dew.liquid, liquid, 0.05);
+                EXPECT_NEAR(dew.temperature, bubble.temperature, 0.02);
+            }
+            const BoilingPoints boiling = data.boiling(pressure);
+            EXPECT_NEAR(boiling.water, data.bubble(0.0, pressure).temperature, 0.6);
+            EXPECT_NEAR(boiling.ethanol, data.bubble(100.0, pressure).temperature, 0.6);
+            ASSERT_TRUE(std::isfinite(curve.azeotrope));
+            EXPECT_GT(curve.azeotrope, 85.0);
+            EXPECT_LT(curve.azeotrope, 100.0);
+            EXPECT_NEAR(vapour_over(curve, curve.azeotrope), curve.azeotrope, 1e-9);
+        }
+    }
+}
+
+// At one atmosphere the fine grid's vapour equals its liquid at 89.75 mol %,
+// while its azeotrope table says 89.66.
+TEST(PhaseData, FineCurveAzeotropeAtOneAtmosphere) {
+    const PhaseData& fine = *find_phase_data("fine");
+    const EquilibriumCurve curve = equilibrium_curve(fine, 101.325);
+    EXPECT_NEAR(curve.azeotrope, 89.75, 0.005);
+    EXPECT_NEAR(fine.azeotrope(101.325).ethanol, 89.66, 0.005);
+    EXPECT_EQ(curve.node_count, 43);
+    EXPECT_EQ(curve.nodes[0], 0.0);
+    EXPECT_EQ(curve.nodes[42], 100.0);
+}
+
+TEST(PhaseData, OutsideTheRangeNothingIsAnswered) {
+    const PhaseData& fine = *find_phase_data("fine");
+    EXPECT_TRUE(std::isnan(fine.bubble(50.0, 0.5).temperature));
+    EXPECT_TRUE(std::isnan(fine.dew(50.0, 130.0).temperature));
+    EXPECT_EQ(fine.equilibrium(80.0, 130.0).count, 0);
+    EXPECT_TRUE(std::isnan(fine.boiling(200.0).water));
+    EXPECT_TRUE(std::isnan(fine.azeotrope(2.0).ethanol));
+    const EquilibriumCurve curve = equilibrium_curve(fine, 0.5);
+    EXPECT_TRUE(std::isnan(curve.azeotrope));
+    EXPECT_EQ(curve.node_count, 0);
+}
+
+TEST(PhaseData, FineEquilibriumIsTheGridsOneLiquid) {
+    const BoilingLiquids boiling = find_phase_data("fine")->equilibrium(80.0, 101.325);
+    ASSERT_EQ(boiling.count, 1);
+    EXPECT_NEAR(boiling.liquids[0].liquid, 47.39, 0.005);  // vle equilibrium 80 1atm
+    EXPECT_NEAR(boiling.liquids[0].vapour, 64.72, 0.005);
+}
+
+}  // namespace
