@@ -169,8 +169,50 @@ def test_unknown_data_is_an_error():
 def test_version_and_data_sets():
     assert vlekit.version().count('.') == 2
     sets = vlekit.data_sets()
-    assert {'fine', 'compact', 'liquid', 'liquid-compact', 'boiling', 'azeotrope'} <= set(sets)
-    assert all('sha256 ' in identity for identity in sets.values())
+    assert {'fine', 'compact', 'liquid', 'liquid-compact', 'model', 'boiling', 'azeotrope',
+            'alcoholometry'} == set(sets)
+    for identity in sets.values():
+        assert len(identity) > 18 and identity[16] == ' ', identity
+        int(identity[:16], 16)
+
+
+def fnv1a64(data):
+    """64-bit FNV-1a of bytes: offset basis and prime of the published
+    definition."""
+    value = 0xcbf29ce484222325
+    for byte in data:
+        value = ((value ^ byte) * 0x100000001b3) & 0xffffffffffffffff
+    return value
+
+
+def test_data_set_identity_is_the_hash_vle_prints():
+    hashes = [line.split()[0] for line in
+              subprocess.run([os.path.join(BIN, 'vle'), '--version'], check=True,
+                             capture_output=True, text=True).stdout.splitlines()[2:]]
+    identities = [identity[:16] for identity in vlekit.data_sets().values()]
+    assert identities == hashes
+
+
+def test_alcoholometry_identity_is_the_hash_of_its_values():
+    """The hash computed here from the source of the values: the density
+    formula's coefficients, then the strength nodes, each double's bytes
+    least significant first."""
+    import re
+    import struct
+    source = os.path.join(os.path.dirname(os.path.abspath(__file__)), '..', '..')
+    coefficients = open(os.path.join(source, 'facts', 'oiml_r22_coefficients.hpp')).read()
+    values = []
+    for name in ('a', 'b', 'c1', 'c2', 'c3', 'c4', 'c5'):
+        body = re.search(r'inline constexpr double %s\[\d+\] = \{([^}]*)\};' % name,
+                         coefficients).group(1)
+        body = re.sub(r'//[^\n]*', '', body)
+        values += [float(x) for x in body.replace('\n', ' ').split(',') if x.strip()]
+    nodes = open(os.path.join(source, 'alcohol', 'strength_nodes.inc')).read()
+    values += [float.fromhex(line.split(',')[0]) for line in nodes.splitlines()
+               if line.startswith('0x')]
+    assert len(values) == 12 + 6 + 11 + 10 + 9 + 4 + 2 + 2049
+    expected = fnv1a64(b''.join(struct.pack('<d', v) for v in values))
+    assert vlekit.data_sets()['alcoholometry'][:16] == '%016x' % expected
 
 
 def test_every_function_says_its_units_and_ranges():
