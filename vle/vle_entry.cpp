@@ -421,7 +421,8 @@ struct Choices {
 void add_format_option(CLI::App& command, Choices& choices) {
     command
         .add_option("--format", choices.format,
-                    "text (for people, the default), csv, json, or raw (the small program's lines)")
+                    "text (for people, the default), csv or json (a row for every query), or raw "
+                    "(the small program's lines, answered queries only)")
         ->type_name("FORMAT")
         ->check(CLI::IsMember({"text", "csv", "json", "raw"}));
 }
