@@ -8,7 +8,6 @@
 
 #include <algorithm>
 #include <cerrno>
-#include <cmath>
 #include <cstdio>
 #include <cstdint>
 #include <cstring>
@@ -21,7 +20,7 @@
 #include "answers.hpp"
 #include "formats.hpp"
 #include "help.hpp"
-#include "physical_constants.hpp"
+#include "pressure_choice.hpp"
 #include "standard_atmosphere.hpp"
 #include "units.hpp"
 
@@ -211,18 +210,6 @@ std::string value_count_message(const CommandDef& command, std::size_t found) {
 }
 
 // ---- one query ------------------------------------------------------------
-
-// The pressure of a query that gives none: one standard atmosphere, or that
-// of the standard atmosphere at --altitude.
-struct PressureChoice {
-    bool altitude_given;
-    double kpa;
-    std::string note;  // for the pressure line: "one atmosphere: none given"
-};
-
-PressureChoice default_pressure() {
-    return PressureChoice{false, kpa_per_atm, "one atmosphere: none given"};
-}
 
 struct QueryRun {
     const CommandDef* command;
@@ -535,8 +522,10 @@ int usage_error(OutputBuffer& err, const std::string& message) {
 // height that cannot be read, 1 for one outside the standard atmosphere's
 // troposphere (its formula holds there only).
 int altitude_pressure(const std::string& text, OutputBuffer& err, PressureChoice& pressure) {
-    const ValueRead read = read_value(text.data(), text.size(), Quantity::altitude);
-    if (read.status != ValueStatus::ok) {
+    ValueRead read{};
+    switch (pressure_at_altitude(text, pressure, read)) {
+    case AltitudeOutcome::chosen: break;
+    case AltitudeOutcome::unreadable: {
         std::string message = "--altitude ";
         append_quoted(message, text.data(), text.size());
         message += read.status == ValueStatus::unknown_unit
@@ -544,8 +533,7 @@ int altitude_pressure(const std::string& text, OutputBuffer& err, PressureChoice
                        : std::string(" is not a height, as in '1500m' or '4900ft'");
         return usage_error(err, message);
     }
-    const double kpa = standard_atmosphere_kpa(read.value);
-    if (std::isnan(kpa)) {
+    case AltitudeOutcome::outside: {
         char message[160];
         std::snprintf(message, sizeof message,
                       "altitude %.0f m is outside the standard atmosphere's troposphere: "
@@ -554,12 +542,7 @@ int altitude_pressure(const std::string& text, OutputBuffer& err, PressureChoice
         write_message(err, 0, message);
         return status_unanswered;
     }
-    // The height as typed, its unit apart: "standard atmosphere at 1500 m".
-    std::string note = "standard atmosphere at ";
-    note.append(text.data(), read.unit_offset);
-    note += ' ';
-    note += read.unit_offset < text.size() ? text.substr(read.unit_offset) : std::string("m");
-    pressure = PressureChoice{true, kpa, note};
+    }
     return status_answered;
 }
 
