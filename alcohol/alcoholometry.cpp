@@ -152,3 +152,5 @@ Dilution dilute(double strength, double target) {
     if (!std::isfinite(result.water) || !std::isfinite(result.volume)) return {not_a_number, not_a_number};
     return result;
 }
+
+StrengthNodes alcoholometric_strength_nodes() { return {strength_nodes, strength_steps + 1}; }

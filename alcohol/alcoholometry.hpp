@@ -53,3 +53,11 @@ struct Dilution {
 // 0 < target < strength <= 100, and where the volumes pass the range of a
 // double (a target within about 1e-300 % vol of 0).
 Dilution dilute(double strength, double target);
+
+// The mass fractions at the strengths 0, 100/2048, ..., 100 % vol from which
+// the inverse starts, for the identity of the data compiled in.
+struct StrengthNodes {
+    const double* values;
+    int count;
+};
+StrengthNodes alcoholometric_strength_nodes();

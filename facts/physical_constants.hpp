@@ -46,6 +46,39 @@ inline constexpr double kpa_per_torr = 0.13332236842105263;
 // 6894.757293168361 Pa (international yard and pound, 1959).
 inline constexpr double kpa_per_psi = 6.894757293168361;
 
+// Conventional inch of mercury, 13.5951 g/cm³ × 25.4 mm × 9.80665 m/s² =
+// 25.4 conventional millimetres of mercury = 3386.388640341 Pa (NIST SP 811,
+// B.8; the inch of the international yard, 1959).
+inline constexpr double kpa_per_inhg = 3.386388640341;
+
+// ---- Standard atmosphere (ISO 2533:1975, the ICAO standard atmosphere) ----
+// Its pressure at sea level is kpa_per_atm above; its troposphere layer's
+// other constants, as that standard gives them:
+
+// Temperature at sea level, K.
+inline constexpr double standard_atmosphere_sea_level_k = 288.15;
+// Fall of the temperature with geopotential altitude in the troposphere, K/m.
+inline constexpr double standard_atmosphere_lapse_k_per_m = 0.0065;
+// Standard acceleration of gravity, m/s² (3rd CGPM, 1901; ISO 2533's g0).
+inline constexpr double standard_gravity_m_per_s2 = 9.80665;
+// Nominal radius of the earth, m (ISO 2533's r), for the geopotential
+// altitude H = r·h / (r + h) of a height h above sea level.
+inline constexpr double standard_atmosphere_earth_radius_m = 6356766.0;
+// Molar mass of dry air, kg/mol (ISO 2533's M).
+inline constexpr double standard_atmosphere_air_molar_mass = 0.0289644;
+// Universal gas constant as ISO 2533 takes it, J/(mol·K) (8314.32 J/(kmol·K);
+// the standard's own value, kept so that its tables are reproduced).
+inline constexpr double standard_atmosphere_gas_constant = 8.31432;
+
+// ---- Lengths and volumes ----
+
+// International foot, m: 0.3048 exactly (international yard and pound, 1959).
+inline constexpr double metres_per_foot = 0.3048;
+// Millilitre, L: SI prefix.
+inline constexpr double litres_per_millilitre = 0.001;
+// US liquid gallon, L: 231 cubic inches = 3.785411784 L exactly (NIST SP 811, B.8).
+inline constexpr double litres_per_us_gallon = 3.785411784;
+
 // ---- Fahrenheit scale ----
 
 // °F = 32 + 1.8 × °C: definition of the Fahrenheit scale (NIST SP 811, B.8).

@@ -178,7 +178,7 @@ QueryOutcome answer_equilibrium(const QueryValues& values, const QueryOptions& o
         explain(why, "pressure %s kPa is outside the range of %s: %s to %s kPa",
                 kilopascal(values.value[1].value).text, data_description(options.data),
                 kilopascal(low).text, kilopascal(high).text);
-        return QueryOutcome::unanswered;
+        return QueryOutcome::out_of_range;
     }
     double liquid = 0.0;
     double vapour = 0.0;
@@ -230,7 +230,7 @@ QueryOutcome answer_boiling(const QueryValues& values, const QueryOptions&, Answ
                             Explanation& why) {
     const ValueRead& pressure = values.value[0];
     if (!pressure_in_table(pressure, boiltab_program, "the boiling-point table (boiltab)", why))
-        return QueryOutcome::unanswered;
+        return QueryOutcome::out_of_range;
     const PressureRow row = value_at_pressure(boiling_point_table, pressure.value);
     answer.raw[0] = static_cast<double>(row.col1);  // water
     answer.raw[1] = static_cast<double>(row.col0);  // ethanol
@@ -251,7 +251,7 @@ QueryOutcome answer_azeotrope(const QueryValues& values, const QueryOptions&, An
                               Explanation& why) {
     const ValueRead& pressure = values.value[0];
     if (!pressure_in_table(pressure, azeotab_program, "the azeotrope table (azeotab)", why))
-        return QueryOutcome::unanswered;
+        return QueryOutcome::out_of_range;
     const PressureRow row = value_at_pressure(azeotrope_table, pressure.value);
     answer.raw[0] = static_cast<double>(row.col0);  // temperature
     answer.raw[1] = static_cast<double>(row.col1);  // mole percent
@@ -271,7 +271,7 @@ constexpr FieldDef convert_fields[] = {
 QueryOutcome answer_convert(const QueryValues& values, const QueryOptions& options,
                             Answer& answer, Explanation& why) {
     const ValueRead& composition = values.value[0];
-    if (!composition_in_range(composition, "composition", why)) return QueryOutcome::unanswered;
+    if (!composition_in_range(composition, "composition", why)) return QueryOutcome::out_of_range;
     composition_scales(composition.value, composition.scale, answer.values[0]);
     const double converted = answer.values[0][static_cast<int>(options.to)];
     if (std::isnan(converted)) {
@@ -329,7 +329,7 @@ constexpr FieldDef bubble_fields[] = {
 
 QueryOutcome answer_bubble(const QueryValues& values, const QueryOptions&, Answer& answer,
                            Explanation& why) {
-    if (!phase_point_in_range(values, "liquid", why)) return QueryOutcome::unanswered;
+    if (!phase_point_in_range(values, "liquid", why)) return QueryOutcome::out_of_range;
     const double liquid = on_scale(values.value[0], Scale::mol);
     const BubblePoint point = bubble_point(liquid, values.value[1].value);
     return phase_point_answer(values, "bubble point for a liquid", liquid, point.temperature,
@@ -345,7 +345,7 @@ constexpr FieldDef dew_fields[] = {
 
 QueryOutcome answer_dew(const QueryValues& values, const QueryOptions&, Answer& answer,
                         Explanation& why) {
-    if (!phase_point_in_range(values, "vapour", why)) return QueryOutcome::unanswered;
+    if (!phase_point_in_range(values, "vapour", why)) return QueryOutcome::out_of_range;
     const double vapour = on_scale(values.value[0], Scale::mol);
     const DewPoint point = dew_point(vapour, values.value[1].value);
     return phase_point_answer(values, "dew point for a vapour", vapour, point.temperature,
@@ -362,13 +362,13 @@ constexpr FieldDef alcoholometer_fields[] = {
 
 QueryOutcome answer_alcoholometer(const QueryValues& values, const QueryOptions&, Answer& answer,
                                   Explanation& why) {
-    if (!composition_in_range(values.value[0], "reading", why)) return QueryOutcome::unanswered;
+    if (!composition_in_range(values.value[0], "reading", why)) return QueryOutcome::out_of_range;
     const double celsius = values.value[1].value;
     if (!within(celsius, alcoholometer_celsius_low, alcoholometer_celsius_high)) {
         explain(why, "temperature %s °C is outside the alcoholometric tables' range: %s to %s °C",
                 short_number(celsius, 2).text, short_number(alcoholometer_celsius_low, 2).text,
                 short_number(alcoholometer_celsius_high, 2).text);
-        return QueryOutcome::unanswered;
+        return QueryOutcome::out_of_range;
     }
     const double reading = on_scale(values.value[0], Scale::vol);
     const double strength = alcoholometer_strength(reading, celsius);
@@ -392,13 +392,22 @@ constexpr FieldDef dilute_fields[] = {
     {"target", "target", FieldKind::composition},
     {"water", "add water", FieldKind::volume},
     {"volume", "to make", FieldKind::volume},
+    {"spirit_volume", "spirit volume", FieldKind::amount},
+    {"water_to_add", "water to add", FieldKind::amount},
+    {"volume_after", "volume after", FieldKind::amount},
 };
 
 QueryOutcome answer_dilute(const QueryValues& values, const QueryOptions&, Answer& answer,
                            Explanation& why) {
     if (!composition_in_range(values.value[0], "strength", why) ||
         !composition_in_range(values.value[1], "target", why))
-        return QueryOutcome::unanswered;
+        return QueryOutcome::out_of_range;
+    if (values.given > 2 &&
+        !(values.value[2].value > 0.0 && std::isfinite(values.value[2].value))) {
+        explain(why, "volume of spirit %s L is outside its range: more than 0 L",
+                short_number(values.value[2].value, 6).text);
+        return QueryOutcome::out_of_range;
+    }
     const double strength = on_scale(values.value[0], Scale::vol);
     const double target = on_scale(values.value[1], Scale::vol);
     const Dilution dilution = dilute(strength, target);
@@ -416,6 +425,12 @@ QueryOutcome answer_dilute(const QueryValues& values, const QueryOptions&, Answe
     composition_scales(target, Scale::vol, answer.values[1]);
     answer.values[2][0] = dilution.water;
     answer.values[3][0] = dilution.volume;
+    // For a volume of spirit: the same per-litre figures scaled to it.
+    const bool volume_given = values.given > 2;
+    const double spirit = volume_given ? values.value[2].value : not_available;
+    answer.values[4][0] = spirit;
+    answer.values[5][0] = dilution.water * spirit;
+    answer.values[6][0] = dilution.volume * spirit;
     return QueryOutcome::answered;
 }
 
@@ -469,10 +484,30 @@ const CommandDef commands[] = {
      FIELDS(convert_fields), answer_convert},
     {"alcoholometer", 2, {Quantity::strength, Quantity::temperature}, {"reading", "temperature"},
      FIELDS(alcoholometer_fields), answer_alcoholometer},
-    {"dilute", 2, {Quantity::strength, Quantity::strength}, {"strength", "target"},
-     FIELDS(dilute_fields), answer_dilute},
+    {"dilute", 3, {Quantity::strength, Quantity::strength, Quantity::volume},
+     {"strength", "target", "volume"}, FIELDS(dilute_fields), answer_dilute},
 };
 const std::size_t command_count = sizeof commands / sizeof commands[0];
+
+bool operand_optional(const CommandDef& command, int position) {
+    // Only the last values: those before them are read by position.
+    for (int k = position; k < command.arity; ++k)
+        if (command.quantity[k] != Quantity::pressure && command.quantity[k] != Quantity::volume)
+            return false;
+    return position < command.arity;
+}
+
+int required_operands(const CommandDef& command) {
+    int required = command.arity;
+    while (required > 0 && operand_optional(command, required - 1)) --required;
+    return required;
+}
+
+int pressure_operand(const CommandDef& command) {
+    for (int k = 0; k < command.arity; ++k)
+        if (command.quantity[k] == Quantity::pressure) return k;
+    return -1;
+}
 
 const CommandDef* find_command(const char* name) {
     for (const CommandDef& command : commands)

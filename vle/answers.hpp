@@ -21,6 +21,8 @@ enum class FieldKind {
     pressure,     // kPa
     composition,  // percent of ethanol on all three scales
     volume,       // litres per litre of spirit
+    amount,       // a volume of liquid: litres, shown in the unit it was given in; left
+                  // out of the text where there is none
 };
 
 struct FieldDef {
@@ -29,7 +31,8 @@ struct FieldDef {
     FieldKind kind;
 };
 
-constexpr int max_fields = 5;
+constexpr int max_fields = 7;
+constexpr int max_values = 3;
 constexpr int max_raw_lines = 2;
 
 // One answer: every field's value (a composition's on the mol, mass and vol
@@ -39,6 +42,7 @@ struct Answer {
     double values[max_fields][3];
     double raw[max_raw_lines];
     int raw_count;
+    VolumeUnit amount_unit;  // the unit FieldKind::amount is shown in to people
 };
 
 // Why a query has no answer, in words for people.
@@ -49,16 +53,23 @@ struct Explanation {
 // The values of one query as read (units converted; compositions on the
 // scale they were given on).
 struct QueryValues {
-    ValueRead value[2];
+    ValueRead value[max_values];
+    int given;  // how many were typed; the rest are left out (operand_optional)
 };
 
-enum class QueryOutcome { answered, unanswered };
+// unanswered: the values lie in their ranges but the question has no answer;
+// out_of_range: a value lies outside what the command answers for.
+enum class QueryOutcome { answered, unanswered, out_of_range };
 
+// arity counts every value a command takes; a trailing pressure or volume
+// may be left out (operand_optional): the pressure is then one atmosphere or
+// that of --altitude, filled in before the command answers; a left-out
+// volume is not read.
 struct CommandDef {
     const char* name;
     int arity;
-    Quantity quantity[2];
-    const char* value_name[2];  // "temperature", "pressure", ...
+    Quantity quantity[max_values];
+    const char* value_name[max_values];  // "temperature", "pressure", ...
     const FieldDef* fields;
     int field_count;
     QueryOutcome (*answer)(const QueryValues& values, const QueryOptions& options, Answer& answer,
@@ -70,6 +81,13 @@ extern const CommandDef commands[];
 extern const std::size_t command_count;
 
 const CommandDef* find_command(const char* name);
+
+// Whether the command's value `position` may be left out, and how many must
+// be given.
+bool operand_optional(const CommandDef& command, int position);
+int required_operands(const CommandDef& command);
+// The position of the command's pressure, -1 when it takes none.
+int pressure_operand(const CommandDef& command);
 
 // A composition on all three scales from a value on one of them: values[0]
 // mole percent, values[1] mass percent, values[2] % vol at 20 °C.

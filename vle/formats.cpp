@@ -10,37 +10,75 @@ namespace {
 constexpr const char* scale_keys[3] = {"_mol_percent", "_mass_percent", "_vol_percent"};
 constexpr const char* scale_labels[3] = {"mol %", "mass %", "% vol"};
 
-const char* unit_key(FieldKind kind) {
-    switch (kind) {
-    case FieldKind::temperature: return "_C";
-    case FieldKind::pressure: return "_kPa";
-    case FieldKind::volume: return "_L";
-    case FieldKind::composition: break;
+int value_count(FieldKind kind) { return kind == FieldKind::composition ? 3 : 1; }
+
+// A field's value in the unit it is written in.
+double shown_value(const FieldDef& field, const OutputUnits& units, double value) {
+    switch (field.kind) {
+    case FieldKind::temperature: return temperature_in(units.temperature, value);
+    case FieldKind::pressure: return pressure_in(*units.pressure, value);
+    case FieldKind::composition:
+    case FieldKind::volume:
+    case FieldKind::amount: break;
     }
-    return "";
+    return value;
 }
 
-int value_count(FieldKind kind) { return kind == FieldKind::composition ? 3 : 1; }
+// A number written as "-0.00" is 0: the sign of a value that rounds to zero
+// says nothing.
+std::size_t drop_negative_zero(char* text, std::size_t length) {
+    if (length < 2 || text[0] != '-') return length;
+    for (std::size_t i = 1; i < length; ++i)
+        if (text[i] != '0' && text[i] != '.') return length;
+    std::memmove(text, text + 1, length - 1);
+    return length - 1;
+}
 
 // ---- for people ---------------------------------------------------------
 
-void output_printf(OutputBuffer& out, const char* format, double value) {
+void output_number(OutputBuffer& out, int decimals, double value) {
     char text[64];
-    const int length = std::snprintf(text, sizeof text, format, value);
-    if (length > 0) output_bytes(out, text, static_cast<std::size_t>(length) < sizeof text
-                                                 ? static_cast<std::size_t>(length)
-                                                 : sizeof text - 1);
+    const int length = std::snprintf(text, sizeof text, "%.*f", decimals, value);
+    if (length <= 0) return;
+    const std::size_t written =
+        static_cast<std::size_t>(length) < sizeof text ? static_cast<std::size_t>(length)
+                                                        : sizeof text - 1;
+    output_bytes(out, text, drop_negative_zero(text, written));
 }
 
-void write_text_field(const FieldDef& field, const double (&values)[3], OutputBuffer& out) {
+void write_text_field(const FieldDef& field, const OutputUnits& units, const Answer& answer,
+                      const double (&values)[3], const char* pressure_note, OutputBuffer& out) {
+    if (field.kind == FieldKind::amount && std::isnan(values[0])) return;
     constexpr std::size_t label_width = 15;
     output_text(out, field.label);
     const std::size_t label_length = std::strlen(field.label);
     for (std::size_t i = label_length; i < label_width; ++i) output_bytes(out, " ", 1);
+    const double value = shown_value(field, units, values[0]);
     switch (field.kind) {
-    case FieldKind::temperature: output_printf(out, "%.2f °C", values[0]); break;
-    case FieldKind::pressure: output_printf(out, "%.3f kPa", values[0]); break;
-    case FieldKind::volume: output_printf(out, "%.3f L per litre of spirit", values[0]); break;
+    case FieldKind::temperature:
+        output_number(out, 2, value);
+        output_text(out, " ");
+        output_text(out, temperature_symbol(units.temperature));
+        break;
+    case FieldKind::pressure:
+        output_number(out, units.pressure->decimals, value);
+        output_text(out, " ");
+        output_text(out, units.pressure->name);
+        if (pressure_note != nullptr) {
+            output_text(out, " (");
+            output_text(out, pressure_note);
+            output_text(out, ")");
+        }
+        break;
+    case FieldKind::volume:
+        output_number(out, 3, value);
+        output_text(out, " L per litre of spirit");
+        break;
+    case FieldKind::amount:
+        output_number(out, 3, value / answer.amount_unit.litres_per_unit);
+        output_text(out, " ");
+        output_text(out, answer.amount_unit.name);
+        break;
     case FieldKind::composition:
         if (std::isnan(values[0])) {
             output_text(out, "none: this data set has no vapour");
@@ -49,7 +87,8 @@ void write_text_field(const FieldDef& field, const double (&values)[3], OutputBu
         for (int k = 0; k < 3; ++k) {
             if (std::isnan(values[k])) continue;
             if (k > 0) output_text(out, "   ");
-            output_printf(out, "%.2f ", values[k]);
+            output_number(out, 2, values[k]);
+            output_text(out, " ");
             output_text(out, scale_labels[k]);
         }
         break;
@@ -67,61 +106,153 @@ void write_number(double value, const char* empty, OutputBuffer& out) {
         return;
     }
     char text[fixed6_max_length];
-    output_bytes(out, text, format_fixed6(value, text));
+    output_bytes(out, text, drop_negative_zero(text, format_fixed6(value, text)));
 }
 
-// The CSV column and JSON member of a field's k-th value: "liquid_mol_percent".
-void write_key(const FieldDef& field, int k, OutputBuffer& out) {
+// The CSV column and JSON member of a field's k-th value: "liquid_mol_percent",
+// "temperature_F", "pressure_inHg".
+void write_key(const FieldDef& field, const OutputUnits& units, int k, OutputBuffer& out) {
     output_text(out, field.key);
-    output_text(out, field.kind == FieldKind::composition ? scale_keys[k] : unit_key(field.kind));
+    switch (field.kind) {
+    case FieldKind::composition: output_text(out, scale_keys[k]); return;
+    case FieldKind::temperature:
+        output_text(out, "_");
+        output_text(out, temperature_key(units.temperature));
+        return;
+    case FieldKind::pressure:
+        output_text(out, "_");
+        output_text(out, units.pressure->name);
+        return;
+    case FieldKind::volume:
+    case FieldKind::amount: output_text(out, "_L"); return;
+    }
+}
+
+const char* status_name(RowStatus status) {
+    switch (status) {
+    case RowStatus::answered: break;
+    case RowStatus::no_answer: return "no answer";
+    case RowStatus::out_of_range: return "out of range";
+    case RowStatus::usage: return "usage";
+    }
+    return "answered";
+}
+
+void write_line_number(long line, const char* empty, OutputBuffer& out) {
+    if (line <= 0) {
+        output_text(out, empty);
+        return;
+    }
+    char text[32];
+    const int length = std::snprintf(text, sizeof text, "%ld", line);
+    output_bytes(out, text, static_cast<std::size_t>(length));
+}
+
+// A CSV field in quotes, its quotes doubled.
+void write_csv_text(const char* text, OutputBuffer& out) {
+    output_bytes(out, "\"", 1);
+    for (const char* c = text; *c != '\0'; ++c) {
+        if (*c == '"') output_bytes(out, "\"", 1);
+        output_bytes(out, c, 1);
+    }
+    output_bytes(out, "\"", 1);
+}
+
+// A JSON string: quotes, backslashes and control characters escaped; the
+// text is UTF-8 already.
+void write_json_text(const char* text, OutputBuffer& out) {
+    static constexpr char hex[] = "0123456789abcdef";
+    output_bytes(out, "\"", 1);
+    for (const char* c = text; *c != '\0'; ++c) {
+        const unsigned char byte = static_cast<unsigned char>(*c);
+        if (*c == '"' || *c == '\\') {
+            const char escaped[2] = {'\\', *c};
+            output_bytes(out, escaped, 2);
+        } else if (byte < 0x20) {
+            const char escaped[6] = {'\\', 'u', '0', '0', hex[byte >> 4], hex[byte & 15]};
+            output_bytes(out, escaped, 6);
+        } else {
+            output_bytes(out, c, 1);
+        }
+    }
+    output_bytes(out, "\"", 1);
+}
+
+// The field's values in the order of the header; none where there is no answer.
+double field_value(const QueryRow& row, const FieldDef& field, const OutputUnits& units, int i,
+                   int k) {
+    if (row.answer == nullptr) return NAN;
+    return k == 0 ? shown_value(field, units, row.answer->values[i][0]) : row.answer->values[i][k];
 }
 
 }  // namespace
 
-void write_preamble(OutputFormat format, const CommandDef& command, OutputBuffer& out) {
+void write_preamble(OutputFormat format, const CommandDef& command, const OutputUnits& units,
+                    OutputBuffer& out) {
     if (format != OutputFormat::csv) return;
+    output_text(out, "line,status");
     for (int i = 0; i < command.field_count; ++i) {
         for (int k = 0; k < value_count(command.fields[i].kind); ++k) {
-            if (i > 0 || k > 0) output_bytes(out, ",", 1);
-            write_key(command.fields[i], k, out);
+            output_bytes(out, ",", 1);
+            write_key(command.fields[i], units, k, out);
         }
     }
-    output_bytes(out, "\n", 1);
+    output_text(out, ",explanation\n");
+}
+
+void write_row(OutputFormat format, const CommandDef& command, const OutputUnits& units,
+               const QueryRow& row, int index, OutputBuffer& out) {
+    switch (format) {
+    case OutputFormat::text:
+        if (row.answer == nullptr) return;
+        if (index > 0) output_bytes(out, "\n", 1);
+        for (int i = 0; i < command.field_count; ++i)
+            write_text_field(command.fields[i], units, *row.answer, row.answer->values[i],
+                             row.pressure_note, out);
+        return;
+    case OutputFormat::csv:
+        write_line_number(row.line, "", out);
+        output_bytes(out, ",", 1);
+        output_text(out, status_name(row.status));
+        for (int i = 0; i < command.field_count; ++i) {
+            for (int k = 0; k < value_count(command.fields[i].kind); ++k) {
+                output_bytes(out, ",", 1);
+                write_number(field_value(row, command.fields[i], units, i, k), "", out);
+            }
+        }
+        output_bytes(out, ",", 1);
+        if (row.explanation != nullptr) write_csv_text(row.explanation, out);
+        output_bytes(out, "\n", 1);
+        return;
+    case OutputFormat::json:
+        output_text(out, "{\"line\":");
+        write_line_number(row.line, "null", out);
+        output_text(out, ",\"status\":\"");
+        output_text(out, status_name(row.status));
+        output_text(out, "\"");
+        for (int i = 0; i < command.field_count; ++i) {
+            const FieldDef& field = command.fields[i];
+            for (int k = 0; k < value_count(field.kind); ++k) {
+                output_bytes(out, ",\"", 2);
+                write_key(field, units, k, out);
+                output_bytes(out, "\":", 2);
+                write_number(field_value(row, field, units, i, k), "null", out);
+            }
+        }
+        output_text(out, ",\"explanation\":");
+        if (row.explanation != nullptr) write_json_text(row.explanation, out);
+        else output_text(out, "null");
+        output_bytes(out, "}\n", 2);
+        return;
+    case OutputFormat::raw:
+        if (row.answer == nullptr) return;
+        for (int i = 0; i < row.answer->raw_count; ++i) output_fixed6_line(out, row.answer->raw[i]);
+        return;
+    }
 }
 
 void write_answer(OutputFormat format, const CommandDef& command, const Answer& answer, int index,
                   OutputBuffer& out) {
-    switch (format) {
-    case OutputFormat::text:
-        if (index > 0) output_bytes(out, "\n", 1);
-        for (int i = 0; i < command.field_count; ++i)
-            write_text_field(command.fields[i], answer.values[i], out);
-        return;
-    case OutputFormat::csv:
-        for (int i = 0; i < command.field_count; ++i) {
-            for (int k = 0; k < value_count(command.fields[i].kind); ++k) {
-                if (i > 0 || k > 0) output_bytes(out, ",", 1);
-                write_number(answer.values[i][k], "", out);
-            }
-        }
-        output_bytes(out, "\n", 1);
-        return;
-    case OutputFormat::json:
-        output_bytes(out, "{", 1);
-        for (int i = 0; i < command.field_count; ++i) {
-            const FieldDef& field = command.fields[i];
-            for (int k = 0; k < value_count(field.kind); ++k) {
-                if (i > 0 || k > 0) output_bytes(out, ",", 1);
-                output_bytes(out, "\"", 1);
-                write_key(field, k, out);
-                output_bytes(out, "\":", 2);
-                write_number(answer.values[i][k], "null", out);
-            }
-        }
-        output_bytes(out, "}\n", 2);
-        return;
-    case OutputFormat::raw:
-        for (int i = 0; i < answer.raw_count; ++i) output_fixed6_line(out, answer.raw[i]);
-        return;
-    }
+    write_row(format, command, default_output_units(),
+              QueryRow{0, RowStatus::answered, &answer, nullptr, nullptr}, index, out);
 }

@@ -3,8 +3,11 @@
 #include <cinttypes>
 #include <cstdio>
 #include <cstring>
+#include <iterator>
+#include <string>
 
 #include "data_identity.hpp"
+#include "physical_constants.hpp"
 
 // The accuracy figures below are those of docs/accuracy.md: deviations from
 // three measured isobars (101.3, 101.325 and 33.33 kPa). Every example is run
@@ -18,30 +21,39 @@ const char* const vle_description =
 
 const char* const vle_footer =
     "Values carry optional units right after the number: temperatures in °C (or C, °C, K, F,\n"
-    "°F), pressures in kPa (or Pa, hPa, mbar, bar, atm, mmHg, torr, psi), compositions in\n"
-    "mole percent (or mol%, mass%, wt%, %vol, vol%, abv). The decimal point is \".\".\n"
+    "°F), pressures in kPa (or Pa, hPa, mbar, bar, atm, mmHg, torr, psi, inHg), compositions\n"
+    "in mole percent (or mol%, mass%, wt%, %vol, vol%, abv). The decimal point is \".\".\n"
+    "A pressure left out is one standard atmosphere (101.325 kPa), or with --altitude\n"
+    "HEIGHT (1500m, 4900ft) that of the standard atmosphere at that height (ISO 2533; the\n"
+    "weather moves the real pressure by a few kPa); the answer's pressure line says which.\n"
+    "--temperature-unit C|F|K and --pressure-unit UNIT choose the units of the answer.\n"
+    "Options go after the command; those given before it are moved there.\n"
     "\n"
     "Without values, each line of standard input is one query (values separated by blanks,\n"
     "\"#\" starts a comment); every line is answered or explained, and the run goes on.\n"
-    "A question without an answer is explained on standard error.\n"
+    "A question without an answer is explained on standard error. With --format csv or\n"
+    "json every query line gets a row: its line number, its status (answered, no answer,\n"
+    "out of range, usage), the answer's fields (empty or null without an answer) and the\n"
+    "explanation. --format raw writes the answered queries' lines only.\n"
     "\n"
     "Exit status: 0 when every query was answered, 1 when one had no answer or a value was\n"
-    "out of range, 2 for a usage error (unknown command or option, a value that is not a\n"
-    "number with a known unit).\n"
+    "out of range (inf and 1e400 are numbers out of range), 2 for a usage error (unknown\n"
+    "command or option, a value that is not a number with a known unit).\n"
     "\n"
     "'vle help COMMAND' or 'vle COMMAND --help' tells what a command answers, from which\n"
     "data and how accurately. The small programs (vlemodel, vletab, boiltab, azeotab,\n"
     "bubblepoint, mol2mass, alcoholometer, ...) answer the same questions for scripts;\n"
-    "'--format raw' prints what they print.\n";
+    "'--format raw' prints what they print, for the answered queries.\n";
 
 namespace {
 
 constexpr CommandHelp help_texts[] = {
     {"equilibrium", "liquid and vapour of the mixture that boils at a temperature and pressure",
-     "TEMPERATURE PRESSURE",
-     "The liquid that boils at TEMPERATURE (°C) under PRESSURE (kPa, 1 to 120), and its\n"
-     "vapour, on all three scales. Mixtures boil between the azeotrope's temperature and\n"
-     "water's boiling point; the answer is the liquid on the water side of the azeotrope.\n"
+     "TEMPERATURE [PRESSURE]",
+     "The liquid that boils at TEMPERATURE (°C) under PRESSURE (kPa, 1 to 120; one\n"
+     "atmosphere when left out), and its vapour, on all three scales. Mixtures boil\n"
+     "between the azeotrope's temperature and water's boiling point; the answer is the\n"
+     "liquid on the water side of the azeotrope. Ask it for \"my still head reads 85 °C\".\n"
      "\n"
      "Data (--data):\n"
      "  fine            vletab's grid: rows every 0.1 kPa, 43 liquids (the default)\n"
@@ -68,7 +80,7 @@ constexpr CommandHelp help_texts[] = {
      "  $ vle equilibrium --data model --format raw 80 1atm\n"
      "  49.245499\n"
      "  65.509880\n"},
-    {"bubble", "bubble temperature and vapour of a liquid at a pressure", "LIQUID PRESSURE",
+    {"bubble", "bubble temperature and vapour of a liquid at a pressure", "LIQUID [PRESSURE]",
      "The temperature at which a liquid of composition LIQUID (mole percent unless a unit says\n"
      "mass%, wt%, %vol, vol% or abv; 0 to 100) starts to boil under PRESSURE (kPa, 1 to 120),\n"
      "and the vapour that comes off, on both sides of the azeotrope.\n"
@@ -89,7 +101,7 @@ constexpr CommandHelp help_texts[] = {
      "  $ vle bubble --format raw 40vol% 101.3\n"
      "  84.022361\n"
      "  50.891652\n"},
-    {"dew", "dew temperature and liquid of a vapour at a pressure", "VAPOUR PRESSURE",
+    {"dew", "dew temperature and liquid of a vapour at a pressure", "VAPOUR [PRESSURE]",
      "The temperature at which a vapour of composition VAPOUR (mole percent unless a unit\n"
      "says otherwise; 0 to 100) starts to condense under PRESSURE (kPa, 1 to 120), and the\n"
      "liquid that condenses.\n"
@@ -106,9 +118,9 @@ constexpr CommandHelp help_texts[] = {
      "  condenses at   78.18 °C\n"
      "  liquid         95.31 mol %   98.11 mass %   98.83 % vol\n"
      "  $ vle dew --format csv 60 50kPa\n"
-     "  vapour_mol_percent,vapour_mass_percent,vapour_vol_percent,pressure_kPa,temperature_C,liquid_mol_percent,liquid_mass_percent,liquid_vol_percent\n"
-     "  60.000000,79.321014,84.931083,50.000000,64.124542,30.797451,53.228358,61.140360\n"},
-    {"boiling", "boiling points of pure water and pure ethanol at a pressure", "PRESSURE",
+     "  line,status,vapour_mol_percent,vapour_mass_percent,vapour_vol_percent,pressure_kPa,temperature_C,liquid_mol_percent,liquid_mass_percent,liquid_vol_percent,explanation\n"
+     "  ,answered,60.000000,79.321014,84.931083,50.000000,64.124542,30.797451,53.228358,61.140360,\n"},
+    {"boiling", "boiling points of pure water and pure ethanol at a pressure", "[PRESSURE]",
      "The temperatures at which pure water and pure ethanol boil under PRESSURE (kPa, 1 to\n"
      "125).\n"
      "\n"
@@ -122,9 +134,13 @@ constexpr CommandHelp help_texts[] = {
      "  water boils    100.45 °C\n"
      "  ethanol boils  78.30 °C\n"
      "  $ vle boiling --format csv 20\n"
-     "  pressure_kPa,water_C,ethanol_C\n"
-     "  20.000000,59.807800,42.151001\n"},
-    {"azeotrope", "temperature and composition of the azeotrope at a pressure", "PRESSURE",
+     "  line,status,pressure_kPa,water_C,ethanol_C,explanation\n"
+     "  ,answered,20.000000,59.807800,42.151001,\n"
+     "  $ vle boiling --altitude 1500m\n"
+     "  pressure       84.560 kPa (standard atmosphere at 1500 m)\n"
+     "  water boils    95.32 °C\n"
+     "  ethanol boils  73.80 °C\n"},
+    {"azeotrope", "temperature and composition of the azeotrope at a pressure", "[PRESSURE]",
      "The boiling temperature and composition of the ethanol-water azeotrope under\n"
      "PRESSURE (kPa, 4 to 125): the richest mixture distilling can reach.\n"
      "\n"
@@ -138,12 +154,12 @@ constexpr CommandHelp help_texts[] = {
      "  boils at       78.15 °C\n"
      "  ethanol        89.66 mol %   95.68 mass %   97.25 % vol\n"
      "  $ vle azeotrope --format json 760mmHg\n"
-     "  {\"pressure_kPa\":101.325014,\"temperature_C\":78.147858,\"ethanol_mol_percent\":89.659500,\"ethanol_mass_percent\":95.684615,\"ethanol_vol_percent\":97.254088}\n"},
+     "  {\"line\":null,\"status\":\"answered\",\"pressure_kPa\":101.325014,\"temperature_C\":78.147858,\"ethanol_mol_percent\":89.659500,\"ethanol_mass_percent\":95.684615,\"ethanol_vol_percent\":97.254088,\"explanation\":null}\n"},
     {"convert", "a composition on another scale: mol %, mass %, % vol", "COMPOSITION",
      "COMPOSITION (0 to 100, mole percent unless a unit says mass%, wt%, %vol, vol% or abv)\n"
      "on the scale --to names; the text answer shows all three scales.\n"
      "\n"
-     "Data: mol and mass by the molar masses 46.069 and 18.01528 g/mol, exact arithmetic\n"
+     "Data: mol and mass by the molar masses @MOLAR_MASSES@ g/mol, exact arithmetic\n"
      "(mol2mass, mass2mol); mass and % vol at 20 °C by the International Alcoholometric\n"
      "Tables' density formula (mass2vol, vol2mass; docs/alcoholometry.md).\n"
      "\n"
@@ -170,11 +186,12 @@ constexpr CommandHelp help_texts[] = {
      "  real strength  24.92 mol %   45.90 mass %   53.67 % vol\n"
      "  $ vle alcoholometer --format raw 68 32F\n"
      "  74.349918\n"},
-    {"dilute", "water to add to bring a spirit to a lower strength", "STRENGTH TARGET",
+    {"dilute", "water to add to bring a spirit to a lower strength", "STRENGTH TARGET [VOLUME]",
      "The litres of water to add to one litre of spirit of STRENGTH to bring it to TARGET,\n"
      "and the litres of mixture that result (both % vol at 20 °C unless a unit says\n"
      "otherwise; 0 < TARGET < STRENGTH <= 100). Mixing contracts the volume: the mixture is\n"
-     "less than the sum of both.\n"
+     "less than the sum of both. With VOLUME (L, mL or gal: US gallons), also the water to\n"
+     "add to that volume of spirit and the volume after, in the unit VOLUME was given in.\n"
      "\n"
      "Data: the density formula of the International Alcoholometric Tables, as dilute uses\n"
      "it (docs/alcoholometry.md).\n"
@@ -185,16 +202,45 @@ constexpr CommandHelp help_texts[] = {
      "  target         16.33 mol %   33.30 mass %   40.00 % vol\n"
      "  add water      1.471 L per litre of spirit\n"
      "  to make        2.400 L per litre of spirit\n"
+     "  $ vle dilute 96 40 5gal\n"
+     "  spirit         85.62 mol %   93.84 mass %   96.00 % vol\n"
+     "  target         16.33 mol %   33.30 mass %   40.00 % vol\n"
+     "  add water      1.471 L per litre of spirit\n"
+     "  to make        2.400 L per litre of spirit\n"
+     "  spirit volume  5.000 gal\n"
+     "  water to add   7.353 gal\n"
+     "  volume after   12.000 gal\n"
      "  $ vle dilute --format raw 60abv 40abv\n"
      "  0.513877\n"
      "  1.500000\n"},
 };
 
+// A help text with the kit's facts written in where it names them: the
+// molar masses as physical_constants.hpp holds them.
+std::string with_facts(const char* text) {
+    std::string filled = text;
+    const std::string mark = "@MOLAR_MASSES@";
+    const std::size_t at = filled.find(mark);
+    if (at == std::string::npos) return filled;
+    char masses[64];
+    std::snprintf(masses, sizeof masses, "%.10g and %.10g", molar_mass_ethanol, molar_mass_water);
+    return filled.replace(at, mark.size(), masses);
+}
+
 }  // namespace
 
 const CommandHelp* command_help(const char* name) {
-    for (const CommandHelp& help : help_texts)
-        if (std::strcmp(help.name, name) == 0) return &help;
+    static std::string details[std::size(help_texts)];
+    static CommandHelp filled[std::size(help_texts)];
+    for (std::size_t i = 0; i < std::size(help_texts); ++i) {
+        if (std::strcmp(help_texts[i].name, name) != 0) continue;
+        if (filled[i].name == nullptr) {
+            details[i] = with_facts(help_texts[i].details);
+            filled[i] = help_texts[i];
+            filled[i].details = details[i].c_str();
+        }
+        return &filled[i];
+    }
     return nullptr;
 }
 

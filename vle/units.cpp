@@ -1,6 +1,8 @@
 #include "units.hpp"
 
 #include <cstring>
+#include <iterator>
+#include <limits>
 #include <string>
 
 #include "numio.hpp"
@@ -8,36 +10,47 @@
 
 namespace {
 
-// The factors into kPa, 0 °C in kelvin and the Fahrenheit scale, with their
-// sources, are in physical_constants.hpp.
+// The factors into kPa, metres and litres, 0 °C in kelvin and the Fahrenheit
+// scale, with their sources, are in physical_constants.hpp.
 
 enum class Unit { none, celsius, kelvin, fahrenheit, factor, mol, mass, vol, percent };
 
 struct UnitName {
     const char* name;
     Unit unit;
-    double factor;  // Unit::factor only
+    double factor;  // Unit::factor only: the quantity's own unit per this one
+    int decimals;   // pressures only: shown to people, about 1 Pa
 };
 
 constexpr UnitName temperature_units[] = {
-    {"C", Unit::celsius, 0.0},  {"°C", Unit::celsius, 0.0},    {"K", Unit::kelvin, 0.0},
-    {"F", Unit::fahrenheit, 0.0}, {"°F", Unit::fahrenheit, 0.0},
+    {"C", Unit::celsius, 0.0, 0},  {"°C", Unit::celsius, 0.0, 0},    {"K", Unit::kelvin, 0.0, 0},
+    {"F", Unit::fahrenheit, 0.0, 0}, {"°F", Unit::fahrenheit, 0.0, 0},
 };
 constexpr UnitName pressure_units[] = {
-    {"kPa", Unit::factor, 1.0},
-    {"Pa", Unit::factor, kpa_per_pa},
-    {"hPa", Unit::factor, kpa_per_hpa},
-    {"mbar", Unit::factor, kpa_per_mbar},
-    {"bar", Unit::factor, kpa_per_bar},
-    {"atm", Unit::factor, kpa_per_atm},
-    {"mmHg", Unit::factor, kpa_per_mmhg},
-    {"torr", Unit::factor, kpa_per_torr},
-    {"psi", Unit::factor, kpa_per_psi},
+    {"kPa", Unit::factor, 1.0, 3},
+    {"Pa", Unit::factor, kpa_per_pa, 0},
+    {"hPa", Unit::factor, kpa_per_hpa, 2},
+    {"mbar", Unit::factor, kpa_per_mbar, 2},
+    {"bar", Unit::factor, kpa_per_bar, 5},
+    {"atm", Unit::factor, kpa_per_atm, 5},
+    {"mmHg", Unit::factor, kpa_per_mmhg, 2},
+    {"torr", Unit::factor, kpa_per_torr, 2},
+    {"psi", Unit::factor, kpa_per_psi, 4},
+    {"inHg", Unit::factor, kpa_per_inhg, 3},
 };
 constexpr UnitName composition_units[] = {
-    {"mol%", Unit::mol, 0.0},  {"mass%", Unit::mass, 0.0}, {"wt%", Unit::mass, 0.0},
-    {"%vol", Unit::vol, 0.0},  {"vol%", Unit::vol, 0.0},   {"abv", Unit::vol, 0.0},
-    {"%", Unit::percent, 0.0},
+    {"mol%", Unit::mol, 0.0, 0},  {"mass%", Unit::mass, 0.0, 0}, {"wt%", Unit::mass, 0.0, 0},
+    {"%vol", Unit::vol, 0.0, 0},  {"vol%", Unit::vol, 0.0, 0},   {"abv", Unit::vol, 0.0, 0},
+    {"%", Unit::percent, 0.0, 0},
+};
+constexpr UnitName altitude_units[] = {
+    {"m", Unit::factor, 1.0, 0},
+    {"ft", Unit::factor, metres_per_foot, 0},
+};
+constexpr UnitName volume_units[] = {
+    {"L", Unit::factor, 1.0, 0},
+    {"mL", Unit::factor, litres_per_millilitre, 0},
+    {"gal", Unit::factor, litres_per_us_gallon, 0},
 };
 
 template <std::size_t n>
@@ -66,18 +79,44 @@ const UnitName* find_unit_of(Quantity quantity, const char* text, std::size_t le
     case Quantity::pressure: return find_unit(pressure_units, text, length);
     case Quantity::composition:
     case Quantity::strength: return find_unit(composition_units, text, length);
+    case Quantity::altitude: return find_unit(altitude_units, text, length);
+    case Quantity::volume: return find_unit(volume_units, text, length);
     }
     return nullptr;
 }
 
 bool is_digit(char c) { return c >= '0' && c <= '9'; }
 
+// Whether text[0 .. length) starts with `word` in either case.
+bool starts_with_word(const char* text, std::size_t length, const char* word) {
+    const std::size_t word_length = std::strlen(word);
+    if (length < word_length) return false;
+    for (std::size_t i = 0; i < word_length; ++i) {
+        char c = text[i];
+        if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+        if (c != word[i]) return false;
+    }
+    return true;
+}
+
+// Length of an infinity after the sign ("inf", "infinity", any case), 0 when
+// there is none: it is read as a number too large for any range, as "1e400"
+// is.
+std::size_t infinity_length(const char* text, std::size_t length) {
+    if (starts_with_word(text, length, "infinity")) return 8;
+    if (starts_with_word(text, length, "inf")) return 3;
+    return 0;
+}
+
 // Length of the decimal number at the start of text[0 .. length): a sign,
 // digits with at most one point (at least one digit), and an exponent only
-// where digits follow the "e". 0 when there is none.
+// where digits follow the "e"; or a sign and an infinity. 0 when there is
+// none.
 std::size_t number_length(const char* text, std::size_t length) {
     std::size_t i = 0;
     if (i < length && (text[i] == '+' || text[i] == '-')) ++i;
+    if (const std::size_t infinity = infinity_length(text + i, length - i); infinity > 0)
+        return i + infinity;
     std::size_t digits = 0;
     while (i < length && is_digit(text[i])) ++i, ++digits;
     if (i < length && text[i] == '.') {
@@ -100,6 +139,11 @@ std::size_t number_length(const char* text, std::size_t length) {
 // converts exactly the digits given, however many: what follows the number
 // (a unit, or the rest of a line) must not reach the reader.
 double convert_number(const char* text, std::size_t length) {
+    const bool negative = length > 0 && text[0] == '-';
+    const std::size_t sign = length > 0 && (text[0] == '-' || text[0] == '+') ? 1 : 0;
+    if (infinity_length(text + sign, length - sign) > 0)
+        return negative ? -std::numeric_limits<double>::infinity()
+                        : std::numeric_limits<double>::infinity();
     const std::string number(text, length);
     return read_number_operand(number.c_str()).value;
 }
@@ -156,9 +200,90 @@ ValueRead read_value(const char* text, std::size_t length, Quantity quantity) {
 const char* unit_list(Quantity quantity) {
     switch (quantity) {
     case Quantity::temperature: return "C, °C, K, F, °F (°C when none)";
-    case Quantity::pressure: return "kPa, Pa, hPa, mbar, bar, atm, mmHg, torr, psi (kPa when none)";
+    case Quantity::pressure: return "kPa, Pa, hPa, mbar, bar, atm, mmHg, torr, psi, inHg (kPa when none)";
     case Quantity::composition: return "mol%, mass%, wt%, %vol, vol%, abv (mol% when none)";
     case Quantity::strength: return "%vol, vol%, abv, %, mass%, wt%, mol% (% vol when none)";
+    case Quantity::altitude: return "m, ft (m when none)";
+    case Quantity::volume: return "L, mL, gal (US gallons; L when none)";
     }
     return "";
+}
+
+bool is_unit_of(Quantity quantity, const char* text, std::size_t length) {
+    return find_unit_of(quantity, text, length) != nullptr;
+}
+
+VolumeUnit volume_unit(const char* text, std::size_t length) {
+    const UnitName* unit = find_unit(volume_units, text, length);
+    return unit != nullptr ? VolumeUnit{unit->name, unit->factor} : VolumeUnit{"L", 1.0};
+}
+
+// ---- Units of the answers ----
+
+namespace {
+
+// The pressure units as answers are written in them, in the order of
+// pressure_units.
+constexpr PressureUnit make_output_unit(const UnitName& unit) {
+    return PressureUnit{unit.name, unit.factor, unit.decimals};
+}
+constexpr PressureUnit output_pressure_units[] = {
+    make_output_unit(pressure_units[0]), make_output_unit(pressure_units[1]),
+    make_output_unit(pressure_units[2]), make_output_unit(pressure_units[3]),
+    make_output_unit(pressure_units[4]), make_output_unit(pressure_units[5]),
+    make_output_unit(pressure_units[6]), make_output_unit(pressure_units[7]),
+    make_output_unit(pressure_units[8]), make_output_unit(pressure_units[9]),
+};
+static_assert(std::size(output_pressure_units) == std::size(pressure_units));
+
+}  // namespace
+
+OutputUnits default_output_units() {
+    return OutputUnits{TemperatureUnit::celsius, &output_pressure_units[0]};
+}
+
+bool find_temperature_unit(const char* name, TemperatureUnit& unit) {
+    const UnitName* found = find_unit(temperature_units, name, std::strlen(name));
+    if (found == nullptr) return false;
+    unit = found->unit == Unit::kelvin       ? TemperatureUnit::kelvin
+           : found->unit == Unit::fahrenheit ? TemperatureUnit::fahrenheit
+                                             : TemperatureUnit::celsius;
+    return true;
+}
+
+const PressureUnit* find_pressure_unit(const char* name) {
+    const UnitName* found = find_unit(pressure_units, name, std::strlen(name));
+    return found == nullptr ? nullptr : &output_pressure_units[found - pressure_units];
+}
+
+double temperature_in(TemperatureUnit unit, double celsius) {
+    switch (unit) {
+    case TemperatureUnit::celsius: break;
+    case TemperatureUnit::fahrenheit:
+        return celsius * fahrenheit_per_kelvin + fahrenheit_at_celsius_zero;
+    case TemperatureUnit::kelvin: return celsius + celsius_zero_k;
+    }
+    return celsius;
+}
+
+double pressure_in(const PressureUnit& unit, double kpa) {
+    return unit.kpa_per_unit == 1.0 ? kpa : kpa / unit.kpa_per_unit;
+}
+
+const char* temperature_symbol(TemperatureUnit unit) {
+    switch (unit) {
+    case TemperatureUnit::celsius: break;
+    case TemperatureUnit::fahrenheit: return "°F";
+    case TemperatureUnit::kelvin: return "K";
+    }
+    return "°C";
+}
+
+const char* temperature_key(TemperatureUnit unit) {
+    switch (unit) {
+    case TemperatureUnit::celsius: break;
+    case TemperatureUnit::fahrenheit: return "F";
+    case TemperatureUnit::kelvin: return "K";
+    }
+    return "C";
 }

@@ -1,6 +1,8 @@
 // Values as people type them: a decimal number with an optional unit right
 // after it ("80", "353.15K", "1atm", "40mass%"), turned into the units the
-// calculations take: °C, kPa, and percent of ethanol on the scale given.
+// calculations take: °C, kPa, percent of ethanol on the scale given, metres
+// and litres; and the units answers are written in (--temperature-unit,
+// --pressure-unit).
 #pragma once
 
 #include <cstddef>
@@ -10,6 +12,8 @@ enum class Quantity {
     pressure,     // kPa by default
     composition,  // mole percent by default (liquid, vapour)
     strength,     // % vol at 20 °C by default (a spirit's strength)
+    altitude,     // metres by default (a site's height, --altitude)
+    volume,       // litres by default (a volume of spirit)
 };
 
 // The three scales of a composition, all in percent of ethanol.
@@ -27,7 +31,7 @@ enum class ValueStatus {
 
 struct ValueRead {
     ValueStatus status;
-    double value;  // °C, kPa, or percent on `scale`
+    double value;  // °C, kPa, percent on `scale`, m or L
     Scale scale;   // compositions only
     // Where the unit begins in the text (its length for a bare number).
     std::size_t unit_offset;
@@ -40,3 +44,42 @@ ValueRead read_value(const char* text, std::size_t length, Quantity quantity);
 
 // The units known for a quantity, for messages and help: "C, °C, K, F, °F".
 const char* unit_list(Quantity quantity);
+
+// Whether text[0 .. length) names a unit of `quantity` ("C" of a temperature).
+bool is_unit_of(Quantity quantity, const char* text, std::size_t length);
+
+// The name and factor of a known unit of a volume as typed ("gal"), for
+// writing an answer in the unit its volume was given in.
+struct VolumeUnit {
+    const char* name;
+    double litres_per_unit;
+};
+VolumeUnit volume_unit(const char* text, std::size_t length);
+
+// ---- Units of the answers ----
+
+enum class TemperatureUnit { celsius, fahrenheit, kelvin };
+
+struct PressureUnit {
+    const char* name;     // as shown and as the key's suffix: "kPa", "inHg"
+    double kpa_per_unit;
+    int decimals;         // shown to people: about 1 Pa
+};
+
+struct OutputUnits {
+    TemperatureUnit temperature;
+    const PressureUnit* pressure;
+};
+
+// kPa and °C: the answers' units unless asked otherwise.
+OutputUnits default_output_units();
+
+// From the name given to --temperature-unit (C, F, K, °C, °F) or
+// --pressure-unit (any pressure unit vle reads); false or null when unknown.
+bool find_temperature_unit(const char* name, TemperatureUnit& unit);
+const PressureUnit* find_pressure_unit(const char* name);
+
+double temperature_in(TemperatureUnit unit, double celsius);
+double pressure_in(const PressureUnit& unit, double kpa);
+const char* temperature_symbol(TemperatureUnit unit);  // "°C", "°F", "K"
+const char* temperature_key(TemperatureUnit unit);     // "C", "F", "K"

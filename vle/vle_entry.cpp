@@ -8,8 +8,10 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <cstdio>
 #include <cstdint>
 #include <cstring>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -18,6 +20,8 @@
 #include "answers.hpp"
 #include "formats.hpp"
 #include "help.hpp"
+#include "pressure_choice.hpp"
+#include "standard_atmosphere.hpp"
 #include "units.hpp"
 
 namespace {
@@ -35,11 +39,11 @@ struct RunStreams {
 
 // ---- messages -------------------------------------------------------------
 
-void write_quoted_byte(OutputBuffer& err, char byte) {
+void write_quoted_byte(std::string& text, char byte) {
     static constexpr char hex[] = "0123456789abcdef";
     const unsigned char c = static_cast<unsigned char>(byte);
     const char escaped[4] = {'\\', 'x', hex[c >> 4], hex[c & 15]};
-    output_bytes(err, escaped, 4);
+    text.append(escaped, 4);
 }
 
 // Length of the printable UTF-8 character at text[0 .. length) (a code
@@ -66,95 +70,143 @@ std::size_t printable_utf8_length(const unsigned char* text, std::size_t length)
 // A value as typed, for a message: at most 40 bytes, anything but printable
 // ASCII and printable UTF-8 (as in "°C") as \xHH, so that hostile input
 // cannot reach the terminal.
-void write_quoted(OutputBuffer& err, const char* text, std::size_t length) {
+void append_quoted(std::string& message, const char* text, std::size_t length) {
     constexpr std::size_t shown = 40;
     const std::size_t end = length < shown ? length : shown;
     const auto* bytes = reinterpret_cast<const unsigned char*>(text);
-    output_bytes(err, "'", 1);
+    message += '\'';
     for (std::size_t i = 0; i < end;) {
         const unsigned char c = bytes[i];
         std::size_t run = 0;
         if (c >= 0x20 && c < 0x7f && c != '\'' && c != '\\') run = 1;
         else if (c >= 0x80) run = printable_utf8_length(bytes + i, end - i);
         if (run == 0) {
-            write_quoted_byte(err, text[i]);
+            write_quoted_byte(message, text[i]);
             run = 1;
         } else {
-            output_bytes(err, text + i, run);
+            message.append(text + i, run);
         }
         i += run;
     }
-    if (length > shown) output_text(err, "...");
-    output_bytes(err, "'", 1);
+    if (length > shown) message += "...";
+    message += '\'';
 }
 
-void begin_message(OutputBuffer& err, long line) {
+void write_string(OutputBuffer& out, const std::string& text) {
+    output_bytes(out, text.data(), text.size());
+}
+
+// "vle: line 3: " before a message about input line 3; "vle: " alone for
+// the command line (line 0).
+void write_message(OutputBuffer& err, long line, const std::string& message) {
     output_text(err, "vle: ");
     if (line > 0) {
         char number[32];
         const int length = std::snprintf(number, sizeof number, "line %ld: ", line);
         output_bytes(err, number, static_cast<std::size_t>(length));
     }
+    write_string(err, message);
+    output_bytes(err, "\n", 1);
 }
 
-// Why a value could not be read; status 2.
-void report_bad_value(OutputBuffer& err, long line, const CommandDef& command, int position,
-                      const char* text, std::size_t length, const ValueRead& read) {
+struct Token {
+    const char* text;
+    std::size_t length;
+};
+
+// Why a value could not be read; status 2. `tokens` are the query's values,
+// for a message that suggests another command.
+std::string bad_value_message(const CommandDef& command, int position, const Token* tokens,
+                              int count, const ValueRead& read) {
     const char* what = command.value_name[position];
     const Quantity quantity = command.quantity[position];
-    begin_message(err, line);
+    const char* text = tokens[position].text;
+    const std::size_t length = tokens[position].length;
+    std::string message;
     switch (read.status) {
     case ValueStatus::ok: break;
     case ValueStatus::empty:
-        output_text(err, "the ");
-        output_text(err, what);
-        output_text(err, " is empty");
+        message = std::string("the ") + what + " is empty";
         break;
     case ValueStatus::not_number:
-        output_text(err, what);
-        output_bytes(err, " ", 1);
-        write_quoted(err, text, length);
-        output_text(err, " is not a number");
+        message = std::string(what) + " ";
+        append_quoted(message, text, length);
+        message += " is not a number";
         break;
-    case ValueStatus::decimal_comma:
-        output_text(err, what);
-        output_bytes(err, " ", 1);
-        write_quoted(err, text, length);
-        output_text(err, ": the decimal point is \".\", as in ");
-        {
-            // The value as typed with its comma a point (write_quoted shows at
-            // most 40 bytes of it).
-            std::string fixed(text, length);
-            fixed[read.unit_offset] = '.';
-            write_quoted(err, fixed.data(), fixed.size());
-        }
-        break;
-    case ValueStatus::unit_alone:
-        output_text(err, what);
-        output_bytes(err, " ", 1);
-        write_quoted(err, text, length);
-        output_text(err, " has no number: write the unit right after its number, as in ");
-        output_text(err, quantity == Quantity::temperature ? "'80C'"
-                         : quantity == Quantity::pressure  ? "'101.325kPa'"
-                                                           : "'40mass%'");
-        break;
-    case ValueStatus::unknown_unit:
-        output_text(err, what);
-        output_bytes(err, " ", 1);
-        write_quoted(err, text, length);
-        output_text(err, ": unknown unit ");
-        write_quoted(err, text + read.unit_offset, length - read.unit_offset);
-        output_text(err, "; known units: ");
-        output_text(err, unit_list(quantity));
-        break;
-    case ValueStatus::ambiguous_percent:
-        output_text(err, what);
-        output_bytes(err, " ", 1);
-        write_quoted(err, text, length);
-        output_text(err, ": say which percent: mol%, mass% or vol%");
+    case ValueStatus::decimal_comma: {
+        message = std::string(what) + " ";
+        append_quoted(message, text, length);
+        message += ": the decimal point is \".\", as in ";
+        // The value as typed with its comma a point (append_quoted shows at
+        // most 40 bytes of it).
+        std::string fixed(text, length);
+        fixed[read.unit_offset] = '.';
+        append_quoted(message, fixed.data(), fixed.size());
         break;
     }
-    output_bytes(err, "\n", 1);
+    case ValueStatus::unit_alone:
+        message = std::string(what) + " ";
+        append_quoted(message, text, length);
+        message += " has no number: write the unit right after its number, as in ";
+        message += quantity == Quantity::temperature ? "'80C'"
+                   : quantity == Quantity::pressure  ? "'101.325kPa'"
+                   : quantity == Quantity::volume    ? "'5L'"
+                   : quantity == Quantity::altitude  ? "'1500m'"
+                                                     : "'40mass%'";
+        break;
+    case ValueStatus::unknown_unit:
+        message = std::string(what) + " ";
+        append_quoted(message, text, length);
+        if (quantity == Quantity::composition &&
+            is_unit_of(Quantity::temperature, text + read.unit_offset, length - read.unit_offset)) {
+            // "vle dew 85C 1atm": a thermometer's reading where a composition belongs.
+            const int pressure = pressure_operand(command);
+            const std::string pressure_text =
+                pressure >= 0 && pressure < count
+                    ? std::string(tokens[pressure].text, tokens[pressure].length)
+                    : std::string("1atm");
+            // In °C the number alone is the temperature vle equilibrium takes.
+            const std::string unit(text + read.unit_offset, length - read.unit_offset);
+            const bool celsius = unit == "C" || unit == "c" || unit == "°C" || unit == "°c";
+            const std::string number(text, read.unit_offset);
+            const std::string typed(text, length);
+            message += " is a temperature: 'vle " + std::string(command.name) + "' takes the " +
+                       what + "'s composition (mol%, mass%, vol%) and answers the temperature. "
+                       "For the liquid and vapour that boil at a temperature (\"my still head "
+                       "reads " + (celsius ? number + " °C" : typed) + "\"), ask 'vle equilibrium " +
+                       (celsius ? number : typed) + " " + pressure_text + "'";
+            break;
+        }
+        message += ": unknown unit ";
+        append_quoted(message, text + read.unit_offset, length - read.unit_offset);
+        message += "; known units: ";
+        message += unit_list(quantity);
+        break;
+    case ValueStatus::ambiguous_percent:
+        message = std::string(what) + " ";
+        append_quoted(message, text, length);
+        message += ": say which percent: mol%, mass% or vol%";
+        break;
+    }
+    return message;
+}
+
+std::string value_count_message(const CommandDef& command, std::size_t found) {
+    const int required = required_operands(command);
+    std::string message = "expected ";
+    for (int k = 0; k < required; ++k) {
+        if (k > 0) message += k + 1 == required ? " and " : ", ";
+        message += command.value_name[k];
+    }
+    for (int k = required; k < command.arity; ++k) {
+        message += k == 0 ? "" : k == required ? ", and optionally " : " and ";
+        message += command.value_name[k];
+        if (command.quantity[k] == Quantity::pressure)
+            message += " (one atmosphere when none is given)";
+    }
+    char count[64];
+    std::snprintf(count, sizeof count, ", found %zu value%s", found, found == 1 ? "" : "s");
+    return message + count;
 }
 
 // ---- one query ------------------------------------------------------------
@@ -163,52 +215,73 @@ struct QueryRun {
     const CommandDef* command;
     QueryOptions options;
     OutputFormat format;
+    OutputUnits units;
+    PressureChoice pressure;
     RunStreams streams;
     int answers;  // written so far
 };
 
-struct Token {
-    const char* text;
-    std::size_t length;
-};
-
-// Reads, answers or explains one query; returns its status.
-int run_query(QueryRun& run, const Token* tokens, long line) {
-    const CommandDef& command = *run.command;
-    QueryValues values{};
-    for (int i = 0; i < command.arity; ++i) {
-        values.value[i] = read_value(tokens[i].text, tokens[i].length, command.quantity[i]);
-        if (values.value[i].status != ValueStatus::ok) {
-            report_bad_value(*run.streams.err, line, command, i, tokens[i].text, tokens[i].length,
-                             values.value[i]);
-            return status_usage;
-        }
+int status_of(RowStatus status) {
+    switch (status) {
+    case RowStatus::answered: return status_answered;
+    case RowStatus::no_answer:
+    case RowStatus::out_of_range: return status_unanswered;
+    case RowStatus::usage: break;
     }
-    Answer answer{};
-    Explanation why{};
-    if (command.answer(values, run.options, answer, why) != QueryOutcome::answered) {
-        begin_message(*run.streams.err, line);
-        output_text(*run.streams.err, why.text);
-        output_bytes(*run.streams.err, "\n", 1);
-        return status_unanswered;
-    }
-    write_answer(run.format, command, answer, run.answers++, *run.streams.out);
-    return status_answered;
+    return status_usage;
 }
 
-void report_value_count(OutputBuffer& err, long line, const CommandDef& command, std::size_t found) {
-    begin_message(err, line);
-    output_text(err, "expected ");
-    output_text(err, command.value_name[0]);
-    if (command.arity == 2) {
-        output_text(err, " and ");
-        output_text(err, command.value_name[1]);
+// A query without an answer: explained on standard error, and given its row
+// in csv and json. Returns the run's status for it.
+int report_query(QueryRun& run, long line, RowStatus status, const std::string& message) {
+    write_message(*run.streams.err, line, message);
+    write_row(run.format, *run.command, run.units,
+              QueryRow{line, status, nullptr, message.c_str(), nullptr}, run.answers,
+              *run.streams.out);
+    return status_of(status);
+}
+
+// Reads, answers or explains one query of `count` values; returns its status.
+int run_query(QueryRun& run, const Token* tokens, int count, long line) {
+    const CommandDef& command = *run.command;
+    if (count < required_operands(command) || count > command.arity)
+        return report_query(run, line, RowStatus::usage,
+                            value_count_message(command, static_cast<std::size_t>(count)));
+    QueryValues values{};
+    values.given = count;
+    for (int i = 0; i < count; ++i) {
+        values.value[i] = read_value(tokens[i].text, tokens[i].length, command.quantity[i]);
+        if (values.value[i].status != ValueStatus::ok)
+            return report_query(run, line, RowStatus::usage,
+                                bad_value_message(command, i, tokens, count, values.value[i]));
     }
-    char count[64];
-    const int length = std::snprintf(count, sizeof count, ", found %zu value%s", found,
-                                     found == 1 ? "" : "s");
-    output_bytes(err, count, static_cast<std::size_t>(length));
-    output_bytes(err, "\n", 1);
+    const char* pressure_note = nullptr;
+    const int pressure = pressure_operand(command);
+    if (pressure >= 0 && pressure < count && run.pressure.altitude_given)
+        return report_query(run, line, RowStatus::usage,
+                            std::string("both a ") + command.value_name[pressure] +
+                                " and --altitude given: give one of them");
+    if (pressure >= count) {
+        values.value[pressure] = ValueRead{ValueStatus::ok, run.pressure.kpa, Scale::mol, 0};
+        pressure_note = run.pressure.note.c_str();
+    }
+    Answer answer{};
+    answer.amount_unit = VolumeUnit{"L", 1.0};
+    for (int i = 0; i < count; ++i)
+        if (command.quantity[i] == Quantity::volume)
+            answer.amount_unit = volume_unit(tokens[i].text + values.value[i].unit_offset,
+                                             tokens[i].length - values.value[i].unit_offset);
+    Explanation why{};
+    switch (command.answer(values, run.options, answer, why)) {
+    case QueryOutcome::answered: break;
+    case QueryOutcome::unanswered: return report_query(run, line, RowStatus::no_answer, why.text);
+    case QueryOutcome::out_of_range:
+        return report_query(run, line, RowStatus::out_of_range, why.text);
+    }
+    write_row(run.format, command, run.units,
+              QueryRow{line, RowStatus::answered, &answer, nullptr, pressure_note}, run.answers++,
+              *run.streams.out);
+    return status_answered;
 }
 
 // ---- queries from standard input -----------------------------------------
@@ -277,16 +350,13 @@ int run_lines(QueryRun& run, int in_fd) {
     while (run.streams.out->error == 0 && read_line(in, line, length, too_long)) {
         ++number;
         if (too_long) {
-            begin_message(*run.streams.err, number);
             char text[64];
-            const int length_text = std::snprintf(text, sizeof text,
-                                                  "line longer than %zu bytes, not read\n",
-                                                  max_line_length);
-            output_bytes(*run.streams.err, text, static_cast<std::size_t>(length_text));
-            status = status_usage;
+            std::snprintf(text, sizeof text, "line longer than %zu bytes, not read",
+                          max_line_length);
+            status = std::max(status, report_query(run, number, RowStatus::usage, text));
             continue;
         }
-        Token tokens[2];
+        Token tokens[max_values];
         std::size_t found = 0;
         std::size_t i = 0;
         while (i < length && line[i] != '#') {
@@ -296,16 +366,11 @@ int run_lines(QueryRun& run, int in_fd) {
             }
             const std::size_t start = i;
             while (i < length && !is_blank(line[i]) && line[i] != '#') ++i;
-            if (found < 2) tokens[found] = Token{line + start, i - start};
+            if (found < max_values) tokens[found] = Token{line + start, i - start};
             ++found;
         }
-        if (found == 0) continue;  // a blank or comment line
-        int query_status = status_usage;
-        if (found != static_cast<std::size_t>(run.command->arity))
-            report_value_count(*run.streams.err, number, *run.command, found);
-        else
-            query_status = run_query(run, tokens, number);
-        if (query_status > status) status = query_status;
+        if (found == 0) continue;  // a blank or comment line: no query, no row
+        status = std::max(status, run_query(run, tokens, static_cast<int>(found), number));
     }
     return status;
 }
@@ -332,6 +397,9 @@ struct Choices {
     std::string format = "text";
     std::string data = "fine";
     std::string to;
+    std::string temperature_unit = "C";
+    std::string pressure_unit = "kPa";
+    std::string altitude;
     std::string help_topic;
     std::vector<std::string> values;
     bool version = false;
@@ -340,9 +408,30 @@ struct Choices {
 void add_format_option(CLI::App& command, Choices& choices) {
     command
         .add_option("--format", choices.format,
-                    "text (for people, the default), csv, json, or raw (the small program's lines)")
+                    "text (for people, the default), csv or json (a row for every query), or raw "
+                    "(the small program's lines, answered queries only)")
         ->type_name("FORMAT")
         ->check(CLI::IsMember({"text", "csv", "json", "raw"}));
+}
+
+// The units of the answers, and the altitude that gives the pressure.
+void add_unit_options(CLI::App& command, const CommandDef& def, Choices& choices) {
+    command
+        .add_option("--temperature-unit", choices.temperature_unit,
+                    "temperatures of the answer in C (the default), F or K")
+        ->type_name("UNIT");
+    command
+        .add_option("--pressure-unit", choices.pressure_unit,
+                    "pressures of the answer in kPa (the default), Pa, hPa, mbar, bar, atm, mmHg, "
+                    "torr, psi or inHg")
+        ->type_name("UNIT");
+    if (pressure_operand(def) >= 0) {
+        command
+            .add_option("--altitude", choices.altitude,
+                        "the pressure of the standard atmosphere at this height (m or ft) "
+                        "instead of a pressure value")
+            ->type_name("HEIGHT");
+    }
 }
 
 OutputFormat format_of(const std::string& name) {
@@ -395,6 +484,7 @@ void build_app(CLI::App& app, Choices& choices) {
         command->group("Commands");
         command->footer(values_help(commands[i], *help) + help->details);
         add_format_option(*command, choices);
+        add_unit_options(*command, commands[i], choices);
         command->add_option("values", choices.values, help->operands);
         if (std::strcmp(commands[i].name, "equilibrium") == 0) {
             command
@@ -414,22 +504,46 @@ void build_app(CLI::App& app, Choices& choices) {
     help->add_option("command", choices.help_topic, "the command");
 }
 
-void write_string(OutputBuffer& out, const std::string& text) {
-    output_bytes(out, text.data(), text.size());
-}
-
 // A usage error; the message may quote the command line, so anything
 // unprintable in it is escaped.
 int usage_error(OutputBuffer& err, const std::string& message) {
     output_text(err, "vle: ");
     for (const char c : message) {
-        if (static_cast<unsigned char>(c) < 0x20 || c == 0x7f)
-            write_quoted_byte(err, c);
-        else
-            output_bytes(err, &c, 1);
+        std::string shown;
+        if (static_cast<unsigned char>(c) < 0x20 || c == 0x7f) write_quoted_byte(shown, c);
+        else shown = c;
+        write_string(err, shown);
     }
     output_text(err, "\nvle: see 'vle --help'\n");
     return status_usage;
+}
+
+// The pressure of the standard atmosphere at --altitude; status 2 for a
+// height that cannot be read, 1 for one outside the standard atmosphere's
+// troposphere (its formula holds there only).
+int altitude_pressure(const std::string& text, OutputBuffer& err, PressureChoice& pressure) {
+    ValueRead read{};
+    switch (pressure_at_altitude(text, pressure, read)) {
+    case AltitudeOutcome::chosen: break;
+    case AltitudeOutcome::unreadable: {
+        std::string message = "--altitude ";
+        append_quoted(message, text.data(), text.size());
+        message += read.status == ValueStatus::unknown_unit
+                       ? std::string(": unknown unit; known units: ") + unit_list(Quantity::altitude)
+                       : std::string(" is not a height, as in '1500m' or '4900ft'");
+        return usage_error(err, message);
+    }
+    case AltitudeOutcome::outside: {
+        char message[160];
+        std::snprintf(message, sizeof message,
+                      "altitude %.0f m is outside the standard atmosphere's troposphere: "
+                      "%.0f to %.0f m",
+                      read.value, standard_atmosphere_lowest_m, standard_atmosphere_highest_m);
+        write_message(err, 0, message);
+        return status_unanswered;
+    }
+    }
+    return status_answered;
 }
 
 int run_parsed(CLI::App& app, Choices& choices, const ProgramIo& io, RunStreams streams) {
@@ -452,23 +566,37 @@ int run_parsed(CLI::App& app, Choices& choices, const ProgramIo& io, RunStreams 
         write_string(out, app.get_subcommand(choices.help_topic)->help("vle"));
         return status_answered;
     }
-    QueryRun run{find_command(command_app->get_name().c_str()),
-                 QueryOptions{data_of(choices.data), scale_of(choices.to)},
-                 format_of(choices.format), streams, 0};
-    write_preamble(run.format, *run.command, out);
-    if (choices.values.empty()) return run_lines(run, io.in_fd);
-    if (choices.values.size() != static_cast<std::size_t>(run.command->arity)) {
-        report_value_count(*streams.err, 0, *run.command, choices.values.size());
-        output_text(*streams.err, "vle: see 'vle help ");
-        output_text(*streams.err, run.command->name);
-        output_text(*streams.err, "'\n");
-        return status_usage;
+    const CommandDef& command = *find_command(command_app->get_name().c_str());
+    OutputUnits units = default_output_units();
+    if (!find_temperature_unit(choices.temperature_unit.c_str(), units.temperature))
+        return usage_error(*streams.err, "--temperature-unit '" + choices.temperature_unit +
+                                             "': not a temperature unit; use C, F or K");
+    units.pressure = find_pressure_unit(choices.pressure_unit.c_str());
+    if (units.pressure == nullptr)
+        return usage_error(*streams.err, "--pressure-unit '" + choices.pressure_unit +
+                                             "': not a pressure unit; use " +
+                                             unit_list(Quantity::pressure));
+    PressureChoice pressure = default_pressure();
+    if (!choices.altitude.empty()) {
+        const int status = altitude_pressure(choices.altitude, *streams.err, pressure);
+        if (status != status_answered) return status;
     }
-    Token tokens[2];
-    for (int i = 0; i < run.command->arity; ++i)
-        tokens[i] = Token{choices.values[static_cast<std::size_t>(i)].c_str(),
-                          choices.values[static_cast<std::size_t>(i)].size()};
-    return run_query(run, tokens, 0);
+    QueryRun run{&command, QueryOptions{data_of(choices.data), scale_of(choices.to)},
+                 format_of(choices.format), units, pressure, streams, 0};
+    write_preamble(run.format, command, units, out);
+    // Without values, each line of standard input is a query; with
+    // --altitude a command that needs only the pressure has its query.
+    const bool query_complete = pressure.altitude_given && required_operands(command) == 0;
+    if (choices.values.empty() && !query_complete) return run_lines(run, io.in_fd);
+    const std::size_t count = choices.values.size();
+    Token tokens[max_values];
+    for (std::size_t i = 0; i < count && i < max_values; ++i)
+        tokens[i] = Token{choices.values[i].c_str(), choices.values[i].size()};
+    const int status = run_query(run, tokens, static_cast<int>(std::min<std::size_t>(count, 1000)), 0);
+    if (count < static_cast<std::size_t>(required_operands(command)) ||
+        count > static_cast<std::size_t>(command.arity))
+        output_text(*streams.err, ("vle: see 'vle help " + std::string(command.name) + "'\n").c_str());
+    return status;
 }
 
 // The run's end: both streams written out; an output that failed is
@@ -476,6 +604,32 @@ int run_parsed(CLI::App& app, Choices& choices, const ProgramIo& io, RunStreams 
 int finish(RunStreams streams, const ProgramIo& io, int status) {
     output_flush(*streams.err);
     return finish_run(*streams.out, io.err_fd, "vle", status);
+}
+
+// The command's options may come before it ("vle --format csv bubble 10
+// 1atm"): they are moved after the command, where CLI11 reads them. vle's
+// own --help and --version stay where they are.
+std::vector<char*> command_first(int argc, char** argv) {
+    static constexpr const char* with_value[] = {"--format", "--data", "--to",
+                                                 "--temperature-unit", "--pressure-unit",
+                                                 "--altitude"};
+    std::vector<char*> arguments(argv, argv + argc);
+    int i = 1;
+    while (i < argc && argv[i][0] == '-' && argv[i][1] == '-' && argv[i][2] != '\0') {
+        const std::string option = argv[i];
+        const std::string name = option.substr(0, option.find('='));
+        const bool known = std::find_if(std::begin(with_value), std::end(with_value),
+                                        [&](const char* o) { return name == o; }) !=
+                           std::end(with_value);
+        if (!known) return arguments;
+        i += name == option ? 2 : 1;
+    }
+    if (i == 1 || i >= argc) return arguments;
+    if (find_command(argv[i]) == nullptr) return arguments;
+    std::vector<char*> moved{argv[0], argv[i]};
+    moved.insert(moved.end(), argv + 1, argv + i);
+    moved.insert(moved.end(), argv + i + 1, argv + argc);
+    return moved;
 }
 
 }  // namespace
@@ -488,11 +642,14 @@ int vle_run(int argc, char** argv, const ProgramIo& io) {
     const RunStreams streams{&out, &err};
     if (argc < 2 || argv == nullptr)
         return finish(streams, io, usage_error(err, "no command given"));
+    std::vector<char*> arguments = command_first(argc, argv);
     // An unknown command is named as such, not as an unexpected argument.
-    const char* first = argv[1];
+    const char* first = arguments[1];
     if (first[0] != '-' && find_command(first) == nullptr && std::strcmp(first, "help") != 0) {
-        output_text(err, "vle: unknown command ");
-        write_quoted(err, first, std::strlen(first));
+        std::string message = "unknown command ";
+        append_quoted(message, first, std::strlen(first));
+        output_text(err, "vle: ");
+        write_string(err, message);
         std::string commands_known = "; the commands are:";
         for (std::size_t i = 0; i < command_count; ++i) {
             commands_known += ' ';
@@ -507,13 +664,22 @@ int vle_run(int argc, char** argv, const ProgramIo& io) {
     int status = status_answered;
     try {
         build_app(app, choices);
-        app.parse(argc, argv);
+        app.parse(static_cast<int>(arguments.size()), arguments.data());
         status = run_parsed(app, choices, io, streams);
     } catch (const CLI::Success&) {  // --help, at any level
         write_string(out, app.help());
         status = status_answered;
     } catch (const CLI::ParseError& error) {
-        status = usage_error(err, error.what());
+        std::string message = error.what();
+        // An option before the command that was not moved after it: one
+        // vle does not know there.
+        const bool command_follows =
+            first[0] == '-' && std::any_of(arguments.begin() + 2, arguments.end(), [](char* a) {
+                return find_command(a) != nullptr;
+            });
+        if (command_follows)
+            message += "; put options after the command, as in 'vle bubble --format csv 10 1atm'";
+        status = usage_error(err, message);
     }
     return finish(streams, io, status);
 }

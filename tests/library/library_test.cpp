@@ -344,20 +344,23 @@ TEST(LibraryInterface, VersionOfTheHeader) {
     EXPECT_EQ(expected, VLEKIT_VERSION_STRING);
 }
 
-TEST(LibraryInterface, DataSetsNamedWithADigestEach) {
+TEST(LibraryInterface, DataSetsNamedWithAHashEach) {
     const size_t count = vlekit_data_set_count();
     std::vector<std::string> names;
     for (size_t i = 0; i < count; ++i) {
         ASSERT_NE(vlekit_data_set_name(i), nullptr);
         ASSERT_NE(vlekit_data_set_identity(i), nullptr);
         names.emplace_back(vlekit_data_set_name(i));
+        // The 64-bit FNV-1a hash of the values, 16 hex digits, then what the set holds.
         const std::string identity = vlekit_data_set_identity(i);
-        const size_t at = identity.find("sha256 ");
-        ASSERT_NE(at, std::string::npos) << identity;
-        EXPECT_EQ(identity.find_first_not_of("0123456789abcdef", at + 7), at + 7 + 64) << identity;
+        EXPECT_EQ(identity.find_first_not_of("0123456789abcdef"), 16u) << identity;
+        EXPECT_GT(identity.size(), 18u) << identity;
+        EXPECT_EQ(identity[16], ' ') << identity;
+        // The same pointer, computed once.
+        EXPECT_EQ(vlekit_data_set_identity(i), vlekit_data_set_identity(i));
     }
-    for (const char* name :
-         {"fine", "compact", "liquid", "liquid-compact", "boiling", "azeotrope", "alcoholometry"})
+    for (const char* name : {"fine", "compact", "liquid", "liquid-compact", "model", "boiling",
+                             "azeotrope", "alcoholometry"})
         EXPECT_NE(std::find(names.begin(), names.end(), name), names.end()) << name;
     EXPECT_EQ(vlekit_data_set_name(count), nullptr);
     EXPECT_EQ(vlekit_data_set_identity(count), nullptr);

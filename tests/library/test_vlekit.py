@@ -169,8 +169,50 @@ def test_unknown_data_is_an_error():
 def test_version_and_data_sets():
     assert vlekit.version().count('.') == 2
     sets = vlekit.data_sets()
-    assert {'fine', 'compact', 'liquid', 'liquid-compact', 'boiling', 'azeotrope'} <= set(sets)
-    assert all('sha256 ' in identity for identity in sets.values())
+    assert {'fine', 'compact', 'liquid', 'liquid-compact', 'model', 'boiling', 'azeotrope',
+            'alcoholometry'} == set(sets)
+    for identity in sets.values():
+        assert len(identity) > 18 and identity[16] == ' ', identity
+        int(identity[:16], 16)
+
+
+def fnv1a64(data):
+    """64-bit FNV-1a of bytes: offset basis and prime of the published
+    definition."""
+    value = 0xcbf29ce484222325
+    for byte in data:
+        value = ((value ^ byte) * 0x100000001b3) & 0xffffffffffffffff
+    return value
+
+
+def test_data_set_identity_is_the_hash_vle_prints():
+    hashes = [line.split()[0] for line in
+              subprocess.run([os.path.join(BIN, 'vle'), '--version'], check=True,
+                             capture_output=True, text=True).stdout.splitlines()[2:]]
+    identities = [identity[:16] for identity in vlekit.data_sets().values()]
+    assert identities == hashes
+
+
+def test_alcoholometry_identity_is_the_hash_of_its_values():
+    """The hash computed here from the source of the values: the density
+    formula's coefficients, then the strength nodes, each double's bytes
+    least significant first."""
+    import re
+    import struct
+    source = os.path.join(os.path.dirname(os.path.abspath(__file__)), '..', '..')
+    coefficients = open(os.path.join(source, 'facts', 'oiml_r22_coefficients.hpp')).read()
+    values = []
+    for name in ('a', 'b', 'c1', 'c2', 'c3', 'c4', 'c5'):
+        body = re.search(r'inline constexpr double %s\[\d+\] = \{([^}]*)\};' % name,
+                         coefficients).group(1)
+        body = re.sub(r'//[^\n]*', '', body)
+        values += [float(x) for x in body.replace('\n', ' ').split(',') if x.strip()]
+    nodes = open(os.path.join(source, 'alcohol', 'strength_nodes.inc')).read()
+    values += [float.fromhex(line.split(',')[0]) for line in nodes.splitlines()
+               if line.startswith('0x')]
+    assert len(values) == 12 + 6 + 11 + 10 + 9 + 4 + 2 + 2049
+    expected = fnv1a64(b''.join(struct.pack('<d', v) for v in values))
+    assert vlekit.data_sets()['alcoholometry'][:16] == '%016x' % expected
 
 
 def test_every_function_says_its_units_and_ranges():
@@ -188,3 +230,78 @@ def test_every_function_says_its_units_and_ranges():
         doc = ' '.join(getattr(vlekit, name).__doc__.split())
         for word in words:
             assert word in doc, (name, word)
+
+
+# reasons=True: the library's status of each value, beside the values.
+@pytest.mark.parametrize('call, expected', [
+    (lambda: vlekit.boiling([101.325, 200.0, np.nan], reasons=True), [0, 2, 2]),
+    (lambda: vlekit.azeotrope([50.0, 2.0], reasons=True), [0, 2]),
+    (lambda: vlekit.equilibrium([80.0, 78.0, 80.0], [101.325, 101.325, 130.0],
+                                reasons=True), [0, 1, 2]),
+    (lambda: vlekit.equilibrium([80.0, 50.0], 101.325, data='model', reasons=True), [0, 1]),
+    (lambda: vlekit.bubble([10.0, 120.0], 101.325, reasons=True), [0, 2]),
+    (lambda: vlekit.dew([95.0, -1.0], [101.3, 101.3], reasons=True), [0, 2]),
+    (lambda: vlekit.mol_to_mass([50.0, 101.0], reasons=True), [0, 2]),
+    (lambda: vlekit.mass_to_mol([50.0, -0.5], reasons=True), [0, 2]),
+    (lambda: vlekit.mass_to_vol([50.0, np.inf], reasons=True), [0, 2]),
+    (lambda: vlekit.vol_to_mass([40.0, 100.5], reasons=True), [0, 2]),
+    (lambda: vlekit.mol_to_vol([50.0, 101.0], reasons=True), [0, 2]),
+    (lambda: vlekit.vol_to_mol([40.0, -3.0], reasons=True), [0, 2]),
+    (lambda: vlekit.alcoholometer([50.0, 50.0], [10.0, 45.0], reasons=True), [0, 2]),
+    (lambda: vlekit.dilute([96.0, 40.0, 40.0], [40.0, 60.0, 120.0], reasons=True), [0, 1, 2]),
+])
+def test_reasons_give_the_status_of_each_value(call, expected):
+    *values, status = call()
+    assert status.dtype == np.int32 and status.tolist() == expected
+    for value in values:
+        # nan exactly where there is no answer (the liquid-only vapour aside).
+        assert np.isnan(value).tolist() == [s != vlekit.ANSWERED for s in expected]
+
+
+def test_reasons_of_a_scalar_are_an_int_and_the_constants_are_named():
+    assert (vlekit.ANSWERED, vlekit.NO_ANSWER, vlekit.OUT_OF_RANGE) == (0, 1, 2)
+    t, ethanol, status = vlekit.azeotrope(101.325, reasons=True)
+    assert isinstance(status, int) and status == vlekit.ANSWERED and isinstance(t, float)
+    assert vlekit.dilute(40, 60, reasons=True)[2] == vlekit.NO_ANSWER
+    assert vlekit.mol_to_mass(150, reasons=True)[1] == vlekit.OUT_OF_RANGE
+    # Without reasons, the values alone, as before.
+    assert isinstance(vlekit.mol_to_mass(50), float)
+    for name in ('equilibrium', 'bubble', 'dew', 'boiling', 'azeotrope', 'mol_to_mass',
+                 'mass_to_mol', 'mass_to_vol', 'vol_to_mass', 'mol_to_vol', 'vol_to_mol',
+                 'alcoholometer', 'dilute'):
+        doc = getattr(vlekit, name).__doc__
+        assert 'reasons=True' in doc and 'OUT_OF_RANGE' in doc and 'NO_ANSWER' in doc, name
+
+
+@pytest.mark.parametrize('value', [None, True, False, 'a', '80', 1j, [80.0, None],
+                                   np.array([True, False])])
+def test_what_is_not_a_real_number_is_refused(value):
+    with pytest.raises(TypeError):
+        vlekit.bubble(value, 101.325)
+    with pytest.raises(TypeError):
+        vlekit.bubble(10.0, value)
+    with pytest.raises(TypeError):
+        vlekit.mol_to_vol(value)
+
+
+def test_integers_and_numpy_numbers_are_real_numbers():
+    assert vlekit.mol_to_mass(50) == vlekit.mol_to_mass(50.0) == vlekit.mol_to_mass(np.int8(50))
+    assert vlekit.boiling(np.float32(20.0))[0] == vlekit.boiling(20.0)[0]
+
+
+def test_module_version_is_the_library_version():
+    assert vlekit.__version__ == vlekit.version()
+    assert [int(part) for part in vlekit.__version__.split('.')]
+
+
+def test_mol_to_vol_and_vol_to_mol_are_what_vle_convert_prints():
+    random = np.random.default_rng(2205)
+    x = random.uniform(0.0, 100.0, 40)
+    strength = vlekit.mol_to_vol(x)
+    mol = vlekit.vol_to_mol(strength)
+    vle = DRIVERS.setdefault('vle', EntryDriver(BIN, 'vle'))
+    for i in range(x.size):
+        out, status = vle.run(['convert', '--to', 'vol', '--format', 'raw', repr(float(x[i]))])
+        assert status == 0 and out.split() == [fixed6(strength[i])], x[i]
+    # And back, within the solver's last bits.
+    assert np.max(np.abs(mol - x)) < 1e-9

@@ -15,5 +15,7 @@ expect 'vle boiling --format ' 'csv json raw text'; or set failures (math $failu
 expect 'vle equilibrium --data liq' 'liquid liquid-compact'; or set failures (math $failures + 1)
 expect 'vle convert --to m' 'mass mol'; or set failures (math $failures + 1)
 expect 'vle boiling 760m' '760mbar 760mmHg'; or set failures (math $failures + 1)
+expect 'vle boiling --temperature-unit ' 'C F K'; or set failures (math $failures + 1)
+expect 'vle boiling 29.9i' '29.9inHg'; or set failures (math $failures + 1)
 echo "$failures failed"
 test $failures -eq 0

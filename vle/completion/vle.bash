@@ -6,11 +6,13 @@
 _vle_commands="equilibrium bubble dew boiling azeotrope convert alcoholometer dilute help"
 
 _vle_options() {
+    local units="--temperature-unit --pressure-unit"
     case $1 in
-        equilibrium) echo "--format --data --help" ;;
-        convert) echo "--format --to --help" ;;
+        equilibrium) echo "--format --data --altitude $units --help" ;;
+        bubble | dew | boiling | azeotrope) echo "--format --altitude $units --help" ;;
+        convert) echo "--format --to $units --help" ;;
         help) echo "--help" ;;
-        *) echo "--format --help" ;;
+        *) echo "--format $units --help" ;;
     esac
 }
 
@@ -19,7 +21,7 @@ _vle_quantities() {
         equilibrium) echo "temperature pressure" ;;
         bubble | dew) echo "composition pressure" ;;
         alcoholometer) echo "strength temperature" ;;
-        dilute) echo "strength strength" ;;
+        dilute) echo "strength strength volume" ;;
         boiling | azeotrope) echo "pressure" ;;
         convert) echo "composition" ;;
     esac
@@ -28,9 +30,11 @@ _vle_quantities() {
 _vle_units() {
     case $1 in
         temperature) echo "C °C K F °F" ;;
-        pressure) echo "kPa Pa hPa mbar bar atm mmHg torr psi" ;;
+        pressure) echo "kPa Pa hPa mbar bar atm mmHg torr psi inHg" ;;
         composition) echo "mol% mass% wt% %vol vol% abv" ;;
         strength) echo "%vol vol% abv % mass% wt% mol%" ;;
+        altitude) echo "m ft" ;;
+        volume) echo "L mL gal" ;;
     esac
 }
 
@@ -42,13 +46,15 @@ _vle() {
         --format) COMPREPLY=($(compgen -W "text csv json raw" -- "$cur")); return ;;
         --data) COMPREPLY=($(compgen -W "fine compact liquid liquid-compact model" -- "$cur")); return ;;
         --to) COMPREPLY=($(compgen -W "mol mass vol" -- "$cur")); return ;;
+        --temperature-unit) COMPREPLY=($(compgen -W "C F K" -- "$cur")); return ;;
+        --pressure-unit) COMPREPLY=($(compgen -W "$(_vle_units pressure)" -- "$cur")); return ;;
     esac
     # The command, and how many values stand before the word being typed.
     local command="" values=0 i word
     for ((i = 1; i < COMP_CWORD; i++)); do
         word=${COMP_WORDS[i]}
         case $word in
-            --format | --data | --to) ((i++)) ;;
+            --format | --data | --to | --temperature-unit | --pressure-unit | --altitude) ((i++)) ;;
             -*) ;;
             *) if [[ -z $command ]]; then command=$word; else ((values++)); fi ;;
         esac
@@ -68,6 +74,7 @@ _vle() {
     # A number typed: its units, for the quantity at this position.
     local quantities=($(_vle_quantities "$command"))
     local quantity=${quantities[values]:-}
+    [[ $prev == --altitude ]] && quantity=altitude
     if [[ -n $quantity && $cur =~ ^([-+]?([0-9]+\.?[0-9]*|\.[0-9]+)([eE][-+]?[0-9]+)?)(.*)$ ]]; then
         local number=${BASH_REMATCH[1]} typed=${BASH_REMATCH[4]} unit
         for unit in $(_vle_units "$quantity"); do

@@ -19,6 +19,9 @@ complete -c vle -n "__fish_seen_subcommand_from equilibrium bubble dew boiling a
 complete -c vle -n "__fish_seen_subcommand_from equilibrium bubble dew boiling azeotrope convert alcoholometer dilute" -l format -x -a 'text csv json raw' -d 'output format'
 complete -c vle -n "__fish_seen_subcommand_from equilibrium" -l data -x -a 'fine compact liquid liquid-compact model' -d 'the data that answers'
 complete -c vle -n "__fish_seen_subcommand_from convert" -l to -x -a 'mol mass vol' -d 'the scale to convert to'
+complete -c vle -n "__fish_seen_subcommand_from equilibrium bubble dew boiling azeotrope convert alcoholometer dilute" -l temperature-unit -x -a 'C F K' -d 'temperatures of the answer'
+complete -c vle -n "__fish_seen_subcommand_from equilibrium bubble dew boiling azeotrope convert alcoholometer dilute" -l pressure-unit -x -a 'kPa Pa hPa mbar bar atm mmHg torr psi inHg' -d 'pressures of the answer'
+complete -c vle -n "__fish_seen_subcommand_from equilibrium bubble dew boiling azeotrope" -l altitude -x -a "(__vle_units m ft)" -d 'standard atmosphere at a height'
 
 # Units after a number typed, those of every value the command takes.
 function __vle_units
@@ -29,9 +32,10 @@ function __vle_units
         echo $number$unit
     end
 end
-complete -c vle -n "__fish_seen_subcommand_from equilibrium" -a "(__vle_units C °C K F °F kPa Pa hPa mbar bar atm mmHg torr psi)"
-complete -c vle -n "__fish_seen_subcommand_from boiling azeotrope" -a "(__vle_units kPa Pa hPa mbar bar atm mmHg torr psi)"
+complete -c vle -n "__fish_seen_subcommand_from equilibrium" -a "(__vle_units C °C K F °F kPa Pa hPa mbar bar atm mmHg torr psi inHg)"
+complete -c vle -n "__fish_seen_subcommand_from boiling azeotrope" -a "(__vle_units kPa Pa hPa mbar bar atm mmHg torr psi inHg)"
 complete -c vle -n "__fish_seen_subcommand_from convert bubble dew" -a "(__vle_units mol% mass% wt% %vol vol% abv)"
-complete -c vle -n "__fish_seen_subcommand_from bubble dew" -a "(__vle_units kPa Pa hPa mbar bar atm mmHg torr psi)"
+complete -c vle -n "__fish_seen_subcommand_from bubble dew" -a "(__vle_units kPa Pa hPa mbar bar atm mmHg torr psi inHg)"
 complete -c vle -n "__fish_seen_subcommand_from alcoholometer dilute" -a "(__vle_units %vol vol% abv % mass% wt% mol%)"
 complete -c vle -n "__fish_seen_subcommand_from alcoholometer" -a "(__vle_units C °C K F °F)"
+complete -c vle -n "__fish_seen_subcommand_from dilute" -a "(__vle_units L mL gal)"

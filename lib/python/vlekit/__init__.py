@@ -6,14 +6,23 @@ Units are those of the programs: temperatures in degrees Celsius, pressures
 in kPa, compositions in percent of ethanol (mole percent for liquid and
 vapour, unless named otherwise; strengths by volume in % vol at 20 degC).
 
-Each function takes numbers or numpy arrays (broadcast against each other)
-and returns numbers or arrays of float64; an answer that does not exist, or
-an input outside its range, gives nan. The whole array is computed by one
-call into the library.
+Each function takes real numbers or numpy arrays of them (broadcast against
+each other) and returns numbers or arrays of float64; an answer that does
+not exist, or an input outside its range, gives nan. Anything that is not a
+real number (None, a bool, a string, a complex number) raises TypeError. The
+whole array is computed by one call into the library.
+
+With reasons=True every function also returns, last, the library's status
+of each value, telling why a nan is a nan: ANSWERED (0), NO_ANSWER (1: the
+inputs lie in their ranges but the question has no answer) or OUT_OF_RANGE
+(2: an input lies outside its range, or is nan); an int for scalar inputs,
+an array of int32 of the broadcast shape otherwise.
 
     >>> import vlekit
     >>> vlekit.boiling(101.325)        # water, ethanol (degC)
     (100.45100402832031, 78.30294799804688)
+    >>> vlekit.boiling([101.325, 200], reasons=True)[2]
+    array([0, 2], dtype=int32)
 """
 import ctypes
 import os
@@ -23,9 +32,10 @@ import numpy as np
 from . import _location
 
 __all__ = ['equilibrium', 'bubble', 'dew', 'boiling', 'azeotrope', 'mol_to_mass', 'mass_to_mol',
-           'mass_to_vol', 'vol_to_mass', 'alcoholometer', 'dilute',
-           'version', 'data_sets', 'library_path']
+           'mass_to_vol', 'vol_to_mass', 'mol_to_vol', 'vol_to_mol', 'alcoholometer', 'dilute',
+           'version', 'data_sets', 'library_path', 'ANSWERED', 'NO_ANSWER', 'OUT_OF_RANGE']
 
+# The statuses that reasons=True returns: those of vlekit.h.
 ANSWERED, NO_ANSWER, OUT_OF_RANGE = 0, 1, 2
 
 # The `data` names of equilibrium(), as `vle equilibrium --data`.
@@ -75,23 +85,37 @@ def _declare(name, inputs, outputs, leading=()):
     return function
 
 
-def _call(function, leading, inputs, outputs):
+def _real_array(name, value):
+    """value as an array of float64; TypeError for what is not real numbers,
+    as numpy's own functions refuse it (a bool is not taken as 0 or 1)."""
+    array = np.asarray(value)
+    if array.dtype.kind not in 'iuf':
+        shown = type(value).__name__ if array.ndim == 0 else 'an array of %s' % array.dtype
+        raise TypeError('vlekit.%s: expected real numbers, not %s' % (name, shown))
+    return array.astype(np.float64, copy=False)
+
+
+def _call(name, function, leading, inputs, outputs, reasons):
     """Runs the array form of a function over the inputs broadcast against
-    each other; returns `outputs` results, floats for scalar inputs and
-    arrays of the broadcast shape otherwise."""
+    each other; returns `outputs` results (and the statuses with reasons),
+    floats (and ints) for scalar inputs and arrays of the broadcast shape
+    otherwise."""
     scalar = all(np.ndim(x) == 0 for x in inputs)
-    arrays = np.broadcast_arrays(*[np.asarray(x, dtype=np.float64) for x in inputs])
+    arrays = np.broadcast_arrays(*[_real_array(name, x) for x in inputs])
     shape = arrays[0].shape
     flat = [np.ascontiguousarray(a).reshape(-1) for a in arrays]
     n = flat[0].size
     results = [np.empty(n, dtype=np.float64) for _ in range(outputs)]
+    status = np.empty(n, dtype=np.int32)
     pointers = [a.ctypes.data_as(_double_p) for a in flat + results]
-    function(*leading, n, *pointers, None)
+    function(*leading, n, *pointers, status.ctypes.data_as(_int_p))
+    if reasons:
+        results.append(status)
     if scalar:
-        values = tuple(float(r[0]) for r in results)
+        values = tuple(r[0].item() for r in results)
     else:
         values = tuple(r.reshape(shape) for r in results)
-    return values if outputs > 1 else values[0]
+    return values if len(values) > 1 else values[0]
 
 
 _equilibrium = _declare('vlekit_equilibrium', 2, 2, leading=[ctypes.c_int])
@@ -112,6 +136,10 @@ def version():
     return _lib.vlekit_version().decode()
 
 
+# The module is built with the library: their versions are one.
+__version__ = version()
+
+
 def data_sets():
     """The compiled-in data sets: {name: identity}, the identity saying what
     the set holds and the SHA-256 of the files it was compiled from."""
@@ -119,7 +147,7 @@ def data_sets():
             for i in range(_lib.vlekit_data_set_count())}
 
 
-def equilibrium(t, p, data='fine'):
+def equilibrium(t, p, data='fine', reasons=False):
     """The boiling liquid at temperature t and its vapour: (liquid, vapour).
 
     t: temperature, degC; p: pressure, kPa, 1 to 120 (both rounded to single
@@ -134,20 +162,20 @@ def equilibrium(t, p, data='fine'):
     if data not in _DATA:
         raise ValueError('vlekit.equilibrium: data must be one of %s, not %r'
                          % (', '.join(_DATA), data))
-    return _call(_equilibrium, [_DATA[data]], [t, p], 2)
+    return _call('equilibrium', _equilibrium, [_DATA[data]], [t, p], 2, reasons)
 
 
-def bubble(liquid, p):
+def bubble(liquid, p, reasons=False):
     """The bubble point of a liquid: (t, vapour), the temperature in degC at
     which it boils and its vapour's ethanol mole percent, as bubblepoint.
 
     liquid: the liquid's ethanol mole percent, 0 to 100; p: pressure, kPa, 1
     to 120; nan outside.
     """
-    return _call(_bubble, [], [liquid, p], 2)
+    return _call('bubble', _bubble, [], [liquid, p], 2, reasons)
 
 
-def dew(vapour, p):
+def dew(vapour, p, reasons=False):
     """The dew point of a vapour: (t, liquid), the temperature in degC at
     which it starts to condense and the condensing liquid's ethanol mole
     percent, as dewpoint.
@@ -155,63 +183,98 @@ def dew(vapour, p):
     vapour: the vapour's ethanol mole percent, 0 to 100; p: pressure, kPa, 1
     to 120; nan outside.
     """
-    return _call(_dew, [], [vapour, p], 2)
+    return _call('dew', _dew, [], [vapour, p], 2, reasons)
 
 
-def boiling(p):
+def boiling(p, reasons=False):
     """Boiling points of pure water and pure ethanol: (water, ethanol), degC.
 
     p: pressure, kPa, 1 to 125 (as boiltab); nan outside.
     """
-    return _call(_boiling, [], [p], 2)
+    return _call('boiling', _boiling, [], [p], 2, reasons)
 
 
-def azeotrope(p):
+def azeotrope(p, reasons=False):
     """The azeotrope: (t, ethanol), its boiling temperature in degC and its
     ethanol mole percent.
 
     p: pressure, kPa, 4 to 125 (as azeotab); nan outside.
     """
-    return _call(_azeotrope, [], [p], 2)
+    return _call('azeotrope', _azeotrope, [], [p], 2, reasons)
 
 
-def mol_to_mass(x):
+def mol_to_mass(x, reasons=False):
     """Mass percent of ethanol of a mixture of x mole percent (0 to 100), as
     mol2mass; nan outside."""
-    return _call(_mol_to_mass, [], [x], 1)
+    return _call('mol_to_mass', _mol_to_mass, [], [x], 1, reasons)
 
 
-def mass_to_mol(w):
+def mass_to_mol(w, reasons=False):
     """Mole percent of ethanol of a mixture of w mass percent (0 to 100), as
     mass2mol; nan outside."""
-    return _call(_mass_to_mol, [], [w], 1)
+    return _call('mass_to_mol', _mass_to_mol, [], [w], 1, reasons)
 
 
-def mass_to_vol(w):
+def mass_to_vol(w, reasons=False):
     """Strength by volume, % vol at 20 degC, of a mixture of w mass percent of
     ethanol (0 to 100), as mass2vol; nan outside."""
-    return _call(_mass_to_vol, [], [w], 1)
+    return _call('mass_to_vol', _mass_to_vol, [], [w], 1, reasons)
 
 
-def vol_to_mass(v):
+def vol_to_mass(v, reasons=False):
     """Mass percent of ethanol of a mixture of strength v, % vol at 20 degC
     (0 to 100), as vol2mass; nan outside."""
-    return _call(_vol_to_mass, [], [v], 1)
+    return _call('vol_to_mass', _vol_to_mass, [], [v], 1, reasons)
 
 
-def alcoholometer(reading, t):
+def _first_failure(first, second):
+    """The status of two steps: the first's where it has no answer."""
+    status = np.where(np.asarray(first) != ANSWERED, first, second).astype(np.int32)
+    return status.item() if status.ndim == 0 else status
+
+
+def mol_to_vol(x, reasons=False):
+    """Strength by volume, % vol at 20 degC, of a mixture of x mole percent of
+    ethanol (0 to 100): mol_to_mass, then mass_to_vol; nan outside. With
+    reasons, the status is the first step's where it has no answer."""
+    mass, first = mol_to_mass(x, reasons=True)
+    vol, second = mass_to_vol(mass, reasons=True)
+    return (vol, _first_failure(first, second)) if reasons else vol
+
+
+def vol_to_mol(v, reasons=False):
+    """Mole percent of ethanol of a mixture of strength v, % vol at 20 degC
+    (0 to 100): vol_to_mass, then mass_to_mol; nan outside. With reasons, the
+    status is the first step's where it has no answer."""
+    mass, first = vol_to_mass(v, reasons=True)
+    mol, second = mass_to_mol(mass, reasons=True)
+    return (mol, _first_failure(first, second)) if reasons else mol
+
+
+def alcoholometer(reading, t, reasons=False):
     """The real strength, % vol at 20 degC, of a glass alcoholometer's reading
     (% vol, 0 to 100) taken at temperature t (degC, -20 to 40), as
     alcoholometer; nan outside, or where no strength from 0 to 100 % vol
     matches.
     """
-    return _call(_alcoholometer, [], [reading, t], 1)
+    return _call('alcoholometer', _alcoholometer, [], [reading, t], 1, reasons)
 
 
-def dilute(strength, target):
+def dilute(strength, target, reasons=False):
     """Diluting one litre of spirit of `strength` to `target` (both % vol at
     20 degC, 0 to 100): (water, volume), the litres of water to add and the
     litres of the mixture that result, both at 20 degC, as dilute; nan
     unless 0 < target < strength.
     """
-    return _call(_dilute, [], [strength, target], 2)
+    return _call('dilute', _dilute, [], [strength, target], 2, reasons)
+
+
+_REASONS_DOC = """
+    reasons=True: also returns, last, the library's status of each value:
+    ANSWERED, NO_ANSWER (no answer for inputs in range) or OUT_OF_RANGE (an
+    input outside its range, or nan); an int for scalar inputs, an int32
+    array otherwise. Not real numbers (None, bool, str, complex): TypeError.
+    """
+for _function in (equilibrium, bubble, dew, boiling, azeotrope, mol_to_mass, mass_to_mol,
+                  mass_to_vol, vol_to_mass, mol_to_vol, vol_to_mol, alcoholometer, dilute):
+    _function.__doc__ = _function.__doc__.rstrip() + '\n' + _REASONS_DOC
