@@ -58,7 +58,8 @@ TEST(PhaseData, FineCurveAzeotropeAtOneAtmosphere) {
 
 // The reference data set has one azeotrope: its curve's (where the vapour
 // equals the liquid), its azeotrope answer and its lowest bubble point agree,
-// within the measurements' spread at one atmosphere (78.15–78.18 °C).
+// within the measurements at one atmosphere (78.11 °C, Kamihama et al., to
+// 78.18 °C; 89.3 to 89.7 mol %).
 TEST(PhaseData, ReferenceHasOneAzeotrope) {
     const PhaseData& reference = *find_phase_data("reference");
     for (const double pressure : {20.0, 50.0, 101.325, 120.0}) {
@@ -72,8 +73,10 @@ TEST(PhaseData, ReferenceHasOneAzeotrope) {
         EXPECT_NEAR(at.liquids[1].liquid, azeotrope.ethanol, 0.5);
     }
     const AzeotropePoint atmosphere = reference.azeotrope(101.325);
-    EXPECT_GE(atmosphere.temperature, 78.145);
+    EXPECT_GE(atmosphere.temperature, 78.13);
     EXPECT_LE(atmosphere.temperature, 78.185);
+    EXPECT_GE(atmosphere.ethanol, 89.3);
+    EXPECT_LE(atmosphere.ethanol, 89.7);
 }
 
 TEST(PhaseData, OutsideTheRangeNothingIsAnswered) {

@@ -167,11 +167,30 @@ def residuals(params, sets):
     return numpy.array(out)
 
 
+# The azeotrope's composition at one atmosphere, which the points near it fix
+# only weakly (there y - x is small against the vapour's uncertainty): where
+# the handbook's table puts it (x = 0.8943 at 101.325 kPa) and where
+# Kamihama et al.'s x - y changes sign (x = 0.8946 at 101.3 kPa, linear
+# between their points at 0.869 and 0.901), each to 0.002.
+AZEOTROPES = [(101.325, 0.8943), (101.3, 0.8946)]
+SIGMA_AZEOTROPE = 0.002
+
+
+def azeotrope(params, p):
+    x = brentq(lambda x: bubble_temperature(params, x, p)[1] - x, 0.7, 0.999, xtol=1e-13)
+    return x, bubble_temperature(params, x, p)[0]
+
+
+def fitted_residuals(params, sets):
+    extra = [(azeotrope(params, p)[0] - x) / SIGMA_AZEOTROPE for p, x in AZEOTROPES]
+    return numpy.concatenate([residuals(params, sets), extra])
+
+
 def fit(sets):
     # Start from a published NRTL set regressed at one atmosphere (the
     # "a + b/T" set of docs/reference-model.md).
     start = [-0.8009, 246.18, 3.4578, -586.0809]
-    result = least_squares(residuals, start, args=(sets,), x_scale=[1.0, 300.0, 1.0, 300.0],
+    result = least_squares(fitted_residuals, start, args=(sets,), x_scale=[1.0, 300.0, 1.0, 300.0],
                            xtol=1e-14, ftol=1e-14, gtol=1e-14, max_nfev=2000)
     # Six significant digits: the printed parameters are the model's.
     return [float(f"{v:.6g}") for v in result.x]
@@ -205,6 +224,15 @@ def residual_table(params, sets):
     return "\n".join(lines) + "\n"
 
 
+def azeotrope_table(params):
+    lines = ["The azeotrope (model; measured at one atmosphere: x = 0.8943 to 0.8946):\n",
+             "| pressure (kPa) | temperature (°C) | ethanol (mol %) |", "|---|---|---|"]
+    for p in (101.325, 50.66, 33.33, 19.71, 13.15):
+        x, t = azeotrope(params, p)
+        lines.append(f"| {p} | {t - KELVIN_AT_CELSIUS_ZERO:.3f} | {100 * x:.2f} |")
+    return "\n".join(lines) + "\n"
+
+
 def main(argv):
     global FACTS
     if len(argv) != 4 or not argv[3].endswith((".inc", ".md")):
@@ -231,7 +259,7 @@ def main(argv):
             "Model minus measurement at each measured liquid: the bubble temperature at the "
             "measured pressure (ΔT) and its vapour (Δy); for the isotherm, the bubble pressure "
             "at the measured temperature (ΔP) and its vapour.\n\n"
-            + residual_table(params, sets))
+            + residual_table(params, sets) + "\n" + azeotrope_table(params))
 
 
 if __name__ == "__main__":
