@@ -6,6 +6,8 @@
 #include "azeotrope_table.hpp"
 #include "boiling_point_table.hpp"
 #include "edition_grids.hpp"
+#include "reference_model.hpp"
+#include "saturation_pressure_facts.hpp"
 #include "vle_model.hpp"
 
 namespace {
@@ -74,6 +76,22 @@ std::uint64_t model_hash() {
     return hash.value;
 }
 
+// The reference model's constants: both saturation equations and the fitted
+// activity-model parameters.
+std::uint64_t reference_hash() {
+    Hash hash;
+    hash.add(water_saturation.critical_temperature_k);
+    hash.add(water_saturation.critical_pressure_kpa);
+    for (const double a : water_saturation.a) hash.add(a);
+    for (const double constant :
+         {ethanol_saturation.critical_temperature_k, ethanol_saturation.critical_pressure_kpa,
+          ethanol_saturation.a, ethanol_saturation.b, ethanol_saturation.c, ethanol_saturation.d,
+          reference_nrtl.a12, reference_nrtl.b12, reference_nrtl.a21, reference_nrtl.b21,
+          reference_nrtl.alpha})
+        hash.add(constant);
+    return hash.value;
+}
+
 template <typename Grid>
 DataIdentity grid_identity(const char* name, const Grid& grid) {
     return {name, Grid::pressure_count, Grid::concentration_count, grid_hash(grid)};
@@ -96,6 +114,8 @@ DataIdentity data_identity(int index) {
     case 4: return {"model constants (vlemodel)", 0, 0, model_hash()};
     case 5: return table_identity("boiling-point table (boiltab)", boiling_point_table);
     case 6: return table_identity("azeotrope table (azeotab)", azeotrope_table);
+    case 7: return {"reference model constants (IAPWS water, Wagner ethanol, NRTL)", 0, 0,
+                    reference_hash()};
     default: return {"", 0, 0, 0};
     }
 }

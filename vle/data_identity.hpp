@@ -12,7 +12,7 @@ struct DataIdentity {
     std::uint64_t hash;
 };
 
-constexpr int data_identity_count = 7;
+constexpr int data_identity_count = 8;
 
 // Computed when asked (some microseconds per grid), never at start-up.
 DataIdentity data_identity(int index);

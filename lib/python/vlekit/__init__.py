@@ -24,7 +24,7 @@ from . import _location
 
 __all__ = ['equilibrium', 'bubble', 'dew', 'boiling', 'azeotrope', 'mol_to_mass', 'mass_to_mol',
            'mass_to_vol', 'vol_to_mass', 'alcoholometer', 'dilute',
-           'version', 'data_sets', 'library_path']
+           'boiling_liquids', 'phase_data_sets', 'version', 'data_sets', 'library_path']
 
 ANSWERED, NO_ANSWER, OUT_OF_RANGE = 0, 1, 2
 
@@ -106,6 +106,46 @@ _vol_to_mass = _declare('vlekit_vol_to_mass', 1, 1)
 _alcoholometer = _declare('vlekit_alcoholometer', 2, 1)
 _dilute = _declare('vlekit_dilute', 2, 2)
 
+# ---- Phase data sets by name ("fine", "reference"), as `vle --data` ----
+_lib.vlekit_phase_data_count.restype = _size
+_lib.vlekit_phase_data_count.argtypes = []
+_lib.vlekit_phase_data_name.restype = ctypes.c_char_p
+_lib.vlekit_phase_data_name.argtypes = [_size]
+_PHASE_DATA = [_lib.vlekit_phase_data_name(i).decode()
+               for i in range(_lib.vlekit_phase_data_count())]
+_phase_bubble = _declare('vlekit_phase_bubble', 2, 2, leading=[ctypes.c_char_p])
+_phase_dew = _declare('vlekit_phase_dew', 2, 2, leading=[ctypes.c_char_p])
+_phase_equilibrium = _declare('vlekit_phase_equilibrium', 2, 4, leading=[ctypes.c_char_p])
+_phase_boiling = _declare('vlekit_phase_boiling', 1, 2, leading=[ctypes.c_char_p])
+_phase_azeotrope = _declare('vlekit_phase_azeotrope', 1, 2, leading=[ctypes.c_char_p])
+
+
+def _phase_data(function, data):
+    """The name of a phase data set as the library takes it; ValueError for
+    an unknown one."""
+    if data not in _PHASE_DATA:
+        raise ValueError('vlekit.%s: data must be one of %s, not %r'
+                         % (function, ', '.join(_PHASE_DATA), data))
+    return data.encode()
+
+
+def phase_data_sets():
+    """The names of the data sets that bubble, dew, boiling, azeotrope and
+    boiling_liquids take as `data`, the default first."""
+    return list(_PHASE_DATA)
+
+
+def boiling_liquids(t, p, data='reference'):
+    """Every liquid that boils at temperature t under pressure p, and its
+    vapour: (liquid, vapour, ethanol_liquid, ethanol_vapour), ethanol mole
+    percent. The first two are the water-rich liquid; the last two the one on
+    the other side of the azeotrope where a second one boils (between the
+    azeotrope's and pure ethanol's boiling points), nan otherwise.
+    t: temperature, degC; p: pressure, kPa, 1 to 120; data: a name of
+    phase_data_sets(); all nan where no liquid boils.
+    """
+    return _call(_phase_equilibrium, [_phase_data('boiling_liquids', data)], [t, p], 4)
+
 
 def version():
     """The version of libvlekit, "MAJOR.MINOR.PATCH"."""
@@ -126,52 +166,72 @@ def equilibrium(t, p, data='fine'):
     precision first, as the programs read them).
     data: 'fine' (vletab's grid, the default), 'compact' (vletab-compact),
     'liquid' (vletab-liquid), 'liquid-compact' (vletab-liquid-compact) or
-    'model' (vlemodel's thermodynamic model).
+    'model' (vlemodel's thermodynamic model) or 'reference' (the kit's own
+    model, solved exactly; the water-rich liquid where two boil, see
+    boiling_liquids).
     Returns the ethanol mole percent of the liquid and of the vapour; nan
     where no liquid boils at t under p, and a nan vapour from the
     liquid-only grids ('liquid', 'liquid-compact').
     """
+    if data not in _DATA and data in _PHASE_DATA:
+        return _call(_phase_equilibrium, [data.encode()], [t, p], 4)[:2]
     if data not in _DATA:
         raise ValueError('vlekit.equilibrium: data must be one of %s, not %r'
-                         % (', '.join(_DATA), data))
+                         % (', '.join(list(_DATA) + [d for d in _PHASE_DATA if d not in _DATA]),
+                            data))
     return _call(_equilibrium, [_DATA[data]], [t, p], 2)
 
 
-def bubble(liquid, p):
+def bubble(liquid, p, data='fine'):
     """The bubble point of a liquid: (t, vapour), the temperature in degC at
     which it boils and its vapour's ethanol mole percent, as bubblepoint.
 
     liquid: the liquid's ethanol mole percent, 0 to 100; p: pressure, kPa, 1
-    to 120; nan outside.
+    to 120; nan outside. data: 'fine' (the default) or another name of
+    phase_data_sets(), such as 'reference'.
     """
+    if data != 'fine':
+        return _call(_phase_bubble, [_phase_data('bubble', data)], [liquid, p], 2)
     return _call(_bubble, [], [liquid, p], 2)
 
 
-def dew(vapour, p):
+def dew(vapour, p, data='fine'):
     """The dew point of a vapour: (t, liquid), the temperature in degC at
     which it starts to condense and the condensing liquid's ethanol mole
     percent, as dewpoint.
 
     vapour: the vapour's ethanol mole percent, 0 to 100; p: pressure, kPa, 1
-    to 120; nan outside.
+    to 120; nan outside. data: 'fine' (the default) or another name of
+    phase_data_sets(), such as 'reference'.
     """
+    if data != 'fine':
+        return _call(_phase_dew, [_phase_data('dew', data)], [vapour, p], 2)
     return _call(_dew, [], [vapour, p], 2)
 
 
-def boiling(p):
+def boiling(p, data='fine'):
     """Boiling points of pure water and pure ethanol: (water, ethanol), degC.
 
-    p: pressure, kPa, 1 to 125 (as boiltab); nan outside.
+    p: pressure, kPa, 1 to 125 (as boiltab); nan outside. data: 'fine' (the
+    default, boiltab's table) or another name of phase_data_sets(), such as
+    'reference' (1 to 120 kPa).
     """
+    if data != 'fine':
+        return _call(_phase_boiling, [_phase_data('boiling', data)], [p], 2)
     return _call(_boiling, [], [p], 2)
 
 
-def azeotrope(p):
+def azeotrope(p, data='fine'):
     """The azeotrope: (t, ethanol), its boiling temperature in degC and its
     ethanol mole percent.
 
-    p: pressure, kPa, 4 to 125 (as azeotab); nan outside.
+    p: pressure, kPa, 4 to 125 (as azeotab); nan outside. data: 'fine' (the
+    default, azeotab's table) or another name of phase_data_sets(), such as
+    'reference' (1 to 120 kPa; nan below the pressure where the azeotrope
+    reaches pure ethanol).
     """
+    if data != 'fine':
+        return _call(_phase_azeotrope, [_phase_data('azeotrope', data)], [p], 2)
     return _call(_azeotrope, [], [p], 2)
 
 
