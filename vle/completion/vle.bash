@@ -7,7 +7,7 @@ _vle_commands="equilibrium bubble dew boiling azeotrope convert alcoholometer di
 
 _vle_options() {
     case $1 in
-        equilibrium) echo "--format --data --help" ;;
+        equilibrium | bubble | dew | boiling | azeotrope) echo "--format --data --help" ;;
         convert) echo "--format --to --help" ;;
         help) echo "--help" ;;
         *) echo "--format --help" ;;
@@ -40,7 +40,13 @@ _vle() {
     COMPREPLY=()
     case $prev in
         --format) COMPREPLY=($(compgen -W "text csv json raw" -- "$cur")); return ;;
-        --data) COMPREPLY=($(compgen -W "fine compact liquid liquid-compact model" -- "$cur")); return ;;
+        --data)
+            if [ "${COMP_WORDS[1]}" = equilibrium ]; then
+                COMPREPLY=($(compgen -W "fine compact liquid liquid-compact model reference" -- "$cur"))
+            else
+                COMPREPLY=($(compgen -W "fine reference" -- "$cur"))
+            fi
+            return ;;
         --to) COMPREPLY=($(compgen -W "mol mass vol" -- "$cur")); return ;;
     esac
     # The command, and how many values stand before the word being typed.
