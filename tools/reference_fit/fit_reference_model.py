@@ -233,6 +233,35 @@ def azeotrope_table(params):
     return "\n".join(lines) + "\n"
 
 
+EXPLANATION = """\
+`--data reference` (vle, the library, Python and the processes) answers from the kit's own
+model of boiling ethanol-water, built from the measurements in data/reference/:
+
+- **Pure components.** Water: the IAPWS saturation-pressure equation (Wagner and Pruss 1993),
+  373.124 K at 101.325 kPa. Ethanol: the Wagner 2.5, 5 equation of Poling, Prausnitz and
+  O'Connell (5th ed.), 351.44 K at 101.325 kPa, valid from 159 K to the critical point. Both in
+  facts/saturation_pressure_facts.hpp with their sources and ranges.
+- **The liquid.** NRTL activity coefficients with tau_ij = a_ij + b_ij / T and alpha fixed at
+  0.3, the usual choice for this system: with alpha free the fit drifts to alpha near 0.07,
+  gains 0.02 K on the vacuum isobars and loses 0.05 K on Kamihama et al.'s (tried while
+  choosing; Wilson and UNIQUAC were not tried).
+- **The vapour** is ideal: y_i P = x_i gamma_i p_i. This neglects the second virial
+  coefficients (fugacity coefficients of 0.96 to 0.99 at one atmosphere, nearer one in vacuum),
+  which largely cancel between the saturated pure vapour and the mixture; the fitted activity
+  coefficients take up the rest. It keeps pure water and pure ethanol boiling exactly where
+  their equations say.
+- **The fit** (tools/reference_fit/fit_reference_model.py, Debian's python3-scipy) minimises
+  the sum of squares of residuals each divided by the measurement's uncertainty: the bubble
+  temperature at the measured liquid and pressure (Kamihama et al. and Voutsas et al. 0.05 K;
+  the handbook 0.2 K; Kirschbaum and Gerstner 0.3 K; Beebe et al. 1 K, their scatter), the
+  vapour (0.004 for Kamihama et al., 0.01 the handbook and Kirschbaum, 0.02 Beebe et al.), the
+  total pressure of Pemberton and Mash's isotherm (0.2 %; their vapour to 0.02, not stated to be
+  measured) and the azeotrope's composition at one atmosphere (0.002). A point counts by how
+  well it was measured, not by how many points its source has.
+
+"""
+
+
 def main(argv):
     global FACTS
     if len(argv) != 4 or not argv[3].endswith((".inc", ".md")):
@@ -247,15 +276,18 @@ def main(argv):
             "// Written by tools/reference_fit/fit_reference_model.py (build target\n"
             "// regenerate-data); do not edit. The NRTL parameters of the reference data\n"
             "// set, fitted to the measurements of data/reference/ (residuals in\n"
-            "// reference_model/fit_residuals.md). 1 = ethanol, 2 = water;\n"
+            "// docs/reference-fit.md). 1 = ethanol, 2 = water;\n"
             "// tau_12 = a_12 + b_12 / T, tau_21 = a_21 + b_21 / T, T in K.\n"
             f"inline constexpr NrtlParameters fitted_nrtl{{{a12!r}, {b12!r}, {a21!r}, {b21!r}, {ALPHA!r}}};\n")
     else:
         Path(output).write_text(
             "<!-- Written by tools/reference_fit/fit_reference_model.py; do not edit. -->\n"
-            "# The reference model's fit: residuals per set of measurements\n\n"
+            "# The reference data set: its model and its fit\n\n"
+            + EXPLANATION +
+            "## The fitted parameters\n\n"
             f"NRTL, alpha = {ALPHA}: a_12 = {a12}, b_12 = {b12} K, a_21 = {a21}, b_21 = {b21} K "
             "(1 = ethanol, 2 = water).\n\n"
+            "## Residuals per set of measurements\n\n"
             "Model minus measurement at each measured liquid: the bubble temperature at the "
             "measured pressure (ΔT) and its vapour (Δy); for the isotherm, the bubble pressure "
             "at the measured temperature (ΔP) and its vapour.\n\n"
