@@ -135,7 +135,7 @@ constexpr CommandHelp help_texts[] = {
      "\n"
      "Data: azeotab's table, one row every 0.1 kPa, linear between rows (docs/ptables.md);\n"
      "--data reference: the kit's own model, where its vapour equals its liquid (1 to 120\n"
-     "kPa; the azeotrope reaches pure ethanol at 0.57 kPa).\n"
+     "kPa; the azeotrope reaches pure ethanol at 0.62 kPa).\n"
      "Accuracy (docs/accuracy.md): within 0.03 K of both measured azeotropes at one\n"
      "atmosphere; about 0.2 mol % richer in ethanol than both.\n"
      "\n"
