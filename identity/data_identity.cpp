@@ -8,6 +8,8 @@
 #include "boiling_point_table.hpp"
 #include "edition_grids.hpp"
 #include "oiml_r22_coefficients.hpp"
+#include "reference_model.hpp"
+#include "saturation_pressure_facts.hpp"
 #include "vle_model.hpp"
 
 namespace {
@@ -91,6 +93,22 @@ std::uint64_t alcoholometry_hash() {
     return hash.value;
 }
 
+// The reference model's constants: both saturation equations and the fitted
+// activity-model parameters.
+std::uint64_t reference_hash() {
+    Hash hash;
+    hash.add(water_saturation.critical_temperature_k);
+    hash.add(water_saturation.critical_pressure_kpa);
+    for (const double a : water_saturation.a) hash.add(a);
+    for (const double constant :
+         {ethanol_saturation.critical_temperature_k, ethanol_saturation.critical_pressure_kpa,
+          ethanol_saturation.a, ethanol_saturation.b, ethanol_saturation.c, ethanol_saturation.d,
+          reference_nrtl.a12, reference_nrtl.b12, reference_nrtl.a21, reference_nrtl.b21,
+          reference_nrtl.alpha})
+        hash.add(constant);
+    return hash.value;
+}
+
 template <typename Grid>
 DataIdentity grid_identity(const char* key, const char* name, const char* description,
                            const Grid& grid) {
@@ -146,6 +164,11 @@ DataIdentity data_identity(int index) {
                 "alcoholometric tables: the density formula's coefficients and the mass "
                 "fractions of the strengths 0 to 100 % vol every 100/2048 % vol",
                 alcoholometric_strength_nodes().count, 0, alcoholometry_hash()};
+    case 8:
+        return {"reference", "reference model constants (IAPWS water, Wagner ethanol, NRTL)",
+                "reference model: IAPWS water, Wagner ethanol, NRTL fitted to the measured "
+                "isobars, solved exactly, 1 to 120 kPa",
+                0, 0, reference_hash()};
     default: return {nullptr, "", "", 0, 0, 0};
     }
 }

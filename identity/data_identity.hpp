@@ -16,7 +16,7 @@ struct DataIdentity {
     std::uint64_t hash;
 };
 
-constexpr int data_identity_count = 8;
+constexpr int data_identity_count = 9;
 
 // Computed when asked (some microseconds per grid), never at start-up; an
 // index past the last gives an empty identity (null key).

@@ -14,6 +14,7 @@
 #include "edition_grids.hpp"
 #include "equilibrium_lookup.hpp"
 #include "nearest_single.hpp"
+#include "phase_data.hpp"
 #include "phase_points.hpp"
 #include "vle_model.hpp"
 
@@ -337,6 +338,149 @@ vlekit_status vlekit_dilute(double strength, double target, double* water, doubl
 size_t vlekit_dilute_array(size_t n, const double* strength, const double* target, double* water,
                            double* volume, int* status) {
     return answer_each(dilution, n, strength, target, water, volume, status);
+}
+
+}  // extern "C"
+
+// ---- Phase data sets by name ------------------------------------------------
+
+namespace {
+
+const PhaseData* phase_data_named(const char* name) {
+    return name == nullptr ? nullptr : find_phase_data(name);
+}
+
+bool phase_pressure(const PhaseData& data, double pressure) {
+    return in_range(pressure, data.pressure_low, data.pressure_high);
+}
+
+Answer phase_bubble(const PhaseData* data, double liquid, double pressure) {
+    if (data == nullptr || !phase_pressure(*data, pressure) ||
+        !in_range(liquid, composition_percent_low, composition_percent_high))
+        return out_of_range;
+    const BubblePoint point = data->bubble(liquid, pressure);
+    return answer_unless_nan(point.temperature, point.vapour);
+}
+
+Answer phase_dew(const PhaseData* data, double vapour, double pressure) {
+    if (data == nullptr || !phase_pressure(*data, pressure) ||
+        !in_range(vapour, composition_percent_low, composition_percent_high))
+        return out_of_range;
+    const DewPoint point = data->dew(vapour, pressure);
+    return answer_unless_nan(point.temperature, point.liquid);
+}
+
+Answer phase_boiling(const PhaseData* data, double pressure) {
+    if (data == nullptr || !phase_pressure(*data, pressure)) return out_of_range;
+    const BoilingPoints points = data->boiling(pressure);
+    return answer_unless_nan(points.water, points.ethanol);
+}
+
+Answer phase_azeotrope(const PhaseData* data, double pressure) {
+    if (data == nullptr || !phase_pressure(*data, pressure)) return out_of_range;
+    const AzeotropePoint point = data->azeotrope(pressure);
+    return answer_unless_nan(point.temperature, point.ethanol);
+}
+
+// Both liquids: the water-rich one, then the other (NaN where one boils).
+struct TwoLiquids {
+    Answer water_side;
+    Answer ethanol_side;
+};
+
+TwoLiquids phase_equilibrium(const PhaseData* data, double temperature, double pressure) {
+    if (data == nullptr || !phase_pressure(*data, pressure) || std::isnan(temperature))
+        return {out_of_range, out_of_range};
+    const BoilingLiquids boiling = data->equilibrium(temperature, pressure);
+    if (boiling.count == 0) return {no_answer, no_answer};
+    const Answer first = answered(boiling.liquids[0].liquid, boiling.liquids[0].vapour);
+    if (boiling.count == 1) return {first, {VLEKIT_ANSWERED, nan, nan}};
+    return {first, answered(boiling.liquids[1].liquid, boiling.liquids[1].vapour)};
+}
+
+}  // namespace
+
+extern "C" {
+
+size_t vlekit_phase_data_count(void) { return static_cast<size_t>(phase_data_set_count); }
+
+const char* vlekit_phase_data_name(size_t index) {
+    return index < static_cast<size_t>(phase_data_set_count) ? phase_data_sets[index]->name
+                                                             : nullptr;
+}
+
+vlekit_status vlekit_phase_bubble(const char* data, double liquid, double pressure,
+                                  double* temperature, double* vapour) {
+    return give(phase_bubble(phase_data_named(data), liquid, pressure), temperature, vapour);
+}
+
+size_t vlekit_phase_bubble_array(const char* data, size_t n, const double* liquid,
+                                 const double* pressure, double* temperature, double* vapour,
+                                 int* status) {
+    const PhaseData* set = phase_data_named(data);
+    return answer_each([set](double x, double p) { return phase_bubble(set, x, p); }, n, liquid,
+                       pressure, temperature, vapour, status);
+}
+
+vlekit_status vlekit_phase_dew(const char* data, double vapour, double pressure,
+                               double* temperature, double* liquid) {
+    return give(phase_dew(phase_data_named(data), vapour, pressure), temperature, liquid);
+}
+
+size_t vlekit_phase_dew_array(const char* data, size_t n, const double* vapour,
+                              const double* pressure, double* temperature, double* liquid,
+                              int* status) {
+    const PhaseData* set = phase_data_named(data);
+    return answer_each([set](double y, double p) { return phase_dew(set, y, p); }, n, vapour,
+                       pressure, temperature, liquid, status);
+}
+
+vlekit_status vlekit_phase_equilibrium(const char* data, double temperature, double pressure,
+                                       double* liquid, double* vapour, double* ethanol_liquid,
+                                       double* ethanol_vapour) {
+    const TwoLiquids both = phase_equilibrium(phase_data_named(data), temperature, pressure);
+    give(both.ethanol_side, ethanol_liquid, ethanol_vapour);
+    return give(both.water_side, liquid, vapour);
+}
+
+size_t vlekit_phase_equilibrium_array(const char* data, size_t n, const double* temperature,
+                                      const double* pressure, double* liquid, double* vapour,
+                                      double* ethanol_liquid, double* ethanol_vapour,
+                                      int* status) {
+    if (temperature == nullptr || pressure == nullptr) return 0;
+    const PhaseData* set = phase_data_named(data);
+    size_t count = 0;
+    for (size_t i = 0; i < n; ++i) {
+        const TwoLiquids both = phase_equilibrium(set, temperature[i], pressure[i]);
+        store_each(i, both.water_side, liquid, vapour, status);
+        store_each(i, both.ethanol_side, ethanol_liquid, ethanol_vapour, nullptr);
+        count += both.water_side.status == VLEKIT_ANSWERED ? 1 : 0;
+    }
+    return count;
+}
+
+vlekit_status vlekit_phase_boiling(const char* data, double pressure, double* water,
+                                   double* ethanol) {
+    return give(phase_boiling(phase_data_named(data), pressure), water, ethanol);
+}
+
+size_t vlekit_phase_boiling_array(const char* data, size_t n, const double* pressure,
+                                  double* water, double* ethanol, int* status) {
+    const PhaseData* set = phase_data_named(data);
+    return answer_each([set](double p) { return phase_boiling(set, p); }, n, pressure, water,
+                       ethanol, status);
+}
+
+vlekit_status vlekit_phase_azeotrope(const char* data, double pressure, double* temperature,
+                                     double* ethanol) {
+    return give(phase_azeotrope(phase_data_named(data), pressure), temperature, ethanol);
+}
+
+size_t vlekit_phase_azeotrope_array(const char* data, size_t n, const double* pressure,
+                                    double* temperature, double* ethanol, int* status) {
+    const PhaseData* set = phase_data_named(data);
+    return answer_each([set](double p) { return phase_azeotrope(set, p); }, n, pressure,
+                       temperature, ethanol, status);
 }
 
 }  // extern "C"

@@ -165,8 +165,85 @@ constexpr FieldDef equilibrium_fields[] = {
     {"vapour", "vapour", FieldKind::composition},
 };
 
+// ---- Any phase data set (--data reference) -------------------------------
+
+bool pressure_in_phase_data(const ValueRead& pressure, const PhaseData& data, Explanation& why) {
+    if (within(pressure.value, data.pressure_low, data.pressure_high)) return true;
+    explain(why, "pressure %s kPa is outside the range of %s: %s to %s kPa",
+            kilopascal(pressure.value).text, data.description, kilopascal(data.pressure_low).text,
+            kilopascal(data.pressure_high).text);
+    return false;
+}
+
+// The water-rich liquid where two boil (on either side of the azeotrope),
+// as the grids answer.
+QueryOutcome equilibrium_from(const PhaseData& data, const QueryValues& values, Answer& answer,
+                              Explanation& why) {
+    const double temperature = values.value[0].value;
+    const double pressure = values.value[1].value;
+    if (!pressure_in_phase_data(values.value[1], data, why)) return QueryOutcome::out_of_range;
+    const BoilingLiquids boiling = data.equilibrium(temperature, pressure);
+    if (boiling.count == 0) {
+        const AzeotropePoint azeotrope = data.azeotrope(pressure);
+        const BoilingPoints pure = data.boiling(pressure);
+        const bool has_azeotrope = !std::isnan(azeotrope.temperature);
+        explain(why,
+                "no liquid boils at %s °C and %s kPa in %s: at that pressure mixtures boil "
+                "between %s °C (%s) and %s °C (water); to ask from the liquid's side, use "
+                "`vle bubble`",
+                celsius(temperature).text, kilopascal(pressure).text, data.description,
+                celsius(has_azeotrope ? azeotrope.temperature : pure.ethanol).text,
+                has_azeotrope ? "the azeotrope" : "ethanol", celsius(pure.water).text);
+        return QueryOutcome::unanswered;
+    }
+    const BoilingLiquid& liquid = boiling.liquids[0];
+    answer.raw[0] = liquid.liquid;
+    answer.raw[1] = liquid.vapour;
+    answer.raw_count = 2;
+    answer.values[0][0] = temperature;
+    answer.values[1][0] = pressure;
+    composition_scales(liquid.liquid, Scale::mol, answer.values[2]);
+    composition_scales(liquid.vapour, Scale::mol, answer.values[3]);
+    return QueryOutcome::answered;
+}
+
+QueryOutcome boiling_from(const PhaseData& data, const ValueRead& pressure, Answer& answer,
+                          Explanation& why) {
+    if (!pressure_in_phase_data(pressure, data, why)) return QueryOutcome::out_of_range;
+    const BoilingPoints pure = data.boiling(pressure.value);
+    answer.raw[0] = pure.water;
+    answer.raw[1] = pure.ethanol;
+    answer.raw_count = 2;
+    answer.values[0][0] = pressure.value;
+    answer.values[1][0] = pure.water;
+    answer.values[2][0] = pure.ethanol;
+    return QueryOutcome::answered;
+}
+
+QueryOutcome azeotrope_from(const PhaseData& data, const ValueRead& pressure, Answer& answer,
+                            Explanation& why) {
+    if (!pressure_in_phase_data(pressure, data, why)) return QueryOutcome::out_of_range;
+    const AzeotropePoint azeotrope = data.azeotrope(pressure.value);
+    if (std::isnan(azeotrope.temperature) || std::isnan(azeotrope.ethanol)) {
+        explain(why,
+                "no azeotrope at %s kPa in %s: at that pressure the vapour is richer in ethanol "
+                "than its liquid all the way to pure ethanol",
+                kilopascal(pressure.value).text, data.description);
+        return QueryOutcome::unanswered;
+    }
+    answer.raw[0] = azeotrope.temperature;
+    answer.raw[1] = azeotrope.ethanol;
+    answer.raw_count = 2;
+    answer.values[0][0] = pressure.value;
+    answer.values[1][0] = azeotrope.temperature;
+    composition_scales(azeotrope.ethanol, Scale::mol, answer.values[2]);
+    return QueryOutcome::answered;
+}
+
 QueryOutcome answer_equilibrium(const QueryValues& values, const QueryOptions& options,
                                 Answer& answer, Explanation& why) {
+    if (options.phase_data != nullptr)
+        return equilibrium_from(*options.phase_data, values, answer, why);
     // Both the model and the lookups take single-precision values and judge
     // the pressure after rounding, as vlemodel and vletab do.
     const float temperature = static_cast<float>(values.value[0].value);
@@ -226,9 +303,11 @@ constexpr FieldDef boiling_fields[] = {
 };
 
 // The boiling-point table read as boiltab reads it; the water line first.
-QueryOutcome answer_boiling(const QueryValues& values, const QueryOptions&, Answer& answer,
-                            Explanation& why) {
+QueryOutcome answer_boiling(const QueryValues& values, const QueryOptions& options,
+                            Answer& answer, Explanation& why) {
     const ValueRead& pressure = values.value[0];
+    if (options.phase_data != nullptr)
+        return boiling_from(*options.phase_data, pressure, answer, why);
     if (!pressure_in_table(pressure, boiltab_program, "the boiling-point table (boiltab)", why))
         return QueryOutcome::out_of_range;
     const PressureRow row = value_at_pressure(boiling_point_table, pressure.value);
@@ -247,9 +326,11 @@ constexpr FieldDef azeotrope_fields[] = {
     {"ethanol", "ethanol", FieldKind::composition},
 };
 
-QueryOutcome answer_azeotrope(const QueryValues& values, const QueryOptions&, Answer& answer,
-                              Explanation& why) {
+QueryOutcome answer_azeotrope(const QueryValues& values, const QueryOptions& options,
+                              Answer& answer, Explanation& why) {
     const ValueRead& pressure = values.value[0];
+    if (options.phase_data != nullptr)
+        return azeotrope_from(*options.phase_data, pressure, answer, why);
     if (!pressure_in_table(pressure, azeotab_program, "the azeotrope table (azeotab)", why))
         return QueryOutcome::out_of_range;
     const PressureRow row = value_at_pressure(azeotrope_table, pressure.value);
@@ -327,11 +408,16 @@ constexpr FieldDef bubble_fields[] = {
     {"vapour", "vapour", FieldKind::composition},
 };
 
-QueryOutcome answer_bubble(const QueryValues& values, const QueryOptions&, Answer& answer,
-                           Explanation& why) {
-    if (!phase_point_in_range(values, "liquid", why)) return QueryOutcome::out_of_range;
+QueryOutcome answer_bubble(const QueryValues& values, const QueryOptions& options,
+                           Answer& answer, Explanation& why) {
+    const PhaseData* data = options.phase_data;
+    if (data != nullptr ? !composition_in_range(values.value[0], "liquid", why) ||
+                              !pressure_in_phase_data(values.value[1], *data, why)
+                        : !phase_point_in_range(values, "liquid", why))
+        return QueryOutcome::out_of_range;
     const double liquid = on_scale(values.value[0], Scale::mol);
-    const BubblePoint point = bubble_point(liquid, values.value[1].value);
+    const BubblePoint point = data != nullptr ? data->bubble(liquid, values.value[1].value)
+                                              : bubble_point(liquid, values.value[1].value);
     return phase_point_answer(values, "bubble point for a liquid", liquid, point.temperature,
                               point.vapour, answer, why);
 }
@@ -343,11 +429,16 @@ constexpr FieldDef dew_fields[] = {
     {"liquid", "liquid", FieldKind::composition},
 };
 
-QueryOutcome answer_dew(const QueryValues& values, const QueryOptions&, Answer& answer,
+QueryOutcome answer_dew(const QueryValues& values, const QueryOptions& options, Answer& answer,
                         Explanation& why) {
-    if (!phase_point_in_range(values, "vapour", why)) return QueryOutcome::out_of_range;
+    const PhaseData* data = options.phase_data;
+    if (data != nullptr ? !composition_in_range(values.value[0], "vapour", why) ||
+                              !pressure_in_phase_data(values.value[1], *data, why)
+                        : !phase_point_in_range(values, "vapour", why))
+        return QueryOutcome::out_of_range;
     const double vapour = on_scale(values.value[0], Scale::mol);
-    const DewPoint point = dew_point(vapour, values.value[1].value);
+    const DewPoint point = data != nullptr ? data->dew(vapour, values.value[1].value)
+                                           : dew_point(vapour, values.value[1].value);
     return phase_point_answer(values, "dew point for a vapour", vapour, point.temperature,
                               point.liquid, answer, why);
 }

@@ -5,6 +5,7 @@
 
 #include <cstddef>
 
+#include "phase_data.hpp"
 #include "units.hpp"
 
 // Which data answers `vle equilibrium`.
@@ -13,6 +14,10 @@ enum class EquilibriumData { fine, compact, liquid, liquid_compact, model };
 struct QueryOptions {
     EquilibriumData data;
     Scale to;  // `vle convert --to`
+    // `--data` naming a phase data set that answers equilibrium, bubble, dew,
+    // boiling and azeotrope through its one interface; null for each
+    // command's own data (the grids and tables above, as the small programs).
+    const PhaseData* phase_data = nullptr;
 };
 
 // What a field holds, and so how it is written.

@@ -441,6 +441,21 @@ OutputFormat format_of(const std::string& name) {
     return OutputFormat::text;
 }
 
+// The commands whose --data names any phase data set (phase_data.hpp).
+bool takes_phase_data(const char* command) {
+    for (const char* name : {"bubble", "dew", "boiling", "azeotrope"})
+        if (std::strcmp(command, name) == 0) return true;
+    return false;
+}
+
+// A phase data set named by --data that answers through its interface; null
+// for "fine", which each command answers from its own grid or table (the
+// same numbers), and for the names of the grids and the model.
+const PhaseData* phase_data_of(const std::string& name) {
+    if (name == "fine") return nullptr;
+    return find_phase_data(name);
+}
+
 EquilibriumData data_of(const std::string& name) {
     if (name == "compact") return EquilibriumData::compact;
     if (name == "liquid") return EquilibriumData::liquid;
@@ -487,10 +502,23 @@ void build_app(CLI::App& app, Choices& choices) {
         add_unit_options(*command, commands[i], choices);
         command->add_option("values", choices.values, help->operands);
         if (std::strcmp(commands[i].name, "equilibrium") == 0) {
+            std::vector<std::string> names = {"fine", "compact", "liquid", "liquid-compact",
+                                              "model"};
+            for (int k = 0; k < phase_data_set_count; ++k)
+                if (std::find(names.begin(), names.end(), phase_data_sets[k]->name) == names.end())
+                    names.emplace_back(phase_data_sets[k]->name);
             command
                 ->add_option("--data", choices.data, "the data that answers (below); fine by default")
                 ->type_name("DATA")
-                ->check(CLI::IsMember({"fine", "compact", "liquid", "liquid-compact", "model"}));
+                ->check(CLI::IsMember(names));
+        } else if (takes_phase_data(commands[i].name)) {
+            std::vector<std::string> names;
+            for (int k = 0; k < phase_data_set_count; ++k)
+                names.emplace_back(phase_data_sets[k]->name);
+            command
+                ->add_option("--data", choices.data, "the data that answers (below); fine by default")
+                ->type_name("DATA")
+                ->check(CLI::IsMember(names));
         }
         if (std::strcmp(commands[i].name, "convert") == 0) {
             command->add_option("--to", choices.to, "the scale to convert to")
@@ -581,7 +609,8 @@ int run_parsed(CLI::App& app, Choices& choices, const ProgramIo& io, RunStreams 
         const int status = altitude_pressure(choices.altitude, *streams.err, pressure);
         if (status != status_answered) return status;
     }
-    QueryRun run{&command, QueryOptions{data_of(choices.data), scale_of(choices.to)},
+    QueryRun run{&command, QueryOptions{data_of(choices.data), scale_of(choices.to),
+                                           phase_data_of(choices.data)},
                  format_of(choices.format), units, pressure, streams, 0};
     write_preamble(run.format, command, units, out);
     // Without values, each line of standard input is a query; with

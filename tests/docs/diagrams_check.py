@@ -18,7 +18,8 @@ SVG = '{http://www.w3.org/2000/svg}'
 DIAGRAMS = {
     'txy-101.325kPa.svg': ['temperature (°C)', 'ethanol, mole percent (liquid x, vapour y)', 'vlemodel',
                            'azeotrope (azeotab)', 'liquid, Kamihama et al. 2012, 101.3 kPa',
-                           'vapour, handbook table, 101.325 kPa', 'bubblepoint, dewpoint'],
+                           'vapour, handbook table, 101.325 kPa', 'bubblepoint, dewpoint',
+                           'vle --data reference'],
     'boiling-points.svg': ['temperature (°C)', 'pressure (kPa)', 'water (boiltab w)', 'ethanol (boiltab e)',
                            'azeotrope (azeotab t)', 'azeotrope − ethanol (K)'],
     'azeotrope-composition.svg': ['ethanol, mole percent', 'pressure (kPa)', 'azeotrope (azeotab c)'],

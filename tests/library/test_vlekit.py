@@ -170,7 +170,7 @@ def test_version_and_data_sets():
     assert vlekit.version().count('.') == 2
     sets = vlekit.data_sets()
     assert {'fine', 'compact', 'liquid', 'liquid-compact', 'model', 'boiling', 'azeotrope',
-            'alcoholometry'} == set(sets)
+            'alcoholometry', 'reference'} == set(sets)
     for identity in sets.values():
         assert len(identity) > 18 and identity[16] == ' ', identity
         int(identity[:16], 16)
@@ -305,3 +305,43 @@ def test_mol_to_vol_and_vol_to_mol_are_what_vle_convert_prints():
         assert status == 0 and out.split() == [fixed6(strength[i])], x[i]
     # And back, within the solver's last bits.
     assert np.max(np.abs(mol - x)) < 1e-9
+
+
+# ---- Phase data sets by name: the reference model --------------------------
+
+def test_reference_boils_pure_water_and_ethanol_where_their_equations_do():
+    """IAPWS: 373.1243 K at 101.325 kPa (the release's check value); Poling's
+    appendix: ethanol's normal boiling point 351.44 K."""
+    water, ethanol = vlekit.boiling(101.325, data='reference')
+    assert abs(water - (373.1243 - 273.15)) < 1e-4
+    assert abs(ethanol - (351.44 - 273.15)) < 0.005
+    t, vapour = vlekit.bubble(0, 101.325, data='reference')
+    assert abs(t - water) < 1e-12 and vapour == 0
+
+
+def test_reference_answers_are_consistent():
+    """Dew of a bubble point's vapour gives back the liquid; both liquids
+    that boil between the azeotrope and pure ethanol have that bubble point;
+    arrays give what single calls give."""
+    liquids = np.linspace(0, 100, 41)
+    t, vapour = vlekit.bubble(liquids, 101.325, data='reference')
+    t_dew, liquid = vlekit.dew(vapour, 101.325, data='reference')
+    assert np.max(np.abs(liquid - liquids)) < 1e-8
+    assert np.max(np.abs(t_dew - t)) < 1e-8
+    assert vlekit.bubble(liquids[7], 101.325, data='reference') == (t[7], vapour[7])
+    t_az, x_az = vlekit.azeotrope(101.325, data='reference')
+    assert 89.3 <= x_az <= 89.7
+    low, low_vapour, high, high_vapour = vlekit.boiling_liquids(t_az + 0.05, 101.325)
+    assert low < x_az < high
+    for x, y in ((low, low_vapour), (high, high_vapour)):
+        t_x, y_x = vlekit.bubble(x, 101.325, data='reference')
+        assert abs(t_x - (t_az + 0.05)) < 1e-9 and abs(y_x - y) < 1e-9
+    assert vlekit.equilibrium(t_az + 0.05, 101.325, data='reference') == (low, low_vapour)
+    assert all(np.isnan(vlekit.boiling_liquids(t_az - 0.05, 101.325)))
+
+
+def test_phase_data_names():
+    assert vlekit.phase_data_sets()[:1] == ['fine'] or 'fine' in vlekit.phase_data_sets()
+    assert 'reference' in vlekit.phase_data_sets()
+    with pytest.raises(ValueError):
+        vlekit.bubble(10, 101.325, data='coarse')

@@ -56,6 +56,29 @@ TEST(PhaseData, FineCurveAzeotropeAtOneAtmosphere) {
     EXPECT_EQ(curve.nodes[42], 100.0);
 }
 
+// The reference data set has one azeotrope: its curve's (where the vapour
+// equals the liquid), its azeotrope answer and its lowest bubble point agree,
+// within the measurements at one atmosphere (78.11 °C, Kamihama et al., to
+// 78.18 °C; 89.3 to 89.7 mol %).
+TEST(PhaseData, ReferenceHasOneAzeotrope) {
+    const PhaseData& reference = *find_phase_data("reference");
+    for (const double pressure : {20.0, 50.0, 101.325, 120.0}) {
+        const EquilibriumCurve curve = equilibrium_curve(reference, pressure);
+        const AzeotropePoint azeotrope = reference.azeotrope(pressure);
+        EXPECT_NEAR(curve.azeotrope, azeotrope.ethanol, 1e-9);
+        EXPECT_EQ(curve.node_count, 0);
+        const BoilingLiquids at = reference.equilibrium(azeotrope.temperature + 1e-6, pressure);
+        ASSERT_EQ(at.count, 2);
+        EXPECT_NEAR(at.liquids[0].liquid, azeotrope.ethanol, 0.5);
+        EXPECT_NEAR(at.liquids[1].liquid, azeotrope.ethanol, 0.5);
+    }
+    const AzeotropePoint atmosphere = reference.azeotrope(101.325);
+    EXPECT_GE(atmosphere.temperature, 78.13);
+    EXPECT_LE(atmosphere.temperature, 78.185);
+    EXPECT_GE(atmosphere.ethanol, 89.3);
+    EXPECT_LE(atmosphere.ethanol, 89.7);
+}
+
 TEST(PhaseData, OutsideTheRangeNothingIsAnswered) {
     const PhaseData& fine = *find_phase_data("fine");
     EXPECT_TRUE(std::isnan(fine.bubble(50.0, 0.5).temperature));

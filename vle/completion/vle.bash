@@ -8,8 +8,7 @@ _vle_commands="equilibrium bubble dew boiling azeotrope convert alcoholometer di
 _vle_options() {
     local units="--temperature-unit --pressure-unit"
     case $1 in
-        equilibrium) echo "--format --data --altitude $units --help" ;;
-        bubble | dew | boiling | azeotrope) echo "--format --altitude $units --help" ;;
+        equilibrium | bubble | dew | boiling | azeotrope) echo "--format --data --altitude $units --help" ;;
         convert) echo "--format --to $units --help" ;;
         help) echo "--help" ;;
         *) echo "--format $units --help" ;;
@@ -44,7 +43,13 @@ _vle() {
     COMPREPLY=()
     case $prev in
         --format) COMPREPLY=($(compgen -W "text csv json raw" -- "$cur")); return ;;
-        --data) COMPREPLY=($(compgen -W "fine compact liquid liquid-compact model" -- "$cur")); return ;;
+        --data)
+            if [ "${COMP_WORDS[1]}" = equilibrium ]; then
+                COMPREPLY=($(compgen -W "fine compact liquid liquid-compact model reference" -- "$cur"))
+            else
+                COMPREPLY=($(compgen -W "fine reference" -- "$cur"))
+            fi
+            return ;;
         --to) COMPREPLY=($(compgen -W "mol mass vol" -- "$cur")); return ;;
         --temperature-unit) COMPREPLY=($(compgen -W "C F K" -- "$cur")); return ;;
         --pressure-unit) COMPREPLY=($(compgen -W "$(_vle_units pressure)" -- "$cur")); return ;;

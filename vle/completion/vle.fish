@@ -17,7 +17,8 @@ complete -c vle -n "not __fish_seen_subcommand_from $vle_commands" -a help -d 'w
 complete -c vle -n "__fish_seen_subcommand_from help" -a "$vle_commands"
 complete -c vle -n "__fish_seen_subcommand_from equilibrium bubble dew boiling azeotrope convert alcoholometer dilute" -l help -d 'the help of the command'
 complete -c vle -n "__fish_seen_subcommand_from equilibrium bubble dew boiling azeotrope convert alcoholometer dilute" -l format -x -a 'text csv json raw' -d 'output format'
-complete -c vle -n "__fish_seen_subcommand_from equilibrium" -l data -x -a 'fine compact liquid liquid-compact model' -d 'the data that answers'
+complete -c vle -n "__fish_seen_subcommand_from equilibrium" -l data -x -a 'fine compact liquid liquid-compact model reference' -d 'the data that answers'
+complete -c vle -n "__fish_seen_subcommand_from bubble dew boiling azeotrope" -l data -x -a 'fine reference' -d 'the data that answers'
 complete -c vle -n "__fish_seen_subcommand_from convert" -l to -x -a 'mol mass vol' -d 'the scale to convert to'
 complete -c vle -n "__fish_seen_subcommand_from equilibrium bubble dew boiling azeotrope convert alcoholometer dilute" -l temperature-unit -x -a 'C F K' -d 'temperatures of the answer'
 complete -c vle -n "__fish_seen_subcommand_from equilibrium bubble dew boiling azeotrope convert alcoholometer dilute" -l pressure-unit -x -a 'kPa Pa hPa mbar bar atm mmHg torr psi inHg' -d 'pressures of the answer'

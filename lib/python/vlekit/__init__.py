@@ -33,7 +33,8 @@ from . import _location
 
 __all__ = ['equilibrium', 'bubble', 'dew', 'boiling', 'azeotrope', 'mol_to_mass', 'mass_to_mol',
            'mass_to_vol', 'vol_to_mass', 'mol_to_vol', 'vol_to_mol', 'alcoholometer', 'dilute',
-           'version', 'data_sets', 'library_path', 'ANSWERED', 'NO_ANSWER', 'OUT_OF_RANGE']
+           'boiling_liquids', 'phase_data_sets', 'version', 'data_sets', 'library_path',
+           'ANSWERED', 'NO_ANSWER', 'OUT_OF_RANGE']
 
 # The statuses that reasons=True returns: those of vlekit.h.
 ANSWERED, NO_ANSWER, OUT_OF_RANGE = 0, 1, 2
@@ -123,6 +124,48 @@ _bubble = _declare('vlekit_bubble', 2, 2)
 _dew = _declare('vlekit_dew', 2, 2)
 _boiling = _declare('vlekit_boiling', 1, 2)
 _azeotrope = _declare('vlekit_azeotrope', 1, 2)
+
+# ---- Phase data sets by name ("fine", "reference"), as `vle --data` ----
+_lib.vlekit_phase_data_count.restype = _size
+_lib.vlekit_phase_data_count.argtypes = []
+_lib.vlekit_phase_data_name.restype = ctypes.c_char_p
+_lib.vlekit_phase_data_name.argtypes = [_size]
+_PHASE_DATA = [_lib.vlekit_phase_data_name(i).decode()
+               for i in range(_lib.vlekit_phase_data_count())]
+_phase_bubble = _declare('vlekit_phase_bubble', 2, 2, leading=[ctypes.c_char_p])
+_phase_dew = _declare('vlekit_phase_dew', 2, 2, leading=[ctypes.c_char_p])
+_phase_equilibrium = _declare('vlekit_phase_equilibrium', 2, 4, leading=[ctypes.c_char_p])
+_phase_boiling = _declare('vlekit_phase_boiling', 1, 2, leading=[ctypes.c_char_p])
+_phase_azeotrope = _declare('vlekit_phase_azeotrope', 1, 2, leading=[ctypes.c_char_p])
+
+
+def _phase_data(function, data):
+    """The name of a phase data set as the library takes it; ValueError for
+    an unknown one."""
+    if data not in _PHASE_DATA:
+        raise ValueError('vlekit.%s: data must be one of %s, not %r'
+                         % (function, ', '.join(_PHASE_DATA), data))
+    return data.encode()
+
+
+def phase_data_sets():
+    """The names of the data sets that bubble, dew, boiling, azeotrope and
+    boiling_liquids take as `data`, the default first."""
+    return list(_PHASE_DATA)
+
+
+def boiling_liquids(t, p, data='reference', reasons=False):
+    """Every liquid that boils at temperature t under pressure p, and its
+    vapour: (liquid, vapour, ethanol_liquid, ethanol_vapour), ethanol mole
+    percent. The first two are the water-rich liquid; the last two the one on
+    the other side of the azeotrope where a second one boils (between the
+    azeotrope's and pure ethanol's boiling points), nan otherwise.
+    t: temperature, degC; p: pressure, kPa, 1 to 120; data: a name of
+    phase_data_sets(); all nan where no liquid boils. With reasons=True, also
+    the status of each value (ANSWERED, NO_ANSWER, OUT_OF_RANGE).
+    """
+    return _call('boiling_liquids', _phase_equilibrium, [_phase_data('boiling_liquids', data)],
+                 [t, p], 4, reasons)
 _mol_to_mass = _declare('vlekit_mol_to_mass', 1, 1)
 _mass_to_mol = _declare('vlekit_mass_to_mol', 1, 1)
 _mass_to_vol = _declare('vlekit_mass_to_vol', 1, 1)
@@ -154,52 +197,73 @@ def equilibrium(t, p, data='fine', reasons=False):
     precision first, as the programs read them).
     data: 'fine' (vletab's grid, the default), 'compact' (vletab-compact),
     'liquid' (vletab-liquid), 'liquid-compact' (vletab-liquid-compact) or
-    'model' (vlemodel's thermodynamic model).
+    'model' (vlemodel's thermodynamic model) or 'reference' (the kit's own
+    model, solved exactly; the water-rich liquid where two boil, see
+    boiling_liquids).
     Returns the ethanol mole percent of the liquid and of the vapour; nan
     where no liquid boils at t under p, and a nan vapour from the
     liquid-only grids ('liquid', 'liquid-compact').
     """
+    if data not in _DATA and data in _PHASE_DATA:
+        values = _call('equilibrium', _phase_equilibrium, [data.encode()], [t, p], 4, reasons)
+        return values[:2] + values[4:]
     if data not in _DATA:
         raise ValueError('vlekit.equilibrium: data must be one of %s, not %r'
-                         % (', '.join(_DATA), data))
+                         % (', '.join(list(_DATA) + [d for d in _PHASE_DATA if d not in _DATA]),
+                            data))
     return _call('equilibrium', _equilibrium, [_DATA[data]], [t, p], 2, reasons)
 
 
-def bubble(liquid, p, reasons=False):
+def bubble(liquid, p, data='fine', reasons=False):
     """The bubble point of a liquid: (t, vapour), the temperature in degC at
     which it boils and its vapour's ethanol mole percent, as bubblepoint.
 
     liquid: the liquid's ethanol mole percent, 0 to 100; p: pressure, kPa, 1
-    to 120; nan outside.
+    to 120; nan outside. data: 'fine' (the default) or another name of
+    phase_data_sets(), such as 'reference'.
     """
+    if data != 'fine':
+        return _call('bubble', _phase_bubble, [_phase_data('bubble', data)], [liquid, p], 2, reasons)
     return _call('bubble', _bubble, [], [liquid, p], 2, reasons)
 
 
-def dew(vapour, p, reasons=False):
+def dew(vapour, p, data='fine', reasons=False):
     """The dew point of a vapour: (t, liquid), the temperature in degC at
     which it starts to condense and the condensing liquid's ethanol mole
     percent, as dewpoint.
 
     vapour: the vapour's ethanol mole percent, 0 to 100; p: pressure, kPa, 1
-    to 120; nan outside.
+    to 120; nan outside. data: 'fine' (the default) or another name of
+    phase_data_sets(), such as 'reference'.
     """
+    if data != 'fine':
+        return _call('dew', _phase_dew, [_phase_data('dew', data)], [vapour, p], 2, reasons)
     return _call('dew', _dew, [], [vapour, p], 2, reasons)
 
 
-def boiling(p, reasons=False):
+def boiling(p, data='fine', reasons=False):
     """Boiling points of pure water and pure ethanol: (water, ethanol), degC.
 
-    p: pressure, kPa, 1 to 125 (as boiltab); nan outside.
+    p: pressure, kPa, 1 to 125 (as boiltab); nan outside. data: 'fine' (the
+    default, boiltab's table) or another name of phase_data_sets(), such as
+    'reference' (1 to 120 kPa).
     """
+    if data != 'fine':
+        return _call('boiling', _phase_boiling, [_phase_data('boiling', data)], [p], 2, reasons)
     return _call('boiling', _boiling, [], [p], 2, reasons)
 
 
-def azeotrope(p, reasons=False):
+def azeotrope(p, data='fine', reasons=False):
     """The azeotrope: (t, ethanol), its boiling temperature in degC and its
     ethanol mole percent.
 
-    p: pressure, kPa, 4 to 125 (as azeotab); nan outside.
+    p: pressure, kPa, 4 to 125 (as azeotab); nan outside. data: 'fine' (the
+    default, azeotab's table) or another name of phase_data_sets(), such as
+    'reference' (1 to 120 kPa; nan below the pressure where the azeotrope
+    reaches pure ethanol).
     """
+    if data != 'fine':
+        return _call('azeotrope', _phase_azeotrope, [_phase_data('azeotrope', data)], [p], 2, reasons)
     return _call('azeotrope', _azeotrope, [], [p], 2, reasons)
 
 

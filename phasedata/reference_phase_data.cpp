@@ -1,0 +1,72 @@
+// The reference data set as a phase data set: the kit's own model, solved
+// exactly, at every pressure from 1 to 120 kPa; its curve is smooth (no
+// nodes).
+#include "reference_phase_data.hpp"
+
+#include <limits>
+
+#include "physical_constants.hpp"
+#include "reference_model.hpp"
+
+namespace {
+
+constexpr double not_a_number = std::numeric_limits<double>::quiet_NaN();
+constexpr double pressure_low = 1.0;  // kPa, as the fine grid
+constexpr double pressure_high = 120.0;
+
+bool pressure_within(double pressure) {
+    return pressure_low <= pressure && pressure <= pressure_high;
+}
+bool percent_within(double percent) { return 0.0 <= percent && percent <= 100.0; }
+double celsius(double kelvin) { return kelvin - celsius_zero_k; }
+
+BubblePoint reference_bubble(double liquid, double pressure) {
+    if (!pressure_within(pressure) || !percent_within(liquid)) return {not_a_number, not_a_number};
+    const ModelBubble point = model_bubble(liquid / 100.0, pressure);
+    return {celsius(point.kelvin), point.vapour * 100.0};
+}
+
+DewPoint reference_dew(double vapour, double pressure) {
+    if (!pressure_within(pressure) || !percent_within(vapour)) return {not_a_number, not_a_number};
+    const ModelDew point = model_dew(vapour / 100.0, pressure);
+    return {celsius(point.kelvin), point.liquid * 100.0};
+}
+
+BoilingLiquids reference_equilibrium(double temperature, double pressure) {
+    BoilingLiquids found{0, {}};
+    if (!pressure_within(pressure)) return found;
+    const ModelLiquids liquids = model_equilibrium(temperature + celsius_zero_k, pressure);
+    for (int i = 0; i < liquids.count; ++i)
+        found.liquids[i] = {liquids.liquid[i] * 100.0, liquids.vapour[i] * 100.0};
+    found.count = liquids.count;
+    return found;
+}
+
+BoilingPoints reference_boiling(double pressure) {
+    if (!pressure_within(pressure)) return {not_a_number, not_a_number};
+    return {celsius(water_boiling_temperature(pressure)),
+            celsius(ethanol_boiling_temperature(pressure))};
+}
+
+AzeotropePoint reference_azeotrope(double pressure) {
+    if (!pressure_within(pressure)) return {not_a_number, not_a_number};
+    const ModelAzeotrope point = model_azeotrope(pressure);
+    return {celsius(point.kelvin), point.liquid * 100.0};
+}
+
+int reference_curve_nodes(double, double*, int) { return 0; }
+
+}  // namespace
+
+const PhaseData reference_phase_data = {
+    "reference",
+    "the reference model (IAPWS water, Wagner ethanol, fitted NRTL)",
+    pressure_low,
+    pressure_high,
+    reference_bubble,
+    reference_dew,
+    reference_equilibrium,
+    reference_boiling,
+    reference_azeotrope,
+    reference_curve_nodes,
+};

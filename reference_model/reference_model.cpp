@@ -1,0 +1,306 @@
+#include "reference_model.hpp"
+
+#include <cmath>
+#include <limits>
+
+#include "saturation_pressure_facts.hpp"
+
+#include "fitted_nrtl.inc"
+
+const NrtlParameters reference_nrtl = fitted_nrtl;
+
+namespace {
+
+constexpr double not_a_number = std::numeric_limits<double>::quiet_NaN();
+
+// The temperatures between which every answer is sought (K): below ethanol's
+// boiling point at the lowest pressure asked, and below both critical
+// points, where the saturation equations still hold.
+constexpr double coldest = 180.0;
+constexpr double hottest = 500.0;
+
+// ln pc of each equation, once.
+const double water_log_critical = std::log(water_saturation.critical_pressure_kpa);
+const double ethanol_log_critical = std::log(ethanol_saturation.critical_pressure_kpa);
+
+// ln p and d ln p / d(1/T) of a saturation equation at T.
+struct LogPressure {
+    double value;
+    double slope;  // per 1/K
+};
+
+// ln(p/pc) = (Tc/T) s(τ) with τ = 1 − T/Tc: as dτ/d(1/T) = T²/Tc, the slope
+// is d ln p / d(1/T) = Tc s(τ) + T s′(τ).
+LogPressure water_log_pressure(double kelvin) {
+    const IapwsSaturationEquation& w = water_saturation;
+    const double tc = w.critical_temperature_k;
+    const double tau = 1.0 - kelvin / tc;
+    const double root = std::sqrt(tau);
+    const double tau2 = tau * tau;
+    const double tau3 = tau2 * tau;
+    const double tau6 = tau3 * tau3;
+    const double s = w.a[0] * tau + w.a[1] * tau * root + w.a[2] * tau3 + w.a[3] * tau3 * root +
+                     w.a[4] * tau2 * tau2 + w.a[5] * tau6 * tau * root;
+    const double ds = w.a[0] + 1.5 * w.a[1] * root + 3.0 * w.a[2] * tau2 +
+                      3.5 * w.a[3] * tau2 * root + 4.0 * w.a[4] * tau3 + 7.5 * w.a[5] * tau6 * root;
+    return {water_log_critical + tc / kelvin * s, tc * s + kelvin * ds};
+}
+
+LogPressure ethanol_log_pressure(double kelvin) {
+    const WagnerSaturationEquation& e = ethanol_saturation;
+    const double tc = e.critical_temperature_k;
+    const double tau = 1.0 - kelvin / tc;
+    const double root = std::sqrt(tau);
+    const double tau2 = tau * tau;
+    const double tau4 = tau2 * tau2;
+    const double s = e.a * tau + e.b * tau * root + e.c * tau2 * root + e.d * tau4 * tau;
+    const double ds = e.a + 1.5 * e.b * root + 2.5 * e.c * tau * root + 5.0 * e.d * tau4;
+    return {ethanol_log_critical + tc / kelvin * s, tc * s + kelvin * ds};
+}
+
+// ln γ and their derivatives with respect to 1/T.
+struct Activity {
+    double ethanol, water;
+    double ethanol_slope, water_slope;
+};
+
+Activity activity(double x1, double kelvin) {
+    const NrtlParameters& n = reference_nrtl;
+    const double x2 = 1.0 - x1;
+    const double t12 = n.a12 + n.b12 / kelvin;
+    const double t21 = n.a21 + n.b21 / kelvin;
+    const double g12 = std::exp(-n.alpha * t12);
+    const double g21 = std::exp(-n.alpha * t21);
+    const double d1 = x1 + x2 * g21;
+    const double d2 = x2 + x1 * g12;
+    const double r1 = g21 / d1;  // G21 / (x1 + x2 G21)
+    const double r2 = g12 / d2;
+    const double q1 = r1 / d1;  // G21 / d1²
+    const double q2 = r2 / d2;
+    Activity a;
+    a.ethanol = x2 * x2 * (t21 * r1 * r1 + t12 * q2);
+    a.water = x1 * x1 * (t12 * r2 * r2 + t21 * q1);
+    // d/dτ of each term (docs/reference-model.md derives them); dτ/d(1/T) = b.
+    const double e21 = r1 * r1 * (1.0 - 2.0 * n.alpha * t21 * x1 / d1);
+    const double e12 = q2 * (1.0 - n.alpha * t12 * (x2 - x1 * g12) / d2);
+    const double w12 = r2 * r2 * (1.0 - 2.0 * n.alpha * t12 * x2 / d2);
+    const double w21 = q1 * (1.0 - n.alpha * t21 * (x1 - x2 * g21) / d1);
+    a.ethanol_slope = x2 * x2 * (n.b21 * e21 + n.b12 * e12);
+    a.water_slope = x1 * x1 * (n.b12 * w12 + n.b21 * w21);
+    return a;
+}
+
+// The partial pressures over a liquid at T, their sum and d ln(sum)/d(1/T).
+struct Partial {
+    double ethanol, water, total, slope;
+};
+
+Partial partial_pressures(double x1, double kelvin) {
+    const LogPressure pe = ethanol_log_pressure(kelvin);
+    const LogPressure pw = water_log_pressure(kelvin);
+    const Activity a = activity(x1, kelvin);
+    Partial p;
+    p.ethanol = x1 == 0.0 ? 0.0 : x1 * std::exp(a.ethanol + pe.value);
+    p.water = x1 == 1.0 ? 0.0 : (1.0 - x1) * std::exp(a.water + pw.value);
+    p.total = p.ethanol + p.water;
+    p.slope = (p.ethanol * (pe.slope + a.ethanol_slope) + p.water * (pw.slope + a.water_slope)) /
+              p.total;
+    return p;
+}
+
+bool valid_pressure(double kilopascal) { return kilopascal > 0.0 && std::isfinite(kilopascal); }
+bool valid_fraction(double x) { return x >= 0.0 && x <= 1.0; }
+
+// The root in u = 1/T of f(u) = ln P(u) − ln P, P(u) rising with T (so f
+// falling in u): Newton with its exact slope, kept inside a bracket that
+// every evaluation narrows, halving whenever a step leaves it. Ends when a
+// step no longer moves u, or when the bracket cannot shrink.
+template <typename LogPressureAt>
+double solve_inverse_temperature(LogPressureAt log_pressure_at, double log_target, double u) {
+    double hot = 1.0 / hottest;   // f < 0 there (if anywhere)
+    double cold = 1.0 / coldest;  // f > 0
+    for (int iteration = 0; iteration < 200; ++iteration) {
+        const LogPressure at = log_pressure_at(1.0 / u);
+        const double f = at.value - log_target;
+        if (f == 0.0) return u;
+        if (!std::isfinite(f)) {
+            u = hot + (cold - hot) / 2.0;  // outside where the equations hold: halve
+            continue;
+        }
+        (f > 0.0 ? hot : cold) = u;  // the vapour pressure too high: colder is larger u
+        const double step = f / at.slope;
+        if (std::fabs(step) <= 2e-16 * u) return u - step;  // the last bits
+        double next = u - step;
+        if (!(next > hot && next < cold)) next = hot + (cold - hot) / 2.0;
+        if (!(next > hot && next < cold)) return u;  // the bracket cannot shrink
+        u = next;
+    }
+    return u;
+}
+
+double boiling_temperature(LogPressure (*log_pressure)(double), double kilopascal) {
+    if (!valid_pressure(kilopascal)) return not_a_number;
+    return 1.0 / solve_inverse_temperature(log_pressure, std::log(kilopascal), 1.0 / 350.0);
+}
+
+// A root of a function of x over [low, high] whose value is positive at
+// `low` and negative at `high` (the ends need not be evaluated): regula
+// falsi with the Illinois correction, ending when the bracket cannot shrink.
+template <typename Function>
+double falling_root(Function f, double low, double high, double f_low, double f_high) {
+    int side = 0;
+    for (int iteration = 0; iteration < 400; ++iteration) {
+        double x = low + (high - low) * f_low / (f_low - f_high);
+        if (!(x > low && x < high)) x = low + (high - low) / 2.0;
+        if (!(x > low && x < high)) return x > low ? low : high;
+        const double value = f(x);
+        if (value == 0.0) return x;
+        if (value > 0.0) {
+            low = x;
+            f_low = value;
+            if (side == 1) f_high /= 2.0;
+            side = 1;
+        } else {
+            high = x;
+            f_high = value;
+            if (side == -1) f_low /= 2.0;
+            side = -1;
+        }
+        if (high - low <= 4e-16 * std::fabs(high)) return low + (high - low) / 2.0;
+    }
+    return low + (high - low) / 2.0;
+}
+
+// ln(γ1 p1 / γ2 p2) at T: the sign of y − x over that liquid.
+double relative_volatility_log(double x1, double kelvin) {
+    const Activity a = activity(x1, kelvin);
+    return a.ethanol + ethanol_log_pressure(kelvin).value - a.water -
+           water_log_pressure(kelvin).value;
+}
+
+}  // namespace
+
+double water_saturation_pressure(double kelvin) {
+    return std::exp(water_log_pressure(kelvin).value);
+}
+double ethanol_saturation_pressure(double kelvin) {
+    return std::exp(ethanol_log_pressure(kelvin).value);
+}
+double water_boiling_temperature(double kilopascal) {
+    return boiling_temperature(water_log_pressure, kilopascal);
+}
+double ethanol_boiling_temperature(double kilopascal) {
+    return boiling_temperature(ethanol_log_pressure, kilopascal);
+}
+
+LogActivity log_activity_coefficients(double liquid, double kelvin) {
+    const Activity a = activity(liquid, kelvin);
+    return {a.ethanol, a.water};
+}
+
+ModelBubblePressure model_bubble_pressure(double liquid, double kelvin) {
+    if (!valid_fraction(liquid) || !(kelvin > 0.0)) return {not_a_number, not_a_number};
+    const Partial p = partial_pressures(liquid, kelvin);
+    return {p.total, p.ethanol / p.total};
+}
+
+ModelBubble model_bubble(double liquid, double kilopascal) {
+    if (!valid_fraction(liquid) || !valid_pressure(kilopascal)) return {not_a_number, not_a_number};
+    // A start between the pure components' boiling points, each from a
+    // Clausius–Clapeyron line through 1 and 101.325 kPa of its equation.
+    constexpr double water_u0 = 1.0 / 373.124, water_u_per_log = -1.0 / 5190.0;
+    constexpr double ethanol_u0 = 1.0 / 351.437, ethanol_u_per_log = -1.0 / 5110.0;
+    const double log_ratio = std::log(kilopascal / 101.325);
+    const double start = liquid * (ethanol_u0 + ethanol_u_per_log * log_ratio) +
+                         (1.0 - liquid) * (water_u0 + water_u_per_log * log_ratio);
+    // The vapour of the last evaluation: where the solver stops, or within
+    // its last step (below a unit in the last place of 1/T).
+    double vapour = not_a_number;
+    const double u = solve_inverse_temperature(
+        [liquid, &vapour](double kelvin) {
+            const Partial p = partial_pressures(liquid, kelvin);
+            vapour = p.ethanol / p.total;
+            return LogPressure{std::log(p.total), p.slope};
+        },
+        std::log(kilopascal), start);
+    return {1.0 / u, vapour};
+}
+
+// The liquid whose bubble point's vapour is `vapour`: the vapour rises with
+// the liquid from 0 to 1, so one bracket holds it.
+ModelDew model_dew(double vapour, double kilopascal) {
+    if (!valid_fraction(vapour) || !valid_pressure(kilopascal)) return {not_a_number, not_a_number};
+    if (vapour == 0.0 || vapour == 1.0)
+        return {model_bubble(vapour, kilopascal).kelvin, vapour};
+    const double liquid = falling_root(
+        [vapour, kilopascal](double x) { return vapour - model_bubble(x, kilopascal).vapour; }, 0.0,
+        1.0, vapour, vapour - 1.0);
+    return {model_bubble(liquid, kilopascal).kelvin, liquid};
+}
+
+ModelLiquids model_equilibrium(double kelvin, double kilopascal) {
+    ModelLiquids none{0, {not_a_number, not_a_number}, {not_a_number, not_a_number}};
+    if (!valid_pressure(kilopascal) || !(kelvin >= coldest && kelvin <= hottest)) return none;
+    const double log_target = std::log(kilopascal);
+    // At T the total pressure rises from pure water's to a highest one where
+    // y = x (the azeotrope at T, where ln(γ1 p1 / γ2 p2) changes sign), then
+    // falls to pure ethanol's; without a sign change it rises all the way.
+    const double at_water = relative_volatility_log(0.0, kelvin);
+    const double at_ethanol = relative_volatility_log(1.0, kelvin);
+    double top = 1.0;
+    if (at_water > 0.0 && at_ethanol < 0.0)
+        top = falling_root([kelvin](double x) { return relative_volatility_log(x, kelvin); }, 0.0,
+                           1.0, at_water, at_ethanol);
+    const auto excess = [kelvin, log_target](double x) {
+        return std::log(partial_pressures(x, kelvin).total) - log_target;
+    };
+    const double highest = excess(top);
+    ModelLiquids found = none;
+    const auto add = [&found, kelvin](double x) {
+        const Partial p = partial_pressures(x, kelvin);
+        found.liquid[found.count] = x;
+        found.vapour[found.count] = p.ethanol / p.total;
+        ++found.count;
+    };
+    if (highest < 0.0) return none;
+    const double water_end = excess(0.0);
+    if (water_end <= 0.0) {
+        add(water_end == 0.0 ? 0.0
+                             : falling_root([&excess](double x) { return -excess(x); }, 0.0, top,
+                                            -water_end, -highest));
+    }
+    if (top < 1.0) {
+        const double ethanol_end = excess(1.0);
+        if (ethanol_end <= 0.0 && highest > 0.0)
+            add(ethanol_end == 0.0 ? 1.0 : falling_root(excess, top, 1.0, highest, ethanol_end));
+    }
+    if (found.count == 0 && highest == 0.0) add(top);
+    return found;
+}
+
+double model_azeotrope_lowest_pressure() {
+    // At infinite dilution of water, ln γ2 = τ12 + τ21 G21 and γ1 = 1: the
+    // azeotrope reaches pure ethanol where p1 = γ2∞ p2.
+    const auto ethanol_end = [](double kelvin) { return relative_volatility_log(1.0, kelvin); };
+    // Rising temperature makes ethanol's end the more volatile (the sign
+    // falls in 1/T): the root in u = 1/T.
+    const double hot = -ethanol_end(420.0);
+    const double cold = -ethanol_end(220.0);
+    if (!(hot > 0.0 && cold < 0.0)) return not_a_number;
+    const double u = falling_root([&ethanol_end](double u) { return -ethanol_end(1.0 / u); },
+                                  1.0 / 420.0, 1.0 / 220.0, hot, cold);
+    return ethanol_saturation_pressure(1.0 / u);
+}
+
+ModelAzeotrope model_azeotrope(double kilopascal) {
+    if (!valid_pressure(kilopascal)) return {not_a_number, not_a_number};
+    const double ethanol_kelvin = ethanol_boiling_temperature(kilopascal);
+    const double at_ethanol = relative_volatility_log(1.0, ethanol_kelvin);
+    if (!(at_ethanol < 0.0)) return {not_a_number, not_a_number};
+    const auto sign_at = [kilopascal](double x) {
+        return relative_volatility_log(x, model_bubble(x, kilopascal).kelvin);
+    };
+    const double low = 0.5;
+    const double liquid = falling_root(sign_at, low, 1.0, sign_at(low), at_ethanol);
+    return {model_bubble(liquid, kilopascal).kelvin, liquid};
+}

@@ -1,0 +1,78 @@
+// The kit's own thermodynamic model of boiling ethanol–water mixtures: the
+// pure components' saturation pressures from their reference equations
+// (IAPWS water, a Wagner equation for ethanol), NRTL activity coefficients
+// fitted to the measured isobars and isotherm (tools/reference_fit), and an
+// ideal vapour. Every answer is solved exactly, to the last few bits.
+// Temperatures in K, pressures in kPa, compositions as ethanol mole
+// fractions (0 to 1) here; the phase data set "reference" turns them into
+// °C and mol %.
+#pragma once
+
+// NRTL with temperature-dependent interactions: tau_12 = a_12 + b_12 / T,
+// tau_21 = a_21 + b_21 / T (1 = ethanol, 2 = water; b in K), G_ij =
+// exp(−alpha tau_ij).
+struct NrtlParameters {
+    double a12;
+    double b12;  // K
+    double a21;
+    double b21;  // K
+    double alpha;
+};
+
+// The parameters of the fit (generated: reference_model/fitted_nrtl.inc).
+extern const NrtlParameters reference_nrtl;
+
+// Saturation pressure (kPa) of pure water and pure ethanol at T (K), and
+// the temperature (K) at which each boils at a pressure (kPa).
+double water_saturation_pressure(double kelvin);
+double ethanol_saturation_pressure(double kelvin);
+double water_boiling_temperature(double kilopascal);
+double ethanol_boiling_temperature(double kilopascal);
+
+// ln γ of ethanol and water in a liquid of ethanol mole fraction x at T.
+struct LogActivity {
+    double ethanol;
+    double water;
+};
+LogActivity log_activity_coefficients(double liquid, double kelvin);
+
+// Bubble point of a liquid at a pressure: its temperature and vapour. Dew
+// point of a vapour: its temperature and the liquid. NaN outside 0 ≤ x ≤ 1
+// or for a pressure that is not positive and finite.
+struct ModelBubble {
+    double kelvin;
+    double vapour;
+};
+struct ModelDew {
+    double kelvin;
+    double liquid;
+};
+ModelBubble model_bubble(double liquid, double kilopascal);
+ModelDew model_dew(double vapour, double kilopascal);
+
+// The total pressure over a liquid at T and the vapour (the isotherm).
+struct ModelBubblePressure {
+    double kilopascal;
+    double vapour;
+};
+ModelBubblePressure model_bubble_pressure(double liquid, double kelvin);
+
+// Every liquid that boils at T and P: none, one, or two (water-rich first).
+struct ModelLiquids {
+    int count;
+    double liquid[2];
+    double vapour[2];
+};
+ModelLiquids model_equilibrium(double kelvin, double kilopascal);
+
+// The azeotrope at a pressure (where the vapour equals the liquid): NaN in
+// both fields below the pressure at which it reaches pure ethanol.
+struct ModelAzeotrope {
+    double kelvin;
+    double liquid;
+};
+ModelAzeotrope model_azeotrope(double kilopascal);
+
+// The pressure (kPa) below which the model has no azeotrope: where the
+// relative volatility of ethanol at infinite dilution of water reaches one.
+double model_azeotrope_lowest_pressure();

@@ -1,0 +1,180 @@
+// The reference model: its pure-component equations against the values their
+// sources print, its activity coefficients against Gibbs–Duhem and their own
+// temperature slopes (numerically), and its exactly solved answers against
+// each other (bubble–dew round trips, both liquids near the azeotrope,
+// smooth monotonic T–x–y curves).
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "reference_model.hpp"
+
+namespace {
+
+// IAPWS Revised Supplementary Release on Saturation Properties (1992), the
+// check values it prints: 611.657 Pa at the triple point, 101.325 kPa at
+// 373.1243 K, and the critical pressure at the critical temperature.
+TEST(ReferenceModel, WaterEquationGivesTheReleasesCheckValues) {
+    EXPECT_NEAR(water_saturation_pressure(273.16), 0.611657, 0.000001);
+    EXPECT_NEAR(water_saturation_pressure(373.1243), 101.325, 0.0005);
+    EXPECT_NEAR(water_saturation_pressure(647.096), 22064.0, 1e-9);
+    EXPECT_NEAR(water_boiling_temperature(101.325), 373.1243, 0.0001);
+}
+
+// Poling, Prausnitz and O'Connell (5th ed.), appendix A: ethanol's normal
+// boiling point 351.44 K, and its critical pressure at Tc by construction;
+// Pemberton and Mash (1978) measured 10.472 kPa at 303.15 K, which the
+// equation meets within 0.1 %.
+TEST(ReferenceModel, EthanolEquationGivesItsSourcesValues) {
+    EXPECT_NEAR(ethanol_boiling_temperature(101.325), 351.44, 0.005);
+    EXPECT_NEAR(ethanol_saturation_pressure(513.92), 6132.0, 1e-9);
+    EXPECT_NEAR(ethanol_saturation_pressure(303.15), 10.472, 0.011);
+}
+
+// Boiling temperatures solve their equations to the last bits at every
+// pressure the kit asks.
+TEST(ReferenceModel, BoilingTemperaturesInvertTheEquations) {
+    for (double p = 1.0; p <= 120.0; p *= 1.17) {
+        EXPECT_NEAR(water_saturation_pressure(water_boiling_temperature(p)) / p, 1.0, 1e-14);
+        EXPECT_NEAR(ethanol_saturation_pressure(ethanol_boiling_temperature(p)) / p, 1.0, 1e-14);
+        EXPECT_DOUBLE_EQ(model_bubble(0.0, p).kelvin, water_boiling_temperature(p));
+        EXPECT_DOUBLE_EQ(model_bubble(1.0, p).kelvin, ethanol_boiling_temperature(p));
+    }
+}
+
+// x1 d ln γ1 + x2 d ln γ2 = 0 at constant T: checked with central
+// differences, independent of how the model writes its expressions.
+TEST(ReferenceModel, ActivityCoefficientsObeyGibbsDuhem) {
+    const double h = 1e-6;
+    for (const double kelvin : {280.0, 320.0, 351.0, 373.0}) {
+        for (double x = 0.01; x < 1.0; x += 0.049) {
+            const LogActivity up = log_activity_coefficients(x + h, kelvin);
+            const LogActivity down = log_activity_coefficients(x - h, kelvin);
+            const double sum = x * (up.ethanol - down.ethanol) + (1.0 - x) * (up.water - down.water);
+            EXPECT_NEAR(sum / (2.0 * h), 0.0, 1e-7) << "x " << x << " T " << kelvin;
+        }
+        // Pure components are their own reference: γ = 1.
+        EXPECT_EQ(log_activity_coefficients(1.0, kelvin).ethanol, 0.0);
+        EXPECT_EQ(log_activity_coefficients(0.0, kelvin).water, 0.0);
+    }
+}
+
+// The model's positive deviation from Raoult's law: both γ above one, larger
+// the more dilute the component (ethanol–water's well-known shape).
+TEST(ReferenceModel, ActivityCoefficientsAreAboveOne) {
+    for (double x = 0.0; x <= 1.0; x += 0.05) {
+        const LogActivity a = log_activity_coefficients(x, 351.0);
+        if (x < 1.0) {
+            EXPECT_GT(a.ethanol, 0.0) << x;
+        }
+        if (x > 0.0) {
+            EXPECT_GT(a.water, 0.0) << x;
+        }
+    }
+}
+
+// A bubble point's vapour condenses at the same temperature into the same
+// liquid, to 1e-10, over the whole range and at pressures from 1 to 120 kPa.
+TEST(ReferenceModel, BubbleAndDewPointsRoundTrip) {
+    for (const double p : {1.0, 10.0, 33.33, 101.325, 120.0}) {
+        for (double x = 0.0; x <= 1.0; x += 0.0125) {
+            const ModelBubble bubble = model_bubble(x, p);
+            ASSERT_TRUE(std::isfinite(bubble.kelvin));
+            const ModelBubblePressure check = model_bubble_pressure(x, bubble.kelvin);
+            EXPECT_NEAR(check.kilopascal / p, 1.0, 1e-14);
+            const ModelDew dew = model_dew(bubble.vapour, p);
+            EXPECT_NEAR(dew.liquid, x, 1e-10) << "P " << p;
+            EXPECT_NEAR(dew.kelvin, bubble.kelvin, 1e-10) << "P " << p << " x " << x;
+        }
+    }
+}
+
+// At a temperature between the azeotrope's and pure ethanol's, two liquids
+// boil: one on each side of the azeotrope, each with its bubble point there.
+TEST(ReferenceModel, EquilibriumGivesBothLiquidsNearTheAzeotrope) {
+    for (const double p : {33.33, 101.325, 120.0}) {
+        const ModelAzeotrope azeotrope = model_azeotrope(p);
+        const double ethanol = ethanol_boiling_temperature(p);
+        ASSERT_LT(azeotrope.kelvin, ethanol);
+        const double kelvin = (azeotrope.kelvin + ethanol) / 2.0;
+        const ModelLiquids liquids = model_equilibrium(kelvin, p);
+        ASSERT_EQ(liquids.count, 2);
+        EXPECT_LT(liquids.liquid[0], azeotrope.liquid);
+        EXPECT_GT(liquids.liquid[1], azeotrope.liquid);
+        for (int i = 0; i < 2; ++i) {
+            const ModelBubble bubble = model_bubble(liquids.liquid[i], p);
+            EXPECT_NEAR(bubble.kelvin, kelvin, 1e-10);
+            EXPECT_NEAR(bubble.vapour, liquids.vapour[i], 1e-10);
+        }
+        // Below the azeotrope nothing boils; between ethanol and water one liquid.
+        EXPECT_EQ(model_equilibrium(azeotrope.kelvin - 0.01, p).count, 0);
+        EXPECT_EQ(model_equilibrium(ethanol + 1.0, p).count, 1);
+        EXPECT_EQ(model_equilibrium(water_boiling_temperature(p) + 0.01, p).count, 0);
+    }
+}
+
+// The azeotrope is where the vapour equals the liquid and where the bubble
+// temperature is lowest.
+TEST(ReferenceModel, AzeotropeIsTheLowestBubblePoint) {
+    for (const double p : {20.0, 50.0, 101.325, 120.0}) {
+        const ModelAzeotrope azeotrope = model_azeotrope(p);
+        ASSERT_TRUE(std::isfinite(azeotrope.liquid)) << p;
+        const ModelBubble at = model_bubble(azeotrope.liquid, p);
+        EXPECT_NEAR(at.vapour, azeotrope.liquid, 1e-12);
+        for (const double step : {-1e-3, 1e-3})
+            EXPECT_GT(model_bubble(azeotrope.liquid + step, p).kelvin, azeotrope.kelvin);
+    }
+    const double lowest = model_azeotrope_lowest_pressure();
+    ASSERT_TRUE(std::isfinite(lowest));
+    EXPECT_TRUE(std::isnan(model_azeotrope(lowest * 0.99).liquid));
+    EXPECT_GT(model_azeotrope(lowest * 1.01).liquid, 0.99);
+}
+
+// T–x–y at each pressure: the bubble temperature falls from pure water to the
+// azeotrope and rises to pure ethanol, the vapour rises with the liquid, and
+// neither jumps (second differences small on a fine step).
+TEST(ReferenceModel, TxyCurvesAreSmoothAndMonotonic) {
+    for (const double p : {1.0, 10.0, 33.0, 101.325, 120.0}) {
+        const ModelAzeotrope azeotrope = model_azeotrope(p);
+        const double turn = std::isfinite(azeotrope.liquid) ? azeotrope.liquid : 1.0;
+        const double step = 0.001;
+        double previous_t[2] = {NAN, NAN};
+        double previous_y[2] = {NAN, NAN};
+        for (int i = 0; i <= 1000; ++i) {
+            const double x = i * step;
+            const ModelBubble b = model_bubble(x, p);
+            if (i >= 1) {
+                if (x <= turn) {
+                    EXPECT_LT(b.kelvin, previous_t[1]) << p << " " << x;
+                }
+                if (x - step >= turn) {
+                    EXPECT_GT(b.kelvin, previous_t[1]) << p << " " << x;
+                }
+                EXPECT_GT(b.vapour, previous_y[1]) << p << " " << x;
+            }
+            if (i >= 2) {
+                EXPECT_LT(std::fabs(b.kelvin - 2.0 * previous_t[1] + previous_t[0]), 0.05)
+                    << p << " " << x;
+                EXPECT_LT(std::fabs(b.vapour - 2.0 * previous_y[1] + previous_y[0]), 0.005)
+                    << p << " " << x;
+            }
+            previous_t[0] = previous_t[1];
+            previous_t[1] = b.kelvin;
+            previous_y[0] = previous_y[1];
+            previous_y[1] = b.vapour;
+        }
+    }
+}
+
+// Outside its range every answer is NaN, and no question loops forever.
+TEST(ReferenceModel, NonsenseGivesNaN) {
+    EXPECT_TRUE(std::isnan(model_bubble(-0.1, 101.325).kelvin));
+    EXPECT_TRUE(std::isnan(model_bubble(0.5, 0.0).kelvin));
+    EXPECT_TRUE(std::isnan(model_bubble(NAN, 101.325).kelvin));
+    EXPECT_TRUE(std::isnan(model_dew(1.5, 101.325).kelvin));
+    EXPECT_TRUE(std::isnan(model_azeotrope(-1.0).liquid));
+    EXPECT_EQ(model_equilibrium(NAN, 101.325).count, 0);
+    EXPECT_EQ(model_equilibrium(350.0, INFINITY).count, 0);
+}
+
+}  // namespace
