@@ -1,5 +1,6 @@
 #include "svg_chart.hpp"
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdarg>
 #include <cmath>
@@ -129,18 +130,60 @@ void draw_marker(std::string& text, const Frame& frame, const ChartMarker& marke
                 " fill=\"black\" stroke=\"white\" stroke-width=\"3\" paint-order=\"stroke\"");
 }
 
+// Series points of the chart that fall inside a page rectangle.
+int points_inside(const Frame& frame, const Chart& chart, double left, double top, double width,
+                  double height) {
+    int inside = 0;
+    for (int i = 0; i < chart.series_count; ++i) {
+        const ChartSeries& series = chart.series[i];
+        for (int k = 0; k < series.count; ++k) {
+            const double px = frame.page_x(series.x[k]);
+            const double py = frame.page_y(series.y[k], series.right_axis);
+            if (px >= left && px <= left + width && py >= top && py <= top + height) ++inside;
+        }
+        // A segment's middle counts too, so that long straight lines are seen.
+        for (int k = 1; k < series.count; ++k) {
+            const double px = frame.page_x((series.x[k - 1] + series.x[k]) / 2);
+            const double py = frame.page_y((series.y[k - 1] + series.y[k]) / 2, series.right_axis);
+            if (px >= left && px <= left + width && py >= top && py <= top + height) ++inside;
+        }
+    }
+    for (int i = 0; i < chart.marker_count; ++i) {
+        const double px = frame.page_x(chart.markers[i].x);
+        const double py = frame.page_y(chart.markers[i].y, chart.markers[i].right_axis);
+        if (px >= left - 150 && px <= left + width + 150 && py >= top - 10 && py <= top + height + 10)
+            inside += 5;
+    }
+    return inside;
+}
+
+// The legend in the corner of the frame that hides the fewest points.
 void draw_legend(std::string& text, const Frame& frame, const Chart& chart) {
     int rows = 0;
-    for (int i = 0; i < chart.series_count; ++i)
-        if (chart.series[i].label != nullptr) ++rows;
+    std::size_t longest = 0;
+    for (int i = 0; i < chart.series_count; ++i) {
+        if (chart.series[i].label == nullptr) continue;
+        ++rows;
+        longest = std::max(longest, std::strlen(chart.series[i].label));
+    }
     if (rows == 0) return;
     constexpr double row_height = 18;
-    const double box_width = 190;
-    const double x = frame.left + frame.width - box_width - 10;
-    const double y = frame.top + frame.height - rows * row_height - 16;
+    const double box_width = 54 + 7.0 * static_cast<double>(longest);
+    const double box_height = rows * row_height + 8;
+    const double lefts[2] = {frame.left + frame.width - box_width - 10, frame.left + 10};
+    const double tops[2] = {frame.top + frame.height - box_height - 10, frame.top + 10};
+    double x = lefts[0];
+    double y = tops[0];
+    int fewest = -1;
+    for (const double top : tops) {
+        for (const double left : lefts) {
+            const int inside = points_inside(frame, chart, left, top, box_width, box_height);
+            if (fewest < 0 || inside < fewest) fewest = inside, x = left, y = top;
+        }
+    }
     append(text, "<rect x=\"%.2f\" y=\"%.2f\" width=\"%.2f\" height=\"%.2f\" fill=\"white\" "
                  "fill-opacity=\"0.9\" stroke=\"#999999\"/>\n",
-           x, y, box_width, rows * row_height + 8);
+           x, y, box_width, box_height);
     int row = 0;
     for (int i = 0; i < chart.series_count; ++i) {
         const ChartSeries& series = chart.series[i];

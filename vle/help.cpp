@@ -188,6 +188,48 @@ constexpr CommandHelp help_texts[] = {
      "  $ vle dilute --format raw 60abv 40abv\n"
      "  0.513877\n"
      "  1.500000\n"},
+
+    {"column", "a distillation column: minimum reflux, stages, feed stage, rating",
+     "FEED DISTILLATE BOTTOMS",
+     "A column that separates FEED into DISTILLATE and BOTTOMS (compositions, mole percent\n"
+     "unless a unit says mass%, wt%, %vol, vol% or abv), stepped on the equilibrium curve\n"
+     "(McCabe-Thiele) at --pressure (101.325 kPa by default): the minimum reflux and where\n"
+     "the lines pinch, the minimum stages and, with --reflux R (L/D) or --reflux-factor F\n"
+     "(R = F x the minimum), the stages, the feed stage and the stage-by-stage profile.\n"
+     "One question per invocation, from the operands: no queries are read from standard\n"
+     "input. Rating: 'vle column FEED --stages N --feed-stage F --reflux R\n"
+     "--distillate-rate D' answers the distillate and bottoms such a column makes.\n"
+     "\n"
+     "Conventions: constant molar overflow; a total condenser (not a stage); stages counted\n"
+     "from the top, the partial reboiler the last stage and an equilibrium stage (the\n"
+     "Murphree vapour --efficiency, 0 < E <= 1, applies to the others); --q is the liquid\n"
+     "the feed adds per unit of feed (1 saturated liquid, 0 saturated vapour, above 1\n"
+     "subcooled, below 0 superheated). 'stages' is fractional (the last step counted as\n"
+     "the fraction of it needed to reach the bottoms), 'stages_whole' the number to build,\n"
+     "'feed_stage' the first stage whose liquid is at or below the operating lines'\n"
+     "intersection. The minimum reflux is the least at which the lines touch but do not\n"
+     "cross the curve: a 'feed' pinch (where the q-line meets the curve) or a 'tangent'\n"
+     "pinch (ethanol-water bends towards the diagonal below the azeotrope), in either\n"
+     "section; the minimum stages are stepped at total reflux. No column passes the\n"
+     "azeotrope; more than 1000 stages are refused.\n"
+     "\n"
+     "Data (--data): fine, vletab's grid read as 'vle bubble' and 'vle dew' read it (the\n"
+     "default; its curve's azeotrope, 89.75 mol % at 101.325 kPa, lies 0.09 mol % from\n"
+     "'vle azeotrope''s table). --plot FILE.svg draws the McCabe-Thiele diagram\n"
+     "(docs/column.md).\n"
+     "\n"
+     "Examples:\n"
+     "  $ vle column 12 85 1 --reflux 3 --format raw\n"},
+    {"diagram", "T-x-y and x-y diagrams of the equilibrium at a pressure", "PRESSURE",
+     "The equilibrium curve at PRESSURE (kPa unless a unit says otherwise): the liquid's\n"
+     "bubble temperature and its vapour at every 5 mol % and at the data's own nodes, and\n"
+     "the curve's azeotrope; --plot FILE.svg draws the T-x-y and x-y diagrams on both\n"
+     "sides of the azeotrope, which is marked. One question per invocation.\n"
+     "\n"
+     "Data (--data): fine, vletab's grid as 'vle bubble' reads it (the default).\n"
+     "\n"
+     "Examples:\n"
+     "  $ vle diagram 1atm --format raw\n"},
 };
 
 }  // namespace

@@ -10,6 +10,7 @@ enum class Quantity {
     pressure,     // kPa by default
     composition,  // mole percent by default (liquid, vapour)
     strength,     // % vol at 20 °C by default (a spirit's strength)
+    number,       // a plain number without a unit (a reflux ratio, a count)
 };
 
 // The three scales of a composition, all in percent of ethanol.

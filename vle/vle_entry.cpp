@@ -19,6 +19,8 @@
 #include "formats.hpp"
 #include "help.hpp"
 #include "units.hpp"
+#include "value_messages.hpp"
+#include "column_command.hpp"
 
 namespace {
 
@@ -97,11 +99,10 @@ void begin_message(OutputBuffer& err, long line) {
     }
 }
 
-// Why a value could not be read; status 2.
-void report_bad_value(OutputBuffer& err, long line, const CommandDef& command, int position,
-                      const char* text, std::size_t length, const ValueRead& read) {
-    const char* what = command.value_name[position];
-    const Quantity quantity = command.quantity[position];
+}  // namespace
+
+void report_unread_value(OutputBuffer& err, long line, const char* what, Quantity quantity,
+                         const char* text, std::size_t length, const ValueRead& read) {
     begin_message(err, line);
     switch (read.status) {
     case ValueStatus::ok: break;
@@ -136,6 +137,7 @@ void report_bad_value(OutputBuffer& err, long line, const CommandDef& command, i
         output_text(err, " has no number: write the unit right after its number, as in ");
         output_text(err, quantity == Quantity::temperature ? "'80C'"
                          : quantity == Quantity::pressure  ? "'101.325kPa'"
+                         : quantity == Quantity::number    ? "'2.5'"
                                                            : "'40mass%'");
         break;
     case ValueStatus::unknown_unit:
@@ -155,6 +157,15 @@ void report_bad_value(OutputBuffer& err, long line, const CommandDef& command, i
         break;
     }
     output_bytes(err, "\n", 1);
+}
+
+namespace {
+
+// Why a query's value could not be read; status 2.
+void report_bad_value(OutputBuffer& err, long line, const CommandDef& command, int position,
+                      const char* text, std::size_t length, const ValueRead& read) {
+    report_unread_value(err, line, command.value_name[position], command.quantity[position], text,
+                        length, read);
 }
 
 // ---- one query ------------------------------------------------------------
@@ -335,6 +346,7 @@ struct Choices {
     std::string help_topic;
     std::vector<std::string> values;
     bool version = false;
+    ProcessChoices process;  // `vle column`, `vle diagram`
 };
 
 void add_format_option(CLI::App& command, Choices& choices) {
@@ -409,6 +421,7 @@ void build_app(CLI::App& app, Choices& choices) {
                 ->check(CLI::IsMember({"mol", "mass", "vol"}));
         }
     }
+    add_process_commands(app, choices.process);
     CLI::App* help = app.add_subcommand("help", "what a command answers, with examples");
     help->group("Commands");
     help->add_option("command", choices.help_topic, "the command");
@@ -452,6 +465,9 @@ int run_parsed(CLI::App& app, Choices& choices, const ProgramIo& io, RunStreams 
         write_string(out, app.get_subcommand(choices.help_topic)->help("vle"));
         return status_answered;
     }
+    if (is_process_command(command_app->get_name().c_str()))
+        return run_process_command(command_app->get_name().c_str(), choices.process, out,
+                                   *streams.err);
     QueryRun run{find_command(command_app->get_name().c_str()),
                  QueryOptions{data_of(choices.data), scale_of(choices.to)},
                  format_of(choices.format), streams, 0};
@@ -490,13 +506,18 @@ int vle_run(int argc, char** argv, const ProgramIo& io) {
         return finish(streams, io, usage_error(err, "no command given"));
     // An unknown command is named as such, not as an unexpected argument.
     const char* first = argv[1];
-    if (first[0] != '-' && find_command(first) == nullptr && std::strcmp(first, "help") != 0) {
+    if (first[0] != '-' && find_command(first) == nullptr && std::strcmp(first, "help") != 0 &&
+        !is_process_command(first)) {
         output_text(err, "vle: unknown command ");
         write_quoted(err, first, std::strlen(first));
         std::string commands_known = "; the commands are:";
         for (std::size_t i = 0; i < command_count; ++i) {
             commands_known += ' ';
             commands_known += commands[i].name;
+        }
+        for (const char* name : process_command_names) {
+            commands_known += ' ';
+            commands_known += name;
         }
         output_text(err, commands_known.c_str());
         output_text(err, "\nvle: see 'vle --help'\n");
