@@ -506,8 +506,14 @@ int run_diagram(const ProcessChoices& choices, OutputBuffer& out, OutputBuffer& 
     at_pressure.pressure = choices.values[0];
     EquilibriumCurve curve{};
     if (const int read = read_curve(err, at_pressure, curve)) return read;
-    double liquids[128];
-    const int count = curve_liquids(curve, 5.0, liquids, 128);
+    // Every 10 mol %, and the azeotrope in its place.
+    double liquids[12];
+    int count = 0;
+    for (int percent = 0; percent <= 100; percent += 10) {
+        if (std::isfinite(curve.azeotrope) && curve.azeotrope > percent - 10 && curve.azeotrope < percent)
+            liquids[count++] = curve.azeotrope;
+        liquids[count++] = percent;
+    }
     const Format format = format_named(choices.format);
     if (format == Format::csv) output_text(out, "liquid_mol_percent,temperature_C,vapour_mol_percent\n");
     if (format == Format::json) {
@@ -525,13 +531,13 @@ int run_diagram(const ProcessChoices& choices, OutputBuffer& out, OutputBuffer& 
             write_printf(out, "%.2f mol %% (where the curve's vapour equals its liquid)\n", curve.azeotrope);
         else
             output_text(out, "none: the vapour is richer than the liquid all the way\n");
-        output_text(out, "\nliquid mol %  boils at  vapour mol %\n");
+        output_text(out, "\nliquid mol %   boils at   vapour mol %\n");
     }
     for (int i = 0; i < count; ++i) {
         const BubblePoint bubble = curve.data->bubble(liquids[i], curve.pressure);
         switch (format) {
         case Format::text:
-            write_printf(out, "%12.2f  %5.2f °C  %12.2f\n", liquids[i], bubble.temperature, bubble.vapour);
+            write_printf(out, "%12.2f  %6.2f °C  %12.2f\n", liquids[i], bubble.temperature, bubble.vapour);
             break;
         case Format::csv:
         case Format::raw:

@@ -15,5 +15,8 @@ expect 'vle boiling --format ' 'csv json raw text'; or set failures (math $failu
 expect 'vle equilibrium --data liq' 'liquid liquid-compact'; or set failures (math $failures + 1)
 expect 'vle convert --to m' 'mass mol'; or set failures (math $failures + 1)
 expect 'vle boiling 760m' '760mbar 760mmHg'; or set failures (math $failures + 1)
+expect 'vle column --data ' 'fine'; or set failures (math $failures + 1)
+expect 'vle column --reflux-f' '--reflux-factor'; or set failures (math $failures + 1)
+expect 'vle diagram 760m' '760mbar 760mmHg'; or set failures (math $failures + 1)
 echo "$failures failed"
 test $failures -eq 0

@@ -3,12 +3,14 @@
 # "101.3atm", ...). Installed as share/bash-completion/completions/vle.
 
 # The commands and, for each, its options and the quantities of its values.
-_vle_commands="equilibrium bubble dew boiling azeotrope convert alcoholometer dilute help"
+_vle_commands="equilibrium bubble dew boiling azeotrope convert alcoholometer dilute column diagram help"
 
 _vle_options() {
     case $1 in
         equilibrium) echo "--format --data --help" ;;
         convert) echo "--format --to --help" ;;
+        column) echo "--format --data --plot --pressure --q --reflux --reflux-factor --efficiency --stages --feed-stage --distillate-rate --help" ;;
+        diagram) echo "--format --data --plot --help" ;;
         help) echo "--help" ;;
         *) echo "--format --help" ;;
     esac
@@ -20,7 +22,8 @@ _vle_quantities() {
         bubble | dew) echo "composition pressure" ;;
         alcoholometer) echo "strength temperature" ;;
         dilute) echo "strength strength" ;;
-        boiling | azeotrope) echo "pressure" ;;
+        boiling | azeotrope | diagram) echo "pressure" ;;
+        column) echo "composition composition composition" ;;
         convert) echo "composition" ;;
     esac
 }
@@ -40,7 +43,23 @@ _vle() {
     COMPREPLY=()
     case $prev in
         --format) COMPREPLY=($(compgen -W "text csv json raw" -- "$cur")); return ;;
-        --data) COMPREPLY=($(compgen -W "fine compact liquid liquid-compact model" -- "$cur")); return ;;
+        --data)
+            # vle column and vle diagram step on the phase data sets.
+            case ${COMP_WORDS[1]} in
+                column | diagram) COMPREPLY=($(compgen -W "fine" -- "$cur")) ;;
+                *) COMPREPLY=($(compgen -W "fine compact liquid liquid-compact model" -- "$cur")) ;;
+            esac
+            return ;;
+        --plot) COMPREPLY=($(compgen -f -X '!*.svg' -- "$cur") $(compgen -d -- "$cur")); return ;;
+        --pressure)
+            if [[ $cur =~ ^([-+]?([0-9]+\.?[0-9]*|\.[0-9]+)([eE][-+]?[0-9]+)?)(.*)$ ]]; then
+                local number=${BASH_REMATCH[1]} typed=${BASH_REMATCH[4]} unit
+                for unit in $(_vle_units pressure); do
+                    [[ ${unit,,} == "${typed,,}"* ]] && COMPREPLY+=("$number$unit")
+                done
+            fi
+            return ;;
+        --q | --reflux | --reflux-factor | --efficiency | --stages | --feed-stage | --distillate-rate) return ;;
         --to) COMPREPLY=($(compgen -W "mol mass vol" -- "$cur")); return ;;
     esac
     # The command, and how many values stand before the word being typed.
@@ -48,7 +67,8 @@ _vle() {
     for ((i = 1; i < COMP_CWORD; i++)); do
         word=${COMP_WORDS[i]}
         case $word in
-            --format | --data | --to) ((i++)) ;;
+            --format | --data | --to | --plot | --pressure | --q | --reflux | --reflux-factor | \
+                --efficiency | --stages | --feed-stage | --distillate-rate) ((i++)) ;;
             -*) ;;
             *) if [[ -z $command ]]; then command=$word; else ((values++)); fi ;;
         esac
