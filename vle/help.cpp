@@ -23,6 +23,7 @@ const char* const vle_footer =
     "\n"
     "Without values, each line of standard input is one query (values separated by blanks,\n"
     "\"#\" starts a comment); every line is answered or explained, and the run goes on.\n"
+    "'vle column' and 'vle diagram' answer one question from their operands instead.\n"
     "A question without an answer is explained on standard error.\n"
     "\n"
     "Exit status: 0 when every query was answered, 1 when one had no answer or a value was\n"
