@@ -138,15 +138,16 @@ int read_whole(OutputBuffer& err, const char* command, const char* what, const s
 }
 
 // The data set and its curve at the pressure asked.
-int read_curve(OutputBuffer& err, const ProcessChoices& choices, EquilibriumCurve& curve) {
+int read_curve(OutputBuffer& err, const char* command, const ProcessChoices& choices,
+               EquilibriumCurve& curve) {
     ValueRead pressure{};
     if (!read_one(err, "pressure", Quantity::pressure, choices.pressure, pressure)) return status_usage;
     const PhaseData* data = find_phase_data(choices.data);
     if (data == nullptr) {
         std::string known;
         for (int i = 0; i < phase_data_set_count; ++i) known += std::string(" ") + phase_data_sets[i]->name;
-        return refuse(err, "no data set '%s'; the data sets are:%s", choices.data.c_str(),
-                      known.c_str());
+        const std::string message = "--data: no data set '" + choices.data + "'; the data sets are:" + known;
+        return usage(err, command, message.c_str());
     }
     if (!(pressure.value >= data->pressure_low && pressure.value <= data->pressure_high))
         return refuse(err, "pressure %s kPa is outside the range of %s: %s to %s kPa",
@@ -199,6 +200,13 @@ const char* feed_condition(double q) {
     return "part vapour";
 }
 
+// A vapour feed so lean that its q-line meets the curve below the bottoms:
+// the minimum is where the reboiler starts to boil up (column.hpp).
+bool boil_up_limited(const ColumnAnswer& answer) {
+    return answer.pinch == Pinch::feed && answer.pinch_section == ColumnSection::stripping &&
+           answer.pinch_liquid == answer.bottoms;
+}
+
 void write_text(OutputBuffer& out, const EquilibriumCurve& curve, const ColumnAnswer& answer) {
     write_label(out, "pressure");
     write_printf(out, "%.3f kPa, %s\n", answer.pressure, curve.data->description);
@@ -210,7 +218,10 @@ void write_text(OutputBuffer& out, const EquilibriumCurve& curve, const ColumnAn
     write_label(out, "distillate/feed");
     write_printf(out, "%.6f\n", answer.distillate_per_feed);
     write_label(out, "minimum reflux");
-    if (answer.pinch == Pinch::feed)
+    if (boil_up_limited(answer))
+        write_printf(out, "%.4f (the least at which the reboiler boils up: the vapour feed fills "
+                          "the stripping section)\n", answer.minimum_reflux);
+    else if (answer.pinch == Pinch::feed)
         write_printf(out, "%.4f (feed pinch, where the q-line meets the curve)\n", answer.minimum_reflux);
     else
         write_printf(out, "%.4f (tangent pinch in the %s section)\n", answer.minimum_reflux,
@@ -369,6 +380,11 @@ int explain_refusal(OutputBuffer& err, const EquilibriumCurve& curve, const Colu
     case ColumnStatus::bad_reflux:
         return refuse(err, "the reflux %s must be a number above 0", brief(answer.reflux, 6).text);
     case ColumnStatus::reflux_at_or_below_minimum:
+        if (boil_up_limited(answer))
+            return refuse(err, "a reflux of %s is at or below the minimum reflux %.4f, the least at "
+                               "which the reboiler boils anything up with this vapour feed; give a "
+                               "larger reflux, or --reflux-factor",
+                          brief(answer.reflux, 6).text, answer.minimum_reflux);
         if (answer.pinch == Pinch::feed)
             return refuse(err, "a reflux of %s is at or below the minimum reflux %.4f (a feed pinch at "
                                "%.2f mol %% liquid): the operating lines would cross the equilibrium "
@@ -466,7 +482,7 @@ int run_column(const ProcessChoices& choices, OutputBuffer& out, OutputBuffer& e
     }
     if (status != status_answered) return status;
     EquilibriumCurve curve{};
-    if (const int read = read_curve(err, choices, curve)) return read;
+    if (const int read = read_curve(err, "column", choices, curve)) return read;
 
     static ColumnAnswer answer;
     if (rating) {
@@ -505,7 +521,7 @@ int run_diagram(const ProcessChoices& choices, OutputBuffer& out, OutputBuffer& 
     ProcessChoices at_pressure = choices;
     at_pressure.pressure = choices.values[0];
     EquilibriumCurve curve{};
-    if (const int read = read_curve(err, at_pressure, curve)) return read;
+    if (const int read = read_curve(err, "diagram", at_pressure, curve)) return read;
     // Every 10 mol %, and the azeotrope in its place.
     double liquids[12];
     int count = 0;
