@@ -81,6 +81,7 @@ const UnitName* find_unit_of(Quantity quantity, const char* text, std::size_t le
     case Quantity::strength: return find_unit(composition_units, text, length);
     case Quantity::altitude: return find_unit(altitude_units, text, length);
     case Quantity::volume: return find_unit(volume_units, text, length);
+    case Quantity::number: break;
     }
     return nullptr;
 }
@@ -170,6 +171,11 @@ ValueRead read_value(const char* text, std::size_t length, Quantity quantity) {
         read.status = ValueStatus::decimal_comma;
         return read;
     }
+    // A plain number takes no unit: anything after it makes it no number.
+    if (quantity == Quantity::number && unit_length != 0) {
+        read.status = ValueStatus::not_number;
+        return read;
+    }
     const double value = convert_number(text, number);
     const UnitName* unit = unit_length == 0 ? nullptr : find_unit_of(quantity, unit_text, unit_length);
     if (unit_length != 0 && unit == nullptr) {
@@ -205,6 +211,7 @@ const char* unit_list(Quantity quantity) {
     case Quantity::strength: return "%vol, vol%, abv, %, mass%, wt%, mol% (% vol when none)";
     case Quantity::altitude: return "m, ft (m when none)";
     case Quantity::volume: return "L, mL, gal (US gallons; L when none)";
+    case Quantity::number: return "none: a plain number";
     }
     return "";
 }

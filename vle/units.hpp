@@ -14,6 +14,7 @@ enum class Quantity {
     strength,     // % vol at 20 °C by default (a spirit's strength)
     altitude,     // metres by default (a site's height, --altitude)
     volume,       // litres by default (a volume of spirit)
+    number,       // a plain number without a unit (a reflux ratio, a count)
 };
 
 // The three scales of a composition, all in percent of ethanol.

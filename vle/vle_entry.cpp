@@ -23,6 +23,8 @@
 #include "pressure_choice.hpp"
 #include "standard_atmosphere.hpp"
 #include "units.hpp"
+#include "value_messages.hpp"
+#include "column_command.hpp"
 
 namespace {
 
@@ -109,19 +111,12 @@ void write_message(OutputBuffer& err, long line, const std::string& message) {
     output_bytes(err, "\n", 1);
 }
 
-struct Token {
-    const char* text;
-    std::size_t length;
-};
+}  // namespace
 
-// Why a value could not be read; status 2. `tokens` are the query's values,
-// for a message that suggests another command.
-std::string bad_value_message(const CommandDef& command, int position, const Token* tokens,
-                              int count, const ValueRead& read) {
-    const char* what = command.value_name[position];
-    const Quantity quantity = command.quantity[position];
-    const char* text = tokens[position].text;
-    const std::size_t length = tokens[position].length;
+// Why a value could not be read ("80,5", "12abc"), in words; `what` names the
+// value.
+std::string unread_value_message(const char* what, Quantity quantity, const char* text,
+                                 std::size_t length, const ValueRead& read) {
     std::string message;
     switch (read.status) {
     case ValueStatus::ok: break;
@@ -152,31 +147,12 @@ std::string bad_value_message(const CommandDef& command, int position, const Tok
                    : quantity == Quantity::pressure  ? "'101.325kPa'"
                    : quantity == Quantity::volume    ? "'5L'"
                    : quantity == Quantity::altitude  ? "'1500m'"
+                   : quantity == Quantity::number    ? "'2.5'"
                                                      : "'40mass%'";
         break;
     case ValueStatus::unknown_unit:
         message = std::string(what) + " ";
         append_quoted(message, text, length);
-        if (quantity == Quantity::composition &&
-            is_unit_of(Quantity::temperature, text + read.unit_offset, length - read.unit_offset)) {
-            // "vle dew 85C 1atm": a thermometer's reading where a composition belongs.
-            const int pressure = pressure_operand(command);
-            const std::string pressure_text =
-                pressure >= 0 && pressure < count
-                    ? std::string(tokens[pressure].text, tokens[pressure].length)
-                    : std::string("1atm");
-            // In °C the number alone is the temperature vle equilibrium takes.
-            const std::string unit(text + read.unit_offset, length - read.unit_offset);
-            const bool celsius = unit == "C" || unit == "c" || unit == "°C" || unit == "°c";
-            const std::string number(text, read.unit_offset);
-            const std::string typed(text, length);
-            message += " is a temperature: 'vle " + std::string(command.name) + "' takes the " +
-                       what + "'s composition (mol%, mass%, vol%) and answers the temperature. "
-                       "For the liquid and vapour that boil at a temperature (\"my still head "
-                       "reads " + (celsius ? number + " °C" : typed) + "\"), ask 'vle equilibrium " +
-                       (celsius ? number : typed) + " " + pressure_text + "'";
-            break;
-        }
         message += ": unknown unit ";
         append_quoted(message, text + read.unit_offset, length - read.unit_offset);
         message += "; known units: ";
@@ -189,6 +165,51 @@ std::string bad_value_message(const CommandDef& command, int position, const Tok
         break;
     }
     return message;
+}
+
+void report_unread_value(OutputBuffer& err, long line, const char* what, Quantity quantity,
+                         const char* text, std::size_t length, const ValueRead& read) {
+    write_message(err, line, unread_value_message(what, quantity, text, length, read));
+}
+
+namespace {
+
+struct Token {
+    const char* text;
+    std::size_t length;
+};
+
+// Why a value could not be read; status 2. `tokens` are the query's values,
+// for a message that suggests another command.
+std::string bad_value_message(const CommandDef& command, int position, const Token* tokens,
+                              int count, const ValueRead& read) {
+    const char* what = command.value_name[position];
+    const Quantity quantity = command.quantity[position];
+    const char* text = tokens[position].text;
+    const std::size_t length = tokens[position].length;
+    if (read.status == ValueStatus::unknown_unit && quantity == Quantity::composition &&
+        is_unit_of(Quantity::temperature, text + read.unit_offset, length - read.unit_offset)) {
+        // "vle dew 85C 1atm": a thermometer's reading where a composition belongs.
+        const int pressure = pressure_operand(command);
+        const std::string pressure_text =
+            pressure >= 0 && pressure < count
+                ? std::string(tokens[pressure].text, tokens[pressure].length)
+                : std::string("1atm");
+        // In °C the number alone is the temperature vle equilibrium takes.
+        const std::string unit(text + read.unit_offset, length - read.unit_offset);
+        const bool celsius = unit == "C" || unit == "c" || unit == "°C" || unit == "°c";
+        const std::string number(text, read.unit_offset);
+        const std::string typed(text, length);
+        std::string message = std::string(what) + " ";
+        append_quoted(message, text, length);
+        message += " is a temperature: 'vle " + std::string(command.name) + "' takes the " +
+                   what + "'s composition (mol%, mass%, vol%) and answers the temperature. "
+                   "For the liquid and vapour that boil at a temperature (\"my still head "
+                   "reads " + (celsius ? number + " °C" : typed) + "\"), ask 'vle equilibrium " +
+                   (celsius ? number : typed) + " " + pressure_text + "'";
+        return message;
+    }
+    return unread_value_message(what, quantity, text, length, read);
 }
 
 std::string value_count_message(const CommandDef& command, std::size_t found) {
@@ -403,6 +424,7 @@ struct Choices {
     std::string help_topic;
     std::vector<std::string> values;
     bool version = false;
+    ProcessChoices process;  // `vle column`, `vle diagram`
 };
 
 void add_format_option(CLI::App& command, Choices& choices) {
@@ -527,6 +549,7 @@ void build_app(CLI::App& app, Choices& choices) {
                 ->check(CLI::IsMember({"mol", "mass", "vol"}));
         }
     }
+    add_process_commands(app, choices.process);
     CLI::App* help = app.add_subcommand("help", "what a command answers, with examples");
     help->group("Commands");
     help->add_option("command", choices.help_topic, "the command");
@@ -594,6 +617,9 @@ int run_parsed(CLI::App& app, Choices& choices, const ProgramIo& io, RunStreams 
         write_string(out, app.get_subcommand(choices.help_topic)->help("vle"));
         return status_answered;
     }
+    if (is_process_command(command_app->get_name().c_str()))
+        return run_process_command(command_app->get_name().c_str(), choices.process, out,
+                                   *streams.err);
     const CommandDef& command = *find_command(command_app->get_name().c_str());
     OutputUnits units = default_output_units();
     if (!find_temperature_unit(choices.temperature_unit.c_str(), units.temperature))
@@ -654,7 +680,7 @@ std::vector<char*> command_first(int argc, char** argv) {
         i += name == option ? 2 : 1;
     }
     if (i == 1 || i >= argc) return arguments;
-    if (find_command(argv[i]) == nullptr) return arguments;
+    if (find_command(argv[i]) == nullptr && !is_process_command(argv[i])) return arguments;
     std::vector<char*> moved{argv[0], argv[i]};
     moved.insert(moved.end(), argv + 1, argv + i);
     moved.insert(moved.end(), argv + i + 1, argv + argc);
@@ -674,7 +700,8 @@ int vle_run(int argc, char** argv, const ProgramIo& io) {
     std::vector<char*> arguments = command_first(argc, argv);
     // An unknown command is named as such, not as an unexpected argument.
     const char* first = arguments[1];
-    if (first[0] != '-' && find_command(first) == nullptr && std::strcmp(first, "help") != 0) {
+    if (first[0] != '-' && find_command(first) == nullptr && std::strcmp(first, "help") != 0 &&
+        !is_process_command(first)) {
         std::string message = "unknown command ";
         append_quoted(message, first, std::strlen(first));
         output_text(err, "vle: ");
@@ -683,6 +710,10 @@ int vle_run(int argc, char** argv, const ProgramIo& io) {
         for (std::size_t i = 0; i < command_count; ++i) {
             commands_known += ' ';
             commands_known += commands[i].name;
+        }
+        for (const char* name : process_command_names) {
+            commands_known += ' ';
+            commands_known += name;
         }
         output_text(err, commands_known.c_str());
         output_text(err, "\nvle: see 'vle --help'\n");

@@ -32,6 +32,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         if (end == std::string::npos) break;
         begin = end + 1;
     }
+    // vle draws a picture asked for with --plot into /dev/null, never into a
+    // file the input names.
+    for (std::size_t i = 1; i < operands.size(); ++i) {
+        if (operands[i] == "--plot" && i + 1 < operands.size()) operands[i + 1] = "/dev/null";
+        if (operands[i].rfind("--plot=", 0) == 0) operands[i] = "--plot=/dev/null";
+    }
     std::vector<char*> argv;
     for (std::string& operand : operands) argv.push_back(operand.data());
     argv.push_back(nullptr);

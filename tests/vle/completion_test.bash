@@ -26,11 +26,11 @@ expect() {
     fi
 }
 
-expect "vle " "--help --version alcoholometer azeotrope boiling bubble convert dew dilute equilibrium help"
+expect "vle " "--help --version alcoholometer azeotrope boiling bubble column convert dew diagram dilute equilibrium help"
 expect "vle eq" "equilibrium"
 expect "vle a" "alcoholometer azeotrope"
-expect "vle d" "dew dilute"
-expect "vle help " "alcoholometer azeotrope boiling bubble convert dew dilute equilibrium help"
+expect "vle d" "dew diagram dilute"
+expect "vle help " "alcoholometer azeotrope boiling bubble column convert dew diagram dilute equilibrium help"
 expect "vle help b" "boiling bubble"
 expect "vle equilibrium --" "--altitude --data --format --help --pressure-unit --temperature-unit"
 expect "vle convert --" "--format --help --pressure-unit --temperature-unit --to"
@@ -55,6 +55,13 @@ expect "vle boiling --altitude 1500" "1500ft 1500m"
 expect "vle bubble --altitude 1500m 1" "1%vol 1abv 1mass% 1mol% 1vol% 1wt%"
 expect "vle boiling 29.9i" "29.9inHg"
 expect "vle dilute 96 40 5" "5L 5gal 5mL"
+# vle column: its options, its data sets, compositions, the pressure's units.
+expect "vle column --re" "--reflux --reflux-factor"
+expect "vle column --data " "fine reference"
+expect "vle column --pressure 1a" "1atm"
+expect "vle column --pressure 1atm --reflux 3 12 85 1m" "1mass% 1mol%"
+expect "vle column 12 85 1 --stages " ""
+expect "vle diagram 760m" "760mbar 760mmHg"
 expect "vle equilibrium abc" ""
 expect "vle bubble 40" "40%vol 40abv 40mass% 40mol% 40vol% 40wt%"
 expect "vle dew 40mol% 1" "1Pa 1atm 1bar 1hPa 1inHg 1kPa 1mbar 1mmHg 1psi 1torr"

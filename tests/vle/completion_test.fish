@@ -17,5 +17,8 @@ expect 'vle convert --to m' 'mass mol'; or set failures (math $failures + 1)
 expect 'vle boiling 760m' '760mbar 760mmHg'; or set failures (math $failures + 1)
 expect 'vle boiling --temperature-unit ' 'C F K'; or set failures (math $failures + 1)
 expect 'vle boiling 29.9i' '29.9inHg'; or set failures (math $failures + 1)
+expect 'vle column --data ' 'fine reference'; or set failures (math $failures + 1)
+expect 'vle column --reflux-f' '--reflux-factor'; or set failures (math $failures + 1)
+expect 'vle diagram 760m' '760mbar 760mmHg'; or set failures (math $failures + 1)
 echo "$failures failed"
 test $failures -eq 0

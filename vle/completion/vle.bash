@@ -3,13 +3,15 @@
 # "101.3atm", ...). Installed as share/bash-completion/completions/vle.
 
 # The commands and, for each, its options and the quantities of its values.
-_vle_commands="equilibrium bubble dew boiling azeotrope convert alcoholometer dilute help"
+_vle_commands="equilibrium bubble dew boiling azeotrope convert alcoholometer dilute column diagram help"
 
 _vle_options() {
     local units="--temperature-unit --pressure-unit"
     case $1 in
         equilibrium | bubble | dew | boiling | azeotrope) echo "--format --data --altitude $units --help" ;;
         convert) echo "--format --to $units --help" ;;
+        column) echo "--format --data --plot --pressure --q --reflux --reflux-factor --efficiency --stages --feed-stage --distillate-rate --help" ;;
+        diagram) echo "--format --data --plot --help" ;;
         help) echo "--help" ;;
         *) echo "--format $units --help" ;;
     esac
@@ -21,7 +23,8 @@ _vle_quantities() {
         bubble | dew) echo "composition pressure" ;;
         alcoholometer) echo "strength temperature" ;;
         dilute) echo "strength strength volume" ;;
-        boiling | azeotrope) echo "pressure" ;;
+        boiling | azeotrope | diagram) echo "pressure" ;;
+        column) echo "composition composition composition" ;;
         convert) echo "composition" ;;
     esac
 }
@@ -50,6 +53,16 @@ _vle() {
                 COMPREPLY=($(compgen -W "fine reference" -- "$cur"))
             fi
             return ;;
+        --plot) COMPREPLY=($(compgen -f -X '!*.svg' -- "$cur") $(compgen -d -- "$cur")); return ;;
+        --pressure)
+            if [[ $cur =~ ^([-+]?([0-9]+\.?[0-9]*|\.[0-9]+)([eE][-+]?[0-9]+)?)(.*)$ ]]; then
+                local number=${BASH_REMATCH[1]} typed=${BASH_REMATCH[4]} unit
+                for unit in $(_vle_units pressure); do
+                    [[ ${unit,,} == "${typed,,}"* ]] && COMPREPLY+=("$number$unit")
+                done
+            fi
+            return ;;
+        --q | --reflux | --reflux-factor | --efficiency | --stages | --feed-stage | --distillate-rate) return ;;
         --to) COMPREPLY=($(compgen -W "mol mass vol" -- "$cur")); return ;;
         --temperature-unit) COMPREPLY=($(compgen -W "C F K" -- "$cur")); return ;;
         --pressure-unit) COMPREPLY=($(compgen -W "$(_vle_units pressure)" -- "$cur")); return ;;
@@ -59,7 +72,9 @@ _vle() {
     for ((i = 1; i < COMP_CWORD; i++)); do
         word=${COMP_WORDS[i]}
         case $word in
-            --format | --data | --to | --temperature-unit | --pressure-unit | --altitude) ((i++)) ;;
+            --format | --data | --to | --temperature-unit | --pressure-unit | --altitude | --plot | \
+                --pressure | --q | --reflux | --reflux-factor | --efficiency | --stages | \
+                --feed-stage | --distillate-rate) ((i++)) ;;
             -*) ;;
             *) if [[ -z $command ]]; then command=$word; else ((values++)); fi ;;
         esac

@@ -1,0 +1,11 @@
+// The explanation of a value that could not be read ("80,5", "12abc"), as
+// every vle command gives it; `line` 0 for a value from the command line.
+#pragma once
+
+#include <cstddef>
+
+#include "numio.hpp"
+#include "units.hpp"
+
+void report_unread_value(OutputBuffer& err, long line, const char* what, Quantity quantity,
+                         const char* text, std::size_t length, const ValueRead& read);
