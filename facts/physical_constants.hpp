@@ -46,6 +46,12 @@ inline constexpr double kpa_per_torr = 0.13332236842105263;
 // 6894.757293168361 Pa (international yard and pound, 1959).
 inline constexpr double kpa_per_psi = 6.894757293168361;
 
+// ---- Volume ----
+
+// The US liquid gallon, litres: 231 cubic inches of (0.0254 m)³ = 3.785411784 L
+// exactly (international inch, 1959).
+inline constexpr double litres_per_us_gallon = 3.785411784;
+
 // ---- Fahrenheit scale ----
 
 // °F = 32 + 1.8 × °C: definition of the Fahrenheit scale (NIST SP 811, B.8).

@@ -188,6 +188,8 @@ constexpr CommandHelp help_texts[] = {
      "  $ vle dilute --format raw 60abv 40abv\n"
      "  0.513877\n"
      "  1.500000\n"},
+    {"still", "a batch distillation from charge to cut: pot still or plated column", "CHARGE STRENGTH",
+     "STILL_DETAILS"},
 };
 
 }  // namespace

@@ -11,7 +11,7 @@ namespace {
 // The factors into kPa, 0 °C in kelvin and the Fahrenheit scale, with their
 // sources, are in physical_constants.hpp.
 
-enum class Unit { none, celsius, kelvin, fahrenheit, factor, mol, mass, vol, percent };
+enum class Unit { none, celsius, kelvin, fahrenheit, factor, mol, mass, vol, percent, litres, kilograms, moles };
 
 struct UnitName {
     const char* name;
@@ -40,6 +40,13 @@ constexpr UnitName composition_units[] = {
     {"%", Unit::percent, 0.0},
 };
 
+// Litres at 20 °C, kilograms and moles of a mixture (factors into L, kg, mol).
+constexpr UnitName amount_units[] = {
+    {"L", Unit::litres, 1.0},     {"mL", Unit::litres, 1e-3},          {"hL", Unit::litres, 100.0},
+    {"gal", Unit::litres, litres_per_us_gallon}, {"kg", Unit::kilograms, 1.0},
+    {"mol", Unit::moles, 1.0},
+};
+
 template <std::size_t n>
 constexpr const UnitName* find_unit(const UnitName (&units)[n], const char* text,
                                     std::size_t length) {
@@ -66,6 +73,8 @@ const UnitName* find_unit_of(Quantity quantity, const char* text, std::size_t le
     case Quantity::pressure: return find_unit(pressure_units, text, length);
     case Quantity::composition:
     case Quantity::strength: return find_unit(composition_units, text, length);
+    case Quantity::amount: return find_unit(amount_units, text, length);
+    case Quantity::number: return nullptr;
     }
     return nullptr;
 }
@@ -108,7 +117,7 @@ double convert_number(const char* text, std::size_t length) {
 
 ValueRead read_value(const char* text, std::size_t length, Quantity quantity) {
     ValueRead read{ValueStatus::ok, 0.0, quantity == Quantity::strength ? Scale::vol : Scale::mol,
-                   0};
+                   Basis::none, 0};
     if (length == 0) {
         read.status = ValueStatus::empty;
         return read;
@@ -144,6 +153,9 @@ ValueRead read_value(const char* text, std::size_t length, Quantity quantity) {
     case Unit::mol: read.scale = Scale::mol; break;
     case Unit::mass: read.scale = Scale::mass; break;
     case Unit::vol: read.scale = Scale::vol; break;
+    case Unit::litres: read.value = value * unit->factor, read.basis = Basis::volume; break;
+    case Unit::kilograms: read.value = value * unit->factor, read.basis = Basis::mass; break;
+    case Unit::moles: read.value = value * unit->factor, read.basis = Basis::moles; break;
     case Unit::percent:
         // "40%" is a spirit's strength in % vol; for a liquid or vapour it could be any scale.
         if (quantity != Quantity::strength) read.status = ValueStatus::ambiguous_percent;
@@ -159,6 +171,8 @@ const char* unit_list(Quantity quantity) {
     case Quantity::pressure: return "kPa, Pa, hPa, mbar, bar, atm, mmHg, torr, psi (kPa when none)";
     case Quantity::composition: return "mol%, mass%, wt%, %vol, vol%, abv (mol% when none)";
     case Quantity::strength: return "%vol, vol%, abv, %, mass%, wt%, mol% (% vol when none)";
+    case Quantity::amount: return "L, mL, hL, gal (US), kg, mol";
+    case Quantity::number: return "none (a plain number)";
     }
     return "";
 }

@@ -10,10 +10,16 @@ enum class Quantity {
     pressure,     // kPa by default
     composition,  // mole percent by default (liquid, vapour)
     strength,     // % vol at 20 °C by default (a spirit's strength)
+    amount,       // of mixture: litres at 20 °C, kilograms or moles (no default)
+    number,       // a plain number without a unit (a count, a ratio)
 };
 
 // The three scales of a composition, all in percent of ethanol.
 enum class Scale { mol, mass, vol };
+
+// What an amount measures: litres at 20 °C (L, mL, hL, gal), kilograms or
+// moles; none for a bare number.
+enum class Basis { none, volume, mass, moles };
 
 enum class ValueStatus {
     ok,
@@ -29,6 +35,7 @@ struct ValueRead {
     ValueStatus status;
     double value;  // °C, kPa, or percent on `scale`
     Scale scale;   // compositions only
+    Basis basis;   // amounts only: the value in L, kg or mol
     // Where the unit begins in the text (its length for a bare number).
     std::size_t unit_offset;
 };

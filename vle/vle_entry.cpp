@@ -18,7 +18,9 @@
 #include "answers.hpp"
 #include "formats.hpp"
 #include "help.hpp"
+#include "still_command.hpp"
 #include "units.hpp"
+#include "value_messages.hpp"
 
 namespace {
 
@@ -100,8 +102,18 @@ void begin_message(OutputBuffer& err, long line) {
 // Why a value could not be read; status 2.
 void report_bad_value(OutputBuffer& err, long line, const CommandDef& command, int position,
                       const char* text, std::size_t length, const ValueRead& read) {
-    const char* what = command.value_name[position];
-    const Quantity quantity = command.quantity[position];
+    report_value_error(err, line, command.value_name[position], command.quantity[position], text,
+                       length, read);
+}
+
+}  // namespace
+
+void write_quoted_value(OutputBuffer& err, const char* text, std::size_t length) {
+    write_quoted(err, text, length);
+}
+
+void report_value_error(OutputBuffer& err, long line, const char* what, Quantity quantity,
+                        const char* text, std::size_t length, const ValueRead& read) {
     begin_message(err, line);
     switch (read.status) {
     case ValueStatus::ok: break;
@@ -136,6 +148,7 @@ void report_bad_value(OutputBuffer& err, long line, const CommandDef& command, i
         output_text(err, " has no number: write the unit right after its number, as in ");
         output_text(err, quantity == Quantity::temperature ? "'80C'"
                          : quantity == Quantity::pressure  ? "'101.325kPa'"
+                         : quantity == Quantity::amount    ? "'25L'"
                                                            : "'40mass%'");
         break;
     case ValueStatus::unknown_unit:
@@ -156,6 +169,8 @@ void report_bad_value(OutputBuffer& err, long line, const CommandDef& command, i
     }
     output_bytes(err, "\n", 1);
 }
+
+namespace {
 
 // ---- one query ------------------------------------------------------------
 
@@ -335,6 +350,7 @@ struct Choices {
     std::string help_topic;
     std::vector<std::string> values;
     bool version = false;
+    StillOptions still;
 };
 
 void add_format_option(CLI::App& command, Choices& choices) {
@@ -381,6 +397,30 @@ std::string values_help(const CommandDef& command, const CommandHelp& help) {
     return text + "\n";
 }
 
+// `vle still`: one run per invocation from its operands and options.
+void add_still_command(CLI::App& app, Choices& choices) {
+    const CommandHelp* help = command_help("still");
+    CLI::App* command = app.add_subcommand("still", help->summary);
+    command->group("Commands");
+    command->footer(help->details);
+    add_format_option(*command, choices);
+    command->add_option("values", choices.values, help->operands);
+    StillOptions& still = choices.still;
+    command->add_option("--pressure", still.pressure, "the pressure (101.325 kPa by default)")
+        ->type_name("P");
+    command->add_option("--data", still.data, "the equilibrium data (fine by default)")
+        ->type_name("DATA");
+    command->add_option("--stages", still.stages, "theoretical stages above the pot (0: a pot still)")
+        ->type_name("N");
+    command->add_option("--reflux", still.reflux, "the reflux ratio L/D (0 by default)")
+        ->type_name("R");
+    command->add_option("--until", still.until, "where the run ends (distillate=1abv by default)")
+        ->type_name("CONDITION");
+    command->add_option("--step", still.step, "a row every V collected (a twentieth of the run)")
+        ->type_name("V");
+    command->add_option("--jars", still.jars, "the run cut into jars of V each")->type_name("V");
+}
+
 void build_app(CLI::App& app, Choices& choices) {
     auto formatter = std::make_shared<VleFormatter>();
     formatter->column_width(24);
@@ -409,6 +449,7 @@ void build_app(CLI::App& app, Choices& choices) {
                 ->check(CLI::IsMember({"mol", "mass", "vol"}));
         }
     }
+    add_still_command(app, choices);
     CLI::App* help = app.add_subcommand("help", "what a command answers, with examples");
     help->group("Commands");
     help->add_option("command", choices.help_topic, "the command");
@@ -452,6 +493,8 @@ int run_parsed(CLI::App& app, Choices& choices, const ProgramIo& io, RunStreams 
         write_string(out, app.get_subcommand(choices.help_topic)->help("vle"));
         return status_answered;
     }
+    if (command_app->get_name() == "still")
+        return run_still(choices.values, choices.still, choices.format, out, *streams.err);
     QueryRun run{find_command(command_app->get_name().c_str()),
                  QueryOptions{data_of(choices.data), scale_of(choices.to)},
                  format_of(choices.format), streams, 0};
@@ -490,7 +533,8 @@ int vle_run(int argc, char** argv, const ProgramIo& io) {
         return finish(streams, io, usage_error(err, "no command given"));
     // An unknown command is named as such, not as an unexpected argument.
     const char* first = argv[1];
-    if (first[0] != '-' && find_command(first) == nullptr && std::strcmp(first, "help") != 0) {
+    if (first[0] != '-' && find_command(first) == nullptr && std::strcmp(first, "help") != 0 &&
+        std::strcmp(first, "still") != 0) {
         output_text(err, "vle: unknown command ");
         write_quoted(err, first, std::strlen(first));
         std::string commands_known = "; the commands are:";
@@ -498,6 +542,7 @@ int vle_run(int argc, char** argv, const ProgramIo& io) {
             commands_known += ' ';
             commands_known += commands[i].name;
         }
+        commands_known += " still";
         output_text(err, commands_known.c_str());
         output_text(err, "\nvle: see 'vle --help'\n");
         return finish(streams, io, status_usage);
