@@ -203,7 +203,7 @@ int read_until(OutputBuffer& err, const std::string& typed, Parsed& parsed) {
     }
     if (equals != std::string::npos && name == "collected") {
         double litres = 0.0;
-        const int status = read_volume(err, "--until collected=", value, litres);
+        const int status = read_volume(err, "--until collected", value, litres);
         parsed.until = {StillLimit::collected_volume, litres};
         return status;
     }
