@@ -14,7 +14,9 @@
 #include "edition_grids.hpp"
 #include "equilibrium_lookup.hpp"
 #include "nearest_single.hpp"
+#include "phase_data.hpp"
 #include "phase_points.hpp"
+#include "still_run.hpp"
 #include "vle_model.hpp"
 
 namespace {
@@ -179,6 +181,10 @@ Answer dilution(double strength, double target) {
     return answer_unless_nan(result.water, result.volume);
 }
 
+void store_count(size_t* count, size_t value) {
+    if (count != nullptr) *count = value;
+}
+
 void store(double* result, double value) {
     if (result != nullptr) *result = value;
 }
@@ -337,6 +343,66 @@ vlekit_status vlekit_dilute(double strength, double target, double* water, doubl
 size_t vlekit_dilute_array(size_t n, const double* strength, const double* target, double* water,
                            double* volume, int* status) {
     return answer_each(dilution, n, strength, target, water, volume, status);
+}
+
+// ---- The still run ------------------------------------------------------
+
+static_assert(VLEKIT_STILL_MAX_LINES == still_max_lines);
+
+vlekit_status vlekit_still(const char* data, double pressure, int stages, double reflux,
+                           double charge, int charge_basis, double strength, int strength_scale,
+                           int until, double until_value, double step, double jar, double* rows,
+                           size_t row_capacity, size_t* row_count, double* jars, size_t jar_capacity,
+                           size_t* jar_count) {
+    store_count(row_count, 0);
+    store_count(jar_count, 0);
+    const PhaseData* phase_data = data == nullptr ? nullptr : find_phase_data(data);
+    if (phase_data == nullptr || !(0 <= until && until <= 3) || !(0 <= charge_basis && charge_basis <= 2) ||
+        !(step >= 0.0) || !(jar >= 0.0) || !percent_in_range(strength))
+        return VLEKIT_OUT_OF_RANGE;
+    double mole_percent = strength;
+    if (strength_scale == VLEKIT_MASS_PERCENT) mole_percent = mass_to_mole_percent(strength);
+    else if (strength_scale == VLEKIT_VOL_PERCENT) mole_percent = mole_percent_of_volume_percent(strength);
+    else if (strength_scale != VLEKIT_MOL_PERCENT) return VLEKIT_OUT_OF_RANGE;
+    double mol = charge;
+    if (charge_basis == VLEKIT_LITRES) mol = mixture_mol_of_litres(charge, mole_percent);
+    else if (charge_basis == VLEKIT_KILOGRAMS) mol = mixture_mol_of_kilograms(charge, mole_percent);
+    const StillLimit limits[4] = {StillLimit::pot_strength, StillLimit::distillate_strength,
+                                  StillLimit::collected_volume, StillLimit::pot_temperature};
+    const StillRun run = still_run({phase_data, pressure, stages, reflux}, {mol, mole_percent},
+                                   {limits[until], until_value});
+    switch (run.status) {
+    case StillStatus::ran: break;
+    case StillStatus::beyond_azeotrope:
+    case StillStatus::limit_passed:
+    case StillStatus::limit_never_met: return VLEKIT_NO_ANSWER;
+    default: return VLEKIT_OUT_OF_RANGE;
+    }
+    const double collected = still_end_row(run).collected_litres;
+    const double row_step = step > 0.0 ? step : collected / 20.0;
+    if (collected / row_step > still_max_lines || (jar > 0.0 && collected / jar > still_max_lines))
+        return VLEKIT_OUT_OF_RANGE;
+    const std::vector<StillRow> found = still_rows(run, row_step);
+    for (size_t i = 0; i < found.size() && i < row_capacity && rows != nullptr; ++i) {
+        const StillRow& r = found[i];
+        const double values[VLEKIT_STILL_ROW_SIZE] = {
+            r.collected_litres,         r.collected_kilograms,       r.collected_mol,
+            r.collected_volume_percent, r.distillate_volume_percent, r.distillate_mole_percent,
+            r.pot_litres,               r.pot_volume_percent,        r.pot_mole_percent,
+            r.pot_temperature,          r.head_temperature,          r.ethanol_recovered_percent};
+        for (int k = 0; k < VLEKIT_STILL_ROW_SIZE; ++k) rows[i * VLEKIT_STILL_ROW_SIZE + k] = values[k];
+    }
+    store_count(row_count, found.size());
+    if (jar > 0.0) {
+        const std::vector<StillJar> cut = still_jars(run, jar);
+        for (size_t i = 0; i < cut.size() && i < jar_capacity && jars != nullptr; ++i) {
+            jars[i * VLEKIT_STILL_JAR_SIZE] = cut[i].litres;
+            jars[i * VLEKIT_STILL_JAR_SIZE + 1] = cut[i].volume_percent;
+            jars[i * VLEKIT_STILL_JAR_SIZE + 2] = cut[i].ethanol_litres;
+        }
+        store_count(jar_count, cut.size());
+    }
+    return VLEKIT_ANSWERED;
 }
 
 }  // extern "C"

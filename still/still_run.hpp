@@ -20,6 +20,8 @@
 #include "mixture_amount.hpp"
 
 constexpr int still_max_stages = 200;
+// More rows or jars than this is a step typed by mistake, not a run to read.
+constexpr double still_max_lines = 10000.0;
 
 struct StillSetup {
     const PhaseData* data;
