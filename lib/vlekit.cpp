@@ -5,6 +5,7 @@
 #include "vlekit.h"
 
 #include <cmath>
+#include <cstdlib>
 #include <limits>
 
 #include "alcoholometry.hpp"
@@ -251,6 +252,49 @@ auto with_equilibrium(int data, Use use) {
     return use(unknown_data);
 }
 
+
+// The rows and jars of a run into the caller's arrays, as vlekit_still says.
+vlekit_status still_lines(const StillRun& run, double step, double jar, double* rows,
+                          size_t row_capacity, size_t* row_count, double* jars, size_t jar_capacity,
+                          size_t* jar_count) {
+    switch (run.status) {
+    case StillStatus::ran: break;
+    case StillStatus::beyond_azeotrope:
+    case StillStatus::limit_passed:
+    case StillStatus::limit_never_met: return VLEKIT_NO_ANSWER;
+    default: return VLEKIT_OUT_OF_RANGE;
+    }
+    const double collected = run.end_litres;
+    const double row_step = step > 0.0 ? step : collected / 20.0;
+    if (collected / row_step > still_max_lines || (jar > 0.0 && collected / jar > still_max_lines))
+        return VLEKIT_OUT_OF_RANGE;
+    const long count = still_row_count(run, row_step);
+    for (long i = 0; i < count && static_cast<size_t>(i) < row_capacity && rows != nullptr; ++i) {
+        const StillRow r = still_row(run, row_step, i);
+        const double values[VLEKIT_STILL_ROW_SIZE] = {
+            r.collected_litres,         r.collected_kilograms,       r.collected_mol,
+            r.collected_volume_percent, r.distillate_volume_percent, r.distillate_mole_percent,
+            r.pot_litres,               r.pot_volume_percent,        r.pot_mole_percent,
+            r.pot_temperature,          r.head_temperature,          r.ethanol_recovered_percent};
+        for (int k = 0; k < VLEKIT_STILL_ROW_SIZE; ++k) rows[i * VLEKIT_STILL_ROW_SIZE + k] = values[k];
+    }
+    store_count(row_count, static_cast<size_t>(count));
+    if (jar > 0.0) {
+        const size_t room = jars == nullptr ? 0 : jar_capacity;
+        auto* cut = static_cast<StillJar*>(std::malloc(sizeof(StillJar) * (room > 0 ? room : 1)));
+        if (cut == nullptr) return VLEKIT_OUT_OF_RANGE;
+        const long total = still_jars(run, jar, cut, static_cast<long>(room));
+        for (size_t i = 0; i < room && i < static_cast<size_t>(total); ++i) {
+            jars[i * VLEKIT_STILL_JAR_SIZE] = cut[i].litres;
+            jars[i * VLEKIT_STILL_JAR_SIZE + 1] = cut[i].volume_percent;
+            jars[i * VLEKIT_STILL_JAR_SIZE + 2] = cut[i].ethanol_litres;
+        }
+        std::free(cut);
+        store_count(jar_count, static_cast<size_t>(total));
+    }
+    return VLEKIT_ANSWERED;
+}
+
 }  // namespace
 
 extern "C" {
@@ -369,40 +413,12 @@ vlekit_status vlekit_still(const char* data, double pressure, int stages, double
     else if (charge_basis == VLEKIT_KILOGRAMS) mol = mixture_mol_of_kilograms(charge, mole_percent);
     const StillLimit limits[4] = {StillLimit::pot_strength, StillLimit::distillate_strength,
                                   StillLimit::collected_volume, StillLimit::pot_temperature};
-    const StillRun run = still_run({phase_data, pressure, stages, reflux}, {mol, mole_percent},
-                                   {limits[until], until_value});
-    switch (run.status) {
-    case StillStatus::ran: break;
-    case StillStatus::beyond_azeotrope:
-    case StillStatus::limit_passed:
-    case StillStatus::limit_never_met: return VLEKIT_NO_ANSWER;
-    default: return VLEKIT_OUT_OF_RANGE;
-    }
-    const double collected = still_end_row(run).collected_litres;
-    const double row_step = step > 0.0 ? step : collected / 20.0;
-    if (collected / row_step > still_max_lines || (jar > 0.0 && collected / jar > still_max_lines))
-        return VLEKIT_OUT_OF_RANGE;
-    const std::vector<StillRow> found = still_rows(run, row_step);
-    for (size_t i = 0; i < found.size() && i < row_capacity && rows != nullptr; ++i) {
-        const StillRow& r = found[i];
-        const double values[VLEKIT_STILL_ROW_SIZE] = {
-            r.collected_litres,         r.collected_kilograms,       r.collected_mol,
-            r.collected_volume_percent, r.distillate_volume_percent, r.distillate_mole_percent,
-            r.pot_litres,               r.pot_volume_percent,        r.pot_mole_percent,
-            r.pot_temperature,          r.head_temperature,          r.ethanol_recovered_percent};
-        for (int k = 0; k < VLEKIT_STILL_ROW_SIZE; ++k) rows[i * VLEKIT_STILL_ROW_SIZE + k] = values[k];
-    }
-    store_count(row_count, found.size());
-    if (jar > 0.0) {
-        const std::vector<StillJar> cut = still_jars(run, jar);
-        for (size_t i = 0; i < cut.size() && i < jar_capacity && jars != nullptr; ++i) {
-            jars[i * VLEKIT_STILL_JAR_SIZE] = cut[i].litres;
-            jars[i * VLEKIT_STILL_JAR_SIZE + 1] = cut[i].volume_percent;
-            jars[i * VLEKIT_STILL_JAR_SIZE + 2] = cut[i].ethanol_litres;
-        }
-        store_count(jar_count, cut.size());
-    }
-    return VLEKIT_ANSWERED;
+    StillRun run = still_run({phase_data, pressure, stages, reflux}, {mol, mole_percent},
+                             {limits[until], until_value});
+    const vlekit_status status =
+        still_lines(run, step, jar, rows, row_capacity, row_count, jars, jar_capacity, jar_count);
+    still_release(run);
+    return status;
 }
 
 }  // extern "C"

@@ -1,6 +1,7 @@
 #include "still_run.hpp"
 
 #include <cmath>
+#include <cstdlib>
 #include <limits>
 
 #include "bracketed_solver.hpp"
@@ -122,10 +123,10 @@ int nodes_below(const EquilibriumCurve& curve, double liquid) {
 double corner_between(const StillRun& run, double low, double high) {
     if (run.curve.node_count == 0) return not_a_number;
     const int count = run.setup.stages + 1;
-    std::vector<double> at_low(static_cast<std::size_t>(count)), at_high(at_low.size());
+    double at_low[still_max_stages + 1], at_high[still_max_stages + 1];
     if (is_column(run)) {
-        step_down(run, low, at_low.data());
-        step_down(run, high, at_high.data());
+        step_down(run, low, at_low);
+        step_down(run, high, at_high);
     } else {
         at_low[0] = low;
         at_high[0] = high;
@@ -135,11 +136,11 @@ double corner_between(const StillRun& run, double low, double high) {
         if (below_low == nodes_below(run.curve, at_high[k])) continue;
         const double node = run.curve.nodes[below_low];
         if (!is_column(run)) return node;
-        std::vector<double> liquids(at_low.size());
+        double liquids[still_max_stages + 1];
         return solve_bracketed(
             [&](double top) {
-                step_down(run, top, liquids.data());
-                return liquids[static_cast<std::size_t>(k)] - node;
+                step_down(run, top, liquids);
+                return liquids[k] - node;
             },
             low, high);
     }
@@ -148,42 +149,51 @@ double corner_between(const StillRun& run, double low, double high) {
 
 // ---- The integral, piece by piece -------------------------------------------
 
-void integrate_smooth(const StillRun& run, double low, double high, std::vector<StillPiece>& pieces,
-                      double& total) {
+// Appends a piece; false when there is no room for it.
+bool add_piece(StillRun& run, const StillPiece& piece) {
+    if (run.piece_count == run.piece_capacity) {
+        const int capacity = run.piece_capacity == 0 ? 256 : 2 * run.piece_capacity;
+        void* grown = capacity > (1 << 24) ? nullptr
+                                           : std::realloc(run.pieces, sizeof(StillPiece) * capacity);
+        if (grown == nullptr) return false;
+        run.pieces = static_cast<StillPiece*>(grown);
+        run.piece_capacity = capacity;
+    }
+    run.pieces[run.piece_count++] = piece;
+    return true;
+}
+
+bool integrate_smooth(StillRun& run, double low, double high, double& total) {
     const double t_low = std::log(low);
     const double t_high = std::log(high);
     const Quadrature q = kronrod(run, t_low, t_high);
     const double allowed = tolerance_per_unit * (t_high - t_low) + 1e-14 * std::fabs(q.value);
     const double middle = std::exp(0.5 * (t_low + t_high));
-    if (q.error > allowed && low < middle && middle < high && t_high - t_low > 1e-9) {
-        integrate_smooth(run, middle, high, pieces, total);
-        integrate_smooth(run, low, middle, pieces, total);
-        return;
-    }
-    pieces.push_back({low, high, total});
+    if (q.error > allowed && low < middle && middle < high && t_high - t_low > 1e-9)
+        return integrate_smooth(run, middle, high, total) && integrate_smooth(run, low, middle, total);
+    if (!add_piece(run, {low, high, total})) return false;
     total += q.value;
+    return true;
 }
 
-void integrate(const StillRun& run, double low, double high, std::vector<StillPiece>& pieces,
-               double& total, int depth) {
-    if (!(low < high)) return;
+// The pieces from `high` down to `low`, split first at the corners between.
+bool integrate(StillRun& run, double low, double high, double& total, int depth) {
+    if (!(low < high)) return true;
     const double corner = depth < 4000 ? corner_between(run, low, high) : not_a_number;
-    if (low < corner && corner < high) {
-        integrate(run, corner, high, pieces, total, depth + 1);
-        integrate(run, low, corner, pieces, total, depth + 1);
-        return;
-    }
-    integrate_smooth(run, low, high, pieces, total);
+    if (low < corner && corner < high)
+        return integrate(run, corner, high, total, depth + 1) &&
+               integrate(run, low, corner, total, depth + 1);
+    return integrate_smooth(run, low, high, total);
 }
 
 // ∫ from the start to `parameter` (end <= parameter <= start).
 double integral_to(const StillRun& run, double parameter) {
-    const std::vector<StillPiece>& pieces = run.pieces;
-    if (pieces.empty() || parameter >= run.start) return 0.0;
+    const StillPiece* pieces = run.pieces;
+    if (run.piece_count == 0 || parameter >= run.start) return 0.0;
     // The pieces fall; the first whose low end is at or below the parameter.
-    std::size_t lo = 0, hi = pieces.size() - 1;
+    int lo = 0, hi = run.piece_count - 1;
     while (lo < hi) {
-        const std::size_t mid = (lo + hi) / 2;
+        const int mid = (lo + hi) / 2;
         if (pieces[mid].low <= parameter) hi = mid;
         else lo = mid + 1;
     }
@@ -331,7 +341,8 @@ void find_end(StillRun& run, const StillUntil& until) {
 }  // namespace
 
 StillRun still_run(const StillSetup& setup, const MixtureAmount& charge, const StillUntil& until) {
-    StillRun run{setup, {}, charge, StillStatus::ran, not_a_number, not_a_number, {}, not_a_number};
+    StillRun run{setup, {}, charge, StillStatus::ran, not_a_number, not_a_number, 0.0, nullptr, 0, 0,
+                 not_a_number};
     run.curve = equilibrium_curve(*setup.data, setup.pressure);
     if (!(setup.data->pressure_low <= setup.pressure && setup.pressure <= setup.data->pressure_high))
         run.status = StillStatus::pressure_out_of_range;
@@ -352,7 +363,10 @@ StillRun still_run(const StillSetup& setup, const MixtureAmount& charge, const S
     find_end(run, until);
     if (run.status != StillStatus::ran) return run;
     double total = 0.0;
-    integrate(run, run.end, run.start, run.pieces, total, 0);
+    if (!integrate(run, run.end, run.start, total, 0)) {
+        run.status = StillStatus::no_memory;
+        return run;
+    }
     if (until.limit == StillLimit::collected_volume) {
         const double most = collected_litres(collected_at(run, run.end));
         if (!(until.value < most)) {
@@ -364,10 +378,11 @@ StillRun still_run(const StillSetup& setup, const MixtureAmount& charge, const S
         const double end = parameter_where(
             run, run.start, [&](double p) { return litres - collected_litres(collected_at(run, p)); });
         // The pieces below the new end are no longer part of the run.
-        while (!run.pieces.empty() && run.pieces.back().high <= end) run.pieces.pop_back();
-        if (!run.pieces.empty()) run.pieces.back().low = end;
+        while (run.piece_count > 0 && run.pieces[run.piece_count - 1].high <= end) --run.piece_count;
+        if (run.piece_count > 0) run.pieces[run.piece_count - 1].low = end;
         run.end = end;
     }
+    run.end_litres = collected_litres(collected_at(run, run.end));
     return run;
 }
 
@@ -382,21 +397,25 @@ StillRow still_row_at_collected(const StillRun& run, double litres) {
     return row_of(run, collected_at(run, parameter));
 }
 
-std::vector<StillRow> still_rows(const StillRun& run, double step) {
-    std::vector<StillRow> rows;
-    const StillRow last = still_end_row(run);
-    rows.push_back(still_start_row(run));
-    for (long k = 1;; ++k) {
-        const double litres = static_cast<double>(k) * step;
-        if (!(litres < last.collected_litres * (1.0 - 1e-9))) break;
-        rows.push_back(still_row_at_collected(run, litres));
-    }
-    rows.push_back(last);
-    return rows;
+// A row's volume short of the end's by less than this share is the end's.
+constexpr double end_share = 1e-9;
+
+long still_row_count(const StillRun& run, double step) {
+    const double last = run.end_litres * (1.0 - end_share);
+    long count = 1;  // the start
+    while (static_cast<double>(count) * step < last) ++count;
+    return count + 1;  // and the end
 }
 
-std::vector<StillJar> still_jars(const StillRun& run, double litres) {
-    std::vector<StillJar> jars;
+StillRow still_row(const StillRun& run, double step, long index) {
+    if (index <= 0) return still_start_row(run);
+    const double litres = static_cast<double>(index) * step;
+    if (!(litres < run.end_litres * (1.0 - end_share))) return still_end_row(run);
+    return still_row_at_collected(run, litres);
+}
+
+long still_jars(const StillRun& run, double litres, StillJar* jars, long capacity) {
+    long count = 0;
     Collected from = collected_at(run, run.start);
     const Collected last = collected_at(run, run.end);
     const auto jar_of = [](const Collected& a, const Collected& b) {
@@ -406,19 +425,28 @@ std::vector<StillJar> still_jars(const StillRun& run, double litres) {
         return StillJar{mol > 0.0 ? mixture_litres(mol, percent) : 0.0,
                         volume_percent_of_mole_percent(percent), ethanol_litres(ethanol, 100.0)};
     };
+    const auto keep = [&](const StillJar& jar) {
+        if (count < capacity && jars != nullptr) jars[count] = jar;
+        ++count;
+    };
     double parameter = run.start;
     for (;;) {
         const StillJar rest = jar_of(from, last);
         if (!(rest.litres > litres)) {
-            if (rest.litres > 0.0) jars.push_back(rest);
-            break;
+            if (rest.litres > 0.0) keep(rest);
+            return count;
         }
         parameter = parameter_where(run, parameter, [&](double p) {
             return litres - jar_of(from, collected_at(run, p)).litres;
         });
         const Collected to = collected_at(run, parameter);
-        jars.push_back(jar_of(from, to));
+        keep(jar_of(from, to));
         from = to;
     }
-    return jars;
+}
+
+void still_release(StillRun& run) {
+    std::free(run.pieces);
+    run.pieces = nullptr;
+    run.piece_count = run.piece_capacity = 0;
 }

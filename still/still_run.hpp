@@ -14,8 +14,6 @@
 // formula of the alcoholometric tables (so contraction is accounted for).
 #pragma once
 
-#include <vector>
-
 #include "equilibrium_curve.hpp"
 #include "mixture_amount.hpp"
 
@@ -77,14 +75,14 @@ enum class StillStatus {
     beyond_azeotrope,       // a charge at or beyond the curve's azeotrope
     stages_out_of_range,    // negative or more than still_max_stages
     reflux_out_of_range,    // negative or not finite
+    no_memory,              // the integral's pieces found no room
     limit_passed,           // the run starts beyond the stopping condition
     limit_never_met,        // the run never reaches it
 };
 
 // The integral of Rayleigh's equation over the run, kept piece by piece so
 // that any moment of the run is found without integrating again from the
-// start (internal to still_run.cpp; plain data so that the run can be
-// copied).
+// start (internal to still_run.cpp).
 struct StillPiece {
     double low;   // the run's parameter (below) at the piece's ends, low < high
     double high;
@@ -100,15 +98,22 @@ struct StillRun {
     // pot's mole percent for a pot still, the top's for a column.
     double start;      // the parameter at the charge
     double end;        // the parameter where the run ends
-    std::vector<StillPiece> pieces;  // from the start down to `end`, falling
+    double end_litres; // collected by then
+    // From the start down to `end`, falling; held in memory from the C
+    // library's allocator (the library needs no C++ runtime), freed by
+    // still_release.
+    StillPiece* pieces;
+    int piece_count;
+    int piece_capacity;
     // For the limit statuses: where the run starts (limit_passed) or the best
     // it reaches (limit_never_met), in the limit's unit.
     double limit_reached;
 };
 
 // Prepares the run of `charge` under `setup` until `until`; `status` says
-// whether it can be made.
+// whether it can be made. Each run is released once by still_release.
 StillRun still_run(const StillSetup& setup, const MixtureAmount& charge, const StillUntil& until);
+void still_release(StillRun& run);
 
 // The run at its start, at its end, and where `litres` have been collected
 // (0 to the end's volume).
@@ -116,9 +121,12 @@ StillRow still_start_row(const StillRun& run);
 StillRow still_end_row(const StillRun& run);
 StillRow still_row_at_collected(const StillRun& run, double litres);
 
-// The rows every `step` litres collected from the start (0 L), and the end.
-std::vector<StillRow> still_rows(const StillRun& run, double step);
+// The rows every `step` litres collected from the start (0 L), and the end:
+// how many there are, and row `index` of them.
+long still_row_count(const StillRun& run, double step);
+StillRow still_row(const StillRun& run, double step, long index);
 
 // The run cut into successive jars of `litres` each (each its own volume at
-// 20 °C), the last one partial.
-std::vector<StillJar> still_jars(const StillRun& run, double litres);
+// 20 °C), the last one partial: the first `capacity` of them into `jars`;
+// returns how many there are.
+long still_jars(const StillRun& run, double litres, StillJar* jars, long capacity);

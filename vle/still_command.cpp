@@ -4,6 +4,7 @@
 #include <cstdarg>
 #include <cstdio>
 #include <cstring>
+#include <vector>
 
 #include "answers.hpp"
 #include "phase_data.hpp"
@@ -17,8 +18,6 @@ constexpr int status_answered = 0;
 constexpr int status_unanswered = 1;
 constexpr int status_usage = 2;
 
-// More rows or jars than this is a step typed by mistake, not a run to read.
-constexpr double max_lines = 10000.0;
 
 void output_string(OutputBuffer& out, const std::string& text) {
     output_bytes(out, text.data(), text.size());
@@ -264,6 +263,8 @@ int explain_run(OutputBuffer& err, const Parsed& p, const StillRun& run) {
     case StillStatus::stages_out_of_range:
     case StillStatus::reflux_out_of_range:
         return fail(err, status_unanswered, "the run cannot be made from these values");
+    case StillStatus::no_memory:
+        return fail(err, status_unanswered, "the run found no memory to be followed in");
     case StillStatus::beyond_azeotrope:
         return fail(err, status_unanswered,
                     "a charge of %s %% vol lies at or beyond the azeotrope at %s kPa (%s mol %%, %s %% "
@@ -492,29 +493,48 @@ void write_csv(OutputBuffer& out, const std::vector<StillRow>& rows, const std::
     }
 }
 
+int write_run(OutputBuffer& out, OutputBuffer& err, const Parsed& parsed, const StillRun& run,
+              const std::string& format);
+
 }  // namespace
 
 int run_still(const std::vector<std::string>& operands, const StillOptions& options,
               const std::string& format, OutputBuffer& out, OutputBuffer& err) {
     Parsed parsed{};
     if (int status = read_options(err, operands, options, parsed)) return status;
-    const StillRun run = still_run({parsed.data, parsed.pressure, parsed.stages, parsed.reflux},
-                                   parsed.charge, parsed.until);
+    StillRun run = still_run({parsed.data, parsed.pressure, parsed.stages, parsed.reflux},
+                             parsed.charge, parsed.until);
+    const int status = write_run(out, err, parsed, run, format);
+    still_release(run);
+    return status;
+}
+
+namespace {
+
+int write_run(OutputBuffer& out, OutputBuffer& err, const Parsed& parsed, const StillRun& run,
+              const std::string& format) {
     if (run.status != StillStatus::ran) return explain_run(err, parsed, run);
-    const double collected = still_end_row(run).collected_litres;
+    const double collected = run.end_litres;
     const double step = parsed.step > 0.0 ? parsed.step : collected / 20.0;
-    if (collected / step > max_lines)
+    if (collected / step > still_max_lines)
         return fail(err, status_unanswered, "--step %s L: the run of %s L would take more than %s rows",
-                    num(step, 6), num(collected, 3), num(max_lines, 0));
-    if (parsed.jars > 0.0 && collected / parsed.jars > max_lines)
+                    num(step, 6), num(collected, 3), num(still_max_lines, 0));
+    if (parsed.jars > 0.0 && collected / parsed.jars > still_max_lines)
         return fail(err, status_unanswered, "--jars %s L: the run of %s L would fill more than %s jars",
-                    num(parsed.jars, 6), num(collected, 3), num(max_lines, 0));
-    const std::vector<StillRow> rows = still_rows(run, step);
-    const std::vector<StillJar> jars =
-        parsed.jars > 0.0 ? still_jars(run, parsed.jars) : std::vector<StillJar>{};
+                    num(parsed.jars, 6), num(collected, 3), num(still_max_lines, 0));
+    std::vector<StillRow> rows(static_cast<std::size_t>(still_row_count(run, step)));
+    for (std::size_t i = 0; i < rows.size(); ++i) rows[i] = still_row(run, step, static_cast<long>(i));
+    std::vector<StillJar> jars;
+    if (parsed.jars > 0.0) {
+        jars.resize(static_cast<std::size_t>(still_max_lines) + 2);
+        jars.resize(static_cast<std::size_t>(still_jars(run, parsed.jars, jars.data(),
+                                                        static_cast<long>(jars.size()))));
+    }
     if (format == "json") write_json(out, parsed, rows, jars);
     else if (format == "csv") write_csv(out, rows, jars, parsed.jars > 0.0, ',');
     else if (format == "raw") write_csv(out, rows, jars, parsed.jars > 0.0, ' ');
     else write_text(out, parsed, rows, jars);
     return status_answered;
 }
+
+}  // namespace

@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <functional>
+#include <vector>
 
 #include "mixture_amount.hpp"
 #include "phase_data.hpp"
@@ -58,10 +59,27 @@ TEST(MixtureAmount, LitresFollowTheAlcoholometricTables) {
     EXPECT_NEAR(mixture_mol_of_litres(1.0, 0.0), 998.2 / 18.01528, 0.01);
 }
 
-StillRun pot_still_run(double litres, double strength, StillUntil until, double pressure = 101.325,
-                       int stages = 0, double reflux = 0.0) {
+// A run, released when it goes out of scope.
+struct HeldRun {
+    StillRun run;
+    explicit HeldRun(StillRun made) : run(made) {}
+    HeldRun(const HeldRun&) = delete;
+    HeldRun& operator=(const HeldRun&) = delete;
+    ~HeldRun() { still_release(run); }
+    operator const StillRun&() const { return run; }
+    StillStatus status() const { return run.status; }
+};
+
+HeldRun pot_still_run(double litres, double strength, StillUntil until, double pressure = 101.325,
+                  int stages = 0, double reflux = 0.0) {
     const double x = mole_percent_of_volume_percent(strength);
-    return still_run({&fine(), pressure, stages, reflux}, {mixture_mol_of_litres(litres, x), x}, until);
+    return HeldRun(still_run({&fine(), pressure, stages, reflux}, {mixture_mol_of_litres(litres, x), x}, until));
+}
+
+std::vector<StillJar> jars_of(const StillRun& run, double litres) {
+    std::vector<StillJar> jars(10002);
+    jars.resize(static_cast<std::size_t>(still_jars(run, litres, jars.data(), 10002)));
+    return jars;
 }
 
 // The pot still and a column, each to a pot strength, against the trapezoid
@@ -78,9 +96,9 @@ TEST(StillRun, MatchesAnIndependentIntegration) {
                          Case{10.0, 2.0, 50.0, 0, 0.0}, Case{10.0, 3.0, 101.325, 4, 3.0},
                          Case{30.0, 10.0, 101.325, 2, 1.0}}) {
         SCOPED_TRACE(testing::Message() << c.strength << " % vol, " << c.stages << " stages");
-        const StillRun run = pot_still_run(25.0, c.strength, {StillLimit::pot_strength, c.pot_end},
+        const HeldRun run = pot_still_run(25.0, c.strength, {StillLimit::pot_strength, c.pot_end},
                                            c.pressure, c.stages, c.reflux);
-        ASSERT_EQ(run.status, StillStatus::ran);
+        ASSERT_EQ(run.status(), StillStatus::ran);
         const double x0 = mole_percent_of_volume_percent(c.strength);
         const double x1 = mole_percent_of_volume_percent(c.pot_end);
         const double w0 = mixture_mol_of_litres(25.0, x0);
@@ -106,9 +124,9 @@ TEST(StillRun, MatchesAnIndependentIntegration) {
 // The textbook molar case: 100 mol at 18 mol % run down to 6 mol % leaves
 // about 70 mol; the 30 mol collected hold about 46 mol %.
 TEST(StillRun, TextbookMolarCase) {
-    const StillRun run = still_run({&fine(), 101.325, 0, 0.0}, {100.0, 18.0},
-                                   {StillLimit::pot_strength, volume_percent_of_mole_percent(6.0)});
-    ASSERT_EQ(run.status, StillStatus::ran);
+    const HeldRun run(still_run({&fine(), 101.325, 0, 0.0}, {100.0, 18.0},
+                            {StillLimit::pot_strength, volume_percent_of_mole_percent(6.0)}));
+    ASSERT_EQ(run.status(), StillStatus::ran);
     const StillRow end = still_end_row(run);
     EXPECT_NEAR(end.collected_mol, 30.0, 2.0);
     EXPECT_NEAR(100.0 * (18.0 - (100.0 - end.collected_mol) * 0.06) / end.collected_mol, 46.0, 2.0);
@@ -118,10 +136,10 @@ TEST(StillRun, TextbookMolarCase) {
 // Jars add up: their ethanol is the ethanol recovered; their volumes, each
 // its own, add up to more than the whole collected at once (mixing contracts).
 TEST(StillRun, JarsAddUpWithContraction) {
-    const StillRun run = pot_still_run(25.0, 10.0, {StillLimit::distillate_strength, 40.0});
-    ASSERT_EQ(run.status, StillStatus::ran);
+    const HeldRun run = pot_still_run(25.0, 10.0, {StillLimit::distillate_strength, 40.0});
+    ASSERT_EQ(run.status(), StillStatus::ran);
     const StillRow end = still_end_row(run);
-    const std::vector<StillJar> jars = still_jars(run, 0.5);
+    const std::vector<StillJar> jars = jars_of(run, 0.5);
     ASSERT_GT(jars.size(), 2u);
     double volume = 0.0, ethanol = 0.0;
     for (std::size_t i = 0; i + 1 < jars.size(); ++i) EXPECT_NEAR(jars[i].litres, 0.5, 1e-12);
@@ -137,15 +155,14 @@ TEST(StillRun, JarsAddUpWithContraction) {
 // Each stopping condition ends the run where it says, and rows every step
 // collected end with the end.
 TEST(StillRun, EachStoppingConditionHolds) {
-    const StillRun by_distillate = pot_still_run(25.0, 10.0, {StillLimit::distillate_strength, 40.0});
+    const HeldRun by_distillate = pot_still_run(25.0, 10.0, {StillLimit::distillate_strength, 40.0});
     EXPECT_NEAR(still_end_row(by_distillate).distillate_volume_percent, 40.0, 1e-9);
-    const StillRun by_volume = pot_still_run(25.0, 10.0, {StillLimit::collected_volume, 5.0});
+    const HeldRun by_volume = pot_still_run(25.0, 10.0, {StillLimit::collected_volume, 5.0});
     EXPECT_NEAR(still_end_row(by_volume).collected_litres, 5.0, 1e-9);
-    const StillRun by_temperature = pot_still_run(25.0, 10.0, {StillLimit::pot_temperature, 99.0});
+    const HeldRun by_temperature = pot_still_run(25.0, 10.0, {StillLimit::pot_temperature, 99.0});
     EXPECT_NEAR(still_end_row(by_temperature).pot_temperature, 99.0, 1e-9);
-    const std::vector<StillRow> rows = still_rows(by_volume, 1.0);
-    ASSERT_EQ(rows.size(), 6u);
-    for (std::size_t i = 0; i < rows.size(); ++i) EXPECT_NEAR(rows[i].collected_litres, i, 1e-9);
+    ASSERT_EQ(still_row_count(by_volume, 1.0), 6);
+    for (long i = 0; i < 6; ++i) EXPECT_NEAR(still_row(by_volume, 1.0, i).collected_litres, i, 1e-9);
     // The same moment found by volume or by condition.
     const StillRow at_40 = still_row_at_collected(
         by_volume, still_end_row(by_distillate).collected_litres);
@@ -153,21 +170,21 @@ TEST(StillRun, EachStoppingConditionHolds) {
 }
 
 TEST(StillRun, ConditionsNeverMetSayTheBestReached) {
-    const StillRun pot = pot_still_run(25.0, 10.0, {StillLimit::distillate_strength, 95.0});
-    EXPECT_EQ(pot.status, StillStatus::limit_never_met);
-    EXPECT_NEAR(pot.limit_reached, still_start_row(pot_still_run(25.0, 10.0, {StillLimit::pot_strength, 1.0}))
-                                       .distillate_volume_percent, 1e-12);
-    EXPECT_EQ(pot_still_run(25.0, 10.0, {StillLimit::collected_volume, 30.0}).status,
+    const HeldRun pot = pot_still_run(25.0, 10.0, {StillLimit::distillate_strength, 95.0});
+    EXPECT_EQ(pot.status(), StillStatus::limit_never_met);
+    const HeldRun to_one = pot_still_run(25.0, 10.0, {StillLimit::pot_strength, 1.0});
+    EXPECT_NEAR(pot.run.limit_reached, still_start_row(to_one).distillate_volume_percent, 1e-12);
+    EXPECT_EQ(pot_still_run(25.0, 10.0, {StillLimit::collected_volume, 30.0}).status(),
               StillStatus::limit_never_met);
-    EXPECT_EQ(pot_still_run(25.0, 10.0, {StillLimit::pot_strength, 12.0}).status,
+    EXPECT_EQ(pot_still_run(25.0, 10.0, {StillLimit::pot_strength, 12.0}).status(),
               StillStatus::limit_passed);
-    EXPECT_EQ(pot_still_run(25.0, 10.0, {StillLimit::pot_temperature, 101.0}).status,
+    EXPECT_EQ(pot_still_run(25.0, 10.0, {StillLimit::pot_temperature, 101.0}).status(),
               StillStatus::limit_never_met);
-    EXPECT_EQ(pot_still_run(25.0, 98.0, {StillLimit::pot_strength, 1.0}).status,
+    EXPECT_EQ(pot_still_run(25.0, 98.0, {StillLimit::pot_strength, 1.0}).status(),
               StillStatus::beyond_azeotrope);
-    EXPECT_EQ(pot_still_run(25.0, 10.0, {StillLimit::pot_strength, 1.0}, 101.325, 201, 1.0).status,
+    EXPECT_EQ(pot_still_run(25.0, 10.0, {StillLimit::pot_strength, 1.0}, 101.325, 201, 1.0).status(),
               StillStatus::stages_out_of_range);
-    EXPECT_EQ(pot_still_run(25.0, 10.0, {StillLimit::pot_strength, 1.0}, 101.325, 2, -1.0).status,
+    EXPECT_EQ(pot_still_run(25.0, 10.0, {StillLimit::pot_strength, 1.0}, 101.325, 2, -1.0).status(),
               StillStatus::reflux_out_of_range);
 }
 
@@ -175,16 +192,17 @@ TEST(StillRun, ConditionsNeverMetSayTheBestReached) {
 // and more stages more still.
 TEST(StillRun, StagesAndRefluxEnrich) {
     const StillUntil until{StillLimit::pot_strength, 1.0};
-    const double pot = still_start_row(pot_still_run(25.0, 10.0, until)).distillate_volume_percent;
-    const double two = still_start_row(pot_still_run(25.0, 10.0, until, 101.325, 2, 3.0))
-                           .distillate_volume_percent;
-    const double four = still_start_row(pot_still_run(25.0, 10.0, until, 101.325, 4, 3.0))
-                            .distillate_volume_percent;
+    const auto first = [&](int stages, double reflux) {
+        const HeldRun run = pot_still_run(25.0, 10.0, until, 101.325, stages, reflux);
+        return still_start_row(run);
+    };
+    const double pot = first(0, 0.0).distillate_volume_percent;
+    const double two = first(2, 3.0).distillate_volume_percent;
+    const double four = first(4, 3.0).distillate_volume_percent;
     EXPECT_LT(pot, two);
     EXPECT_LT(two, four);
     // Without reflux the stages add nothing.
-    const double dry = still_start_row(pot_still_run(25.0, 10.0, until, 101.325, 4, 0.0))
-                           .distillate_mole_percent;
+    const double dry = first(4, 0.0).distillate_mole_percent;
     const double x0 = mole_percent_of_volume_percent(10.0);
     EXPECT_NEAR(fine().dew(dry, 101.325).liquid, x0, 1e-9);
 }

@@ -15,5 +15,8 @@ expect 'vle boiling --format ' 'csv json raw text'; or set failures (math $failu
 expect 'vle equilibrium --data liq' 'liquid liquid-compact'; or set failures (math $failures + 1)
 expect 'vle convert --to m' 'mass mol'; or set failures (math $failures + 1)
 expect 'vle boiling 760m' '760mbar 760mmHg'; or set failures (math $failures + 1)
+expect 'vle st' 'still'; or set failures (math $failures + 1)
+expect 'vle still --until ' 'collected= distillate= pot= temperature='; or set failures (math $failures + 1)
+expect 'vle still 25m' '25mL 25mass% 25mol 25mol%'; or set failures (math $failures + 1)
 echo "$failures failed"
 test $failures -eq 0

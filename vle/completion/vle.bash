@@ -3,12 +3,13 @@
 # "101.3atm", ...). Installed as share/bash-completion/completions/vle.
 
 # The commands and, for each, its options and the quantities of its values.
-_vle_commands="equilibrium bubble dew boiling azeotrope convert alcoholometer dilute help"
+_vle_commands="equilibrium bubble dew boiling azeotrope convert alcoholometer dilute still help"
 
 _vle_options() {
     case $1 in
         equilibrium) echo "--format --data --help" ;;
         convert) echo "--format --to --help" ;;
+        still) echo "--format --pressure --data --stages --reflux --until --step --jars --help" ;;
         help) echo "--help" ;;
         *) echo "--format --help" ;;
     esac
@@ -22,6 +23,7 @@ _vle_quantities() {
         dilute) echo "strength strength" ;;
         boiling | azeotrope) echo "pressure" ;;
         convert) echo "composition" ;;
+        still) echo "amount composition" ;;
     esac
 }
 
@@ -31,6 +33,7 @@ _vle_units() {
         pressure) echo "kPa Pa hPa mbar bar atm mmHg torr psi" ;;
         composition) echo "mol% mass% wt% %vol vol% abv" ;;
         strength) echo "%vol vol% abv % mass% wt% mol%" ;;
+        amount) echo "L mL hL gal kg mol" ;;
     esac
 }
 
@@ -42,13 +45,15 @@ _vle() {
         --format) COMPREPLY=($(compgen -W "text csv json raw" -- "$cur")); return ;;
         --data) COMPREPLY=($(compgen -W "fine compact liquid liquid-compact model" -- "$cur")); return ;;
         --to) COMPREPLY=($(compgen -W "mol mass vol" -- "$cur")); return ;;
+        --until) COMPREPLY=($(compgen -W "pot= distillate= collected= temperature=" -- "$cur")); return ;;
+        --pressure | --stages | --reflux | --step | --jars) return ;;
     esac
     # The command, and how many values stand before the word being typed.
     local command="" values=0 i word
     for ((i = 1; i < COMP_CWORD; i++)); do
         word=${COMP_WORDS[i]}
         case $word in
-            --format | --data | --to) ((i++)) ;;
+            --format | --data | --to | --pressure | --stages | --reflux | --until | --step | --jars) ((i++)) ;;
             -*) ;;
             *) if [[ -z $command ]]; then command=$word; else ((values++)); fi ;;
         esac

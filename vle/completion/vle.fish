@@ -1,7 +1,7 @@
 # fish completion for vle: commands, options and their values, and units.
 # Installed as share/fish/vendor_completions.d/vle.fish.
 
-set -l vle_commands equilibrium bubble dew boiling azeotrope convert alcoholometer dilute help
+set -l vle_commands equilibrium bubble dew boiling azeotrope convert alcoholometer dilute still help
 complete -c vle -f
 complete -c vle -n "not __fish_seen_subcommand_from $vle_commands" -l help -d 'the help of vle'
 complete -c vle -n "not __fish_seen_subcommand_from $vle_commands" -l version -d 'version and data sets'
@@ -13,12 +13,20 @@ complete -c vle -n "not __fish_seen_subcommand_from $vle_commands" -a azeotrope 
 complete -c vle -n "not __fish_seen_subcommand_from $vle_commands" -a convert -d 'a composition on another scale'
 complete -c vle -n "not __fish_seen_subcommand_from $vle_commands" -a alcoholometer -d 'real strength of a reading'
 complete -c vle -n "not __fish_seen_subcommand_from $vle_commands" -a dilute -d 'water to add to a spirit'
+complete -c vle -n "not __fish_seen_subcommand_from $vle_commands" -a still -d 'a batch distillation from charge to cut'
 complete -c vle -n "not __fish_seen_subcommand_from $vle_commands" -a help -d 'what a command answers'
 complete -c vle -n "__fish_seen_subcommand_from help" -a "$vle_commands"
-complete -c vle -n "__fish_seen_subcommand_from equilibrium bubble dew boiling azeotrope convert alcoholometer dilute" -l help -d 'the help of the command'
-complete -c vle -n "__fish_seen_subcommand_from equilibrium bubble dew boiling azeotrope convert alcoholometer dilute" -l format -x -a 'text csv json raw' -d 'output format'
+complete -c vle -n "__fish_seen_subcommand_from equilibrium bubble dew boiling azeotrope convert alcoholometer dilute still" -l help -d 'the help of the command'
+complete -c vle -n "__fish_seen_subcommand_from equilibrium bubble dew boiling azeotrope convert alcoholometer dilute still" -l format -x -a 'text csv json raw' -d 'output format'
 complete -c vle -n "__fish_seen_subcommand_from equilibrium" -l data -x -a 'fine compact liquid liquid-compact model' -d 'the data that answers'
 complete -c vle -n "__fish_seen_subcommand_from convert" -l to -x -a 'mol mass vol' -d 'the scale to convert to'
+complete -c vle -n "__fish_seen_subcommand_from still" -l pressure -x -d 'the pressure'
+complete -c vle -n "__fish_seen_subcommand_from still" -l data -x -a 'fine' -d 'the equilibrium data'
+complete -c vle -n "__fish_seen_subcommand_from still" -l stages -x -d 'theoretical stages above the pot'
+complete -c vle -n "__fish_seen_subcommand_from still" -l reflux -x -d 'the reflux ratio L/D'
+complete -c vle -n "__fish_seen_subcommand_from still" -l until -x -a 'pot= distillate= collected= temperature=' -d 'where the run ends'
+complete -c vle -n "__fish_seen_subcommand_from still" -l step -x -d 'a row every so much collected'
+complete -c vle -n "__fish_seen_subcommand_from still" -l jars -x -d 'the run cut into jars'
 
 # Units after a number typed, those of every value the command takes.
 function __vle_units
@@ -35,3 +43,4 @@ complete -c vle -n "__fish_seen_subcommand_from convert bubble dew" -a "(__vle_u
 complete -c vle -n "__fish_seen_subcommand_from bubble dew" -a "(__vle_units kPa Pa hPa mbar bar atm mmHg torr psi)"
 complete -c vle -n "__fish_seen_subcommand_from alcoholometer dilute" -a "(__vle_units %vol vol% abv % mass% wt% mol%)"
 complete -c vle -n "__fish_seen_subcommand_from alcoholometer" -a "(__vle_units C °C K F °F)"
+complete -c vle -n "__fish_seen_subcommand_from still" -a "(__vle_units L mL hL gal kg mol abv %vol vol% mass% wt% mol%)"
