@@ -299,7 +299,7 @@ int explain_run(OutputBuffer& err, const Parsed& p, const StillRun& run) {
                         p.until_text.c_str());
         return fail(err, status_unanswered,
                     "--until %s: the run never collects that much: at most about %s L of the %s L "
-                    "charge, as the pot runs dry",
+                    "charge, by when the pot's ethanol is all but gone",
                     p.until_text.c_str(), num(reached, 3), num(p.charge_litres, 3));
     case StillLimit::pot_temperature:
         if (passed)
