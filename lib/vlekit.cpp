@@ -9,6 +9,9 @@
 #include <limits>
 
 #include "alcoholometry.hpp"
+#include "column.hpp"
+#include "equilibrium_curve.hpp"
+#include "phase_data.hpp"
 #include "azeotrope_table.hpp"
 #include "boiling_point_table.hpp"
 #include "composition.hpp"
@@ -419,6 +422,131 @@ vlekit_status vlekit_still(const char* data, double pressure, int stages, double
         still_lines(run, step, jar, rows, row_capacity, row_count, jars, jar_capacity, jar_count);
     still_release(run);
     return status;
+}
+
+}  // extern "C"
+
+// ---- Distillation columns ---------------------------------------------------
+
+namespace {
+
+// The column's own answer, one per thread (it holds the longest profile).
+thread_local ColumnAnswer column_scratch;
+
+vlekit_status column_status(ColumnStatus status) {
+    switch (status) {
+    case ColumnStatus::ok: return VLEKIT_ANSWERED;
+    case ColumnStatus::past_azeotrope:
+    case ColumnStatus::reflux_at_or_below_minimum:
+    case ColumnStatus::no_boil_up:
+    case ColumnStatus::too_many_stages:
+    case ColumnStatus::rating_unmet: return VLEKIT_NO_ANSWER;
+    default: return VLEKIT_OUT_OF_RANGE;
+    }
+}
+
+int column_refusal(ColumnStatus status) {
+    switch (status) {
+    case ColumnStatus::ok: return VLEKIT_COLUMN_OK;
+    case ColumnStatus::pressure_out_of_range: return VLEKIT_COLUMN_PRESSURE_OUT_OF_RANGE;
+    case ColumnStatus::composition_out_of_range: return VLEKIT_COLUMN_COMPOSITION_OUT_OF_RANGE;
+    case ColumnStatus::not_ordered: return VLEKIT_COLUMN_NOT_ORDERED;
+    case ColumnStatus::past_azeotrope: return VLEKIT_COLUMN_PAST_AZEOTROPE;
+    case ColumnStatus::bad_efficiency: return VLEKIT_COLUMN_BAD_EFFICIENCY;
+    case ColumnStatus::bad_reflux: return VLEKIT_COLUMN_BAD_REFLUX;
+    case ColumnStatus::reflux_at_or_below_minimum: return VLEKIT_COLUMN_REFLUX_AT_OR_BELOW_MINIMUM;
+    case ColumnStatus::no_boil_up: return VLEKIT_COLUMN_NO_BOIL_UP;
+    case ColumnStatus::too_many_stages: return VLEKIT_COLUMN_TOO_MANY_STAGES;
+    case ColumnStatus::bad_rating: return VLEKIT_COLUMN_BAD_RATING;
+    case ColumnStatus::rating_unmet: return VLEKIT_COLUMN_RATING_UNMET;
+    }
+    return VLEKIT_COLUMN_BAD_RATING;
+}
+
+const PhaseData* phase_data_named(const char* data) {
+    return find_phase_data(data == nullptr ? "fine" : data);
+}
+
+// The answer and profile copied out; the status returned.
+vlekit_status give_column(const ColumnAnswer& column, vlekit_column_answer* answer, size_t capacity,
+                          double* temperature, double* liquid, double* vapour) {
+    if (answer != nullptr) {
+        *answer = {column_refusal(column.status), column.pressure, column.feed, column.q,
+                   column.distillate, column.bottoms, column.distillate_per_feed,
+                   column.minimum_reflux, column.pinch == Pinch::tangent ? VLEKIT_PINCH_TANGENT
+                                                                         : VLEKIT_PINCH_FEED,
+                   column.pinch_section == ColumnSection::stripping ? VLEKIT_SECTION_STRIPPING
+                                                                    : VLEKIT_SECTION_RECTIFYING,
+                   column.pinch_liquid, column.minimum_stages,
+                   column.stepped ? column.reflux : nan, column.stepped ? column.efficiency : nan,
+                   column.stepped ? column.stages : nan, column.stages_whole, column.feed_stage,
+                   column.stage_count, column.azeotrope};
+    }
+    const size_t count = column.status == ColumnStatus::ok ? static_cast<size_t>(column.stage_count) : 0;
+    for (size_t i = 0; i < count && i < capacity; ++i) {
+        if (temperature != nullptr) temperature[i] = column.profile[i].temperature;
+        if (liquid != nullptr) liquid[i] = column.profile[i].liquid;
+        if (vapour != nullptr) vapour[i] = column.profile[i].vapour;
+    }
+    return column_status(column.status);
+}
+
+vlekit_status unknown_data(vlekit_column_answer* answer) {
+    if (answer != nullptr) {
+        *answer = {VLEKIT_COLUMN_UNKNOWN_DATA, nan, nan, nan, nan, nan, nan, nan, 0, 0, nan, nan,
+                   nan, nan, nan, 0, 0, 0, nan};
+    }
+    return VLEKIT_OUT_OF_RANGE;
+}
+
+}  // namespace
+
+extern "C" {
+
+vlekit_status vlekit_column(const char* data, double pressure, double feed, double distillate,
+                            double bottoms, double q, double reflux, double efficiency,
+                            vlekit_column_answer* answer, size_t capacity, double* temperature,
+                            double* liquid, double* vapour) {
+    const PhaseData* phase_data = phase_data_named(data);
+    if (phase_data == nullptr) return unknown_data(answer);
+    design_column(equilibrium_curve(*phase_data, pressure),
+                  {feed, distillate, bottoms, q, reflux, efficiency}, column_scratch);
+    return give_column(column_scratch, answer, capacity, temperature, liquid, vapour);
+}
+
+vlekit_status vlekit_column_rating(const char* data, double pressure, double feed, double q,
+                                   int stages, int feed_stage, double reflux,
+                                   double distillate_per_feed, double efficiency,
+                                   vlekit_column_answer* answer, size_t capacity,
+                                   double* temperature, double* liquid, double* vapour) {
+    const PhaseData* phase_data = phase_data_named(data);
+    if (phase_data == nullptr) return unknown_data(answer);
+    rate_column(equilibrium_curve(*phase_data, pressure),
+                {feed, q, stages, feed_stage, reflux, distillate_per_feed, efficiency},
+                column_scratch);
+    return give_column(column_scratch, answer, capacity, temperature, liquid, vapour);
+}
+
+size_t vlekit_diagram(const char* data, double pressure, size_t n, const double* liquid,
+                      double* temperature, double* vapour, double* azeotrope) {
+    const PhaseData* phase_data = phase_data_named(data);
+    if (azeotrope != nullptr) *azeotrope = std::numeric_limits<double>::quiet_NaN();
+    if (phase_data == nullptr) return 0;
+    const EquilibriumCurve curve = equilibrium_curve(*phase_data, pressure);
+    if (azeotrope != nullptr) *azeotrope = curve.azeotrope;
+    if (liquid == nullptr) return 0;
+    size_t answered_count = 0;
+    for (size_t i = 0; i < n; ++i) {
+        const bool inside = in_range(liquid[i], 0.0, 100.0) &&
+                            in_range(pressure, phase_data->pressure_low, phase_data->pressure_high);
+        const BubblePoint point = inside ? phase_data->bubble(liquid[i], pressure)
+                                          : BubblePoint{std::numeric_limits<double>::quiet_NaN(),
+                                                        std::numeric_limits<double>::quiet_NaN()};
+        if (temperature != nullptr) temperature[i] = point.temperature;
+        if (vapour != nullptr) vapour[i] = point.vapour;
+        if (!std::isnan(point.temperature)) ++answered_count;
+    }
+    return answered_count;
 }
 
 }  // extern "C"

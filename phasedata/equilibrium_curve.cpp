@@ -44,7 +44,8 @@ EquilibriumCurve equilibrium_curve(const PhaseData& data, double pressure) {
     EquilibriumCurve curve{&data, pressure, 0, {}, not_a_number};
     if (!(data.pressure_low <= pressure && pressure <= data.pressure_high)) return curve;
     curve.node_count = data.curve_nodes(pressure, curve.nodes, EquilibriumCurve::max_nodes);
-    double samples[EquilibriumCurve::max_nodes + 16];
+    // Room for every sample smooth_samples takes (99 mol % steps and 9 more).
+    double samples[128];
     const double* liquids = curve.nodes;
     int count = curve.node_count;
     if (count == 0) {

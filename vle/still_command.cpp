@@ -64,7 +64,7 @@ bool read_one(OutputBuffer& err, const char* what, Quantity quantity, const std:
               ValueRead& read) {
     read = read_value(text.data(), text.size(), quantity);
     if (read.status == ValueStatus::ok) return true;
-    report_value_error(err, 0, what, quantity, text.data(), text.size(), read);
+    report_unread_value(err, 0, what, quantity, text.data(), text.size(), read);
     return false;
 }
 

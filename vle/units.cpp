@@ -74,7 +74,7 @@ const UnitName* find_unit_of(Quantity quantity, const char* text, std::size_t le
     case Quantity::composition:
     case Quantity::strength: return find_unit(composition_units, text, length);
     case Quantity::amount: return find_unit(amount_units, text, length);
-    case Quantity::number: return nullptr;
+    case Quantity::number: break;
     }
     return nullptr;
 }
@@ -135,6 +135,11 @@ ValueRead read_value(const char* text, std::size_t length, Quantity quantity) {
         read.status = ValueStatus::decimal_comma;
         return read;
     }
+    // A plain number takes no unit: anything after it makes it no number.
+    if (quantity == Quantity::number && unit_length != 0) {
+        read.status = ValueStatus::not_number;
+        return read;
+    }
     const double value = convert_number(text, number);
     const UnitName* unit = unit_length == 0 ? nullptr : find_unit_of(quantity, unit_text, unit_length);
     if (unit_length != 0 && unit == nullptr) {
@@ -172,7 +177,7 @@ const char* unit_list(Quantity quantity) {
     case Quantity::composition: return "mol%, mass%, wt%, %vol, vol%, abv (mol% when none)";
     case Quantity::strength: return "%vol, vol%, abv, %, mass%, wt%, mol% (% vol when none)";
     case Quantity::amount: return "L, mL, hL, gal (US), kg, mol";
-    case Quantity::number: return "none (a plain number)";
+    case Quantity::number: return "none: a plain number";
     }
     return "";
 }

@@ -11,7 +11,7 @@ enum class Quantity {
     composition,  // mole percent by default (liquid, vapour)
     strength,     // % vol at 20 °C by default (a spirit's strength)
     amount,       // of mixture: litres at 20 °C, kilograms or moles (no default)
-    number,       // a plain number without a unit (a count, a ratio)
+    number,       // a plain number without a unit (a reflux ratio, a count)
 };
 
 // The three scales of a composition, all in percent of ethanol.

@@ -1,5 +1,5 @@
-// Messages about values as typed, shared by vle's commands: a value quoted
-// safely, and why a value could not be read.
+// The explanation of a value that could not be read ("80,5", "12abc"), as
+// every vle command gives it; `line` 0 for a value from the command line.
 #pragma once
 
 #include <cstddef>
@@ -7,9 +7,8 @@
 #include "numio.hpp"
 #include "units.hpp"
 
+void report_unread_value(OutputBuffer& err, long line, const char* what, Quantity quantity,
+                         const char* text, std::size_t length, const ValueRead& read);
+
 // `text` in quotes, at most 40 bytes, anything unprintable as \xHH.
 void write_quoted_value(OutputBuffer& err, const char* text, std::size_t length);
-
-// "vle: [line N: ]<what> '<text>' ...": why `read` failed, on one line.
-void report_value_error(OutputBuffer& err, long line, const char* what, Quantity quantity,
-                        const char* text, std::size_t length, const ValueRead& read);

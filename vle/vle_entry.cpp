@@ -21,6 +21,7 @@
 #include "still_command.hpp"
 #include "units.hpp"
 #include "value_messages.hpp"
+#include "column_command.hpp"
 
 namespace {
 
@@ -99,21 +100,14 @@ void begin_message(OutputBuffer& err, long line) {
     }
 }
 
-// Why a value could not be read; status 2.
-void report_bad_value(OutputBuffer& err, long line, const CommandDef& command, int position,
-                      const char* text, std::size_t length, const ValueRead& read) {
-    report_value_error(err, line, command.value_name[position], command.quantity[position], text,
-                       length, read);
-}
-
 }  // namespace
 
 void write_quoted_value(OutputBuffer& err, const char* text, std::size_t length) {
     write_quoted(err, text, length);
 }
 
-void report_value_error(OutputBuffer& err, long line, const char* what, Quantity quantity,
-                        const char* text, std::size_t length, const ValueRead& read) {
+void report_unread_value(OutputBuffer& err, long line, const char* what, Quantity quantity,
+                         const char* text, std::size_t length, const ValueRead& read) {
     begin_message(err, line);
     switch (read.status) {
     case ValueStatus::ok: break;
@@ -149,6 +143,7 @@ void report_value_error(OutputBuffer& err, long line, const char* what, Quantity
         output_text(err, quantity == Quantity::temperature ? "'80C'"
                          : quantity == Quantity::pressure  ? "'101.325kPa'"
                          : quantity == Quantity::amount    ? "'25L'"
+                         : quantity == Quantity::number    ? "'2.5'"
                                                            : "'40mass%'");
         break;
     case ValueStatus::unknown_unit:
@@ -171,6 +166,13 @@ void report_value_error(OutputBuffer& err, long line, const char* what, Quantity
 }
 
 namespace {
+
+// Why a query's value could not be read; status 2.
+void report_bad_value(OutputBuffer& err, long line, const CommandDef& command, int position,
+                      const char* text, std::size_t length, const ValueRead& read) {
+    report_unread_value(err, line, command.value_name[position], command.quantity[position], text,
+                        length, read);
+}
 
 // ---- one query ------------------------------------------------------------
 
@@ -351,6 +353,7 @@ struct Choices {
     std::vector<std::string> values;
     bool version = false;
     StillOptions still;
+    ProcessChoices process;  // `vle column`, `vle diagram`
 };
 
 void add_format_option(CLI::App& command, Choices& choices) {
@@ -449,6 +452,7 @@ void build_app(CLI::App& app, Choices& choices) {
                 ->check(CLI::IsMember({"mol", "mass", "vol"}));
         }
     }
+    add_process_commands(app, choices.process);
     add_still_command(app, choices);
     CLI::App* help = app.add_subcommand("help", "what a command answers, with examples");
     help->group("Commands");
@@ -495,6 +499,9 @@ int run_parsed(CLI::App& app, Choices& choices, const ProgramIo& io, RunStreams 
     }
     if (command_app->get_name() == "still")
         return run_still(choices.values, choices.still, choices.format, out, *streams.err);
+    if (is_process_command(command_app->get_name().c_str()))
+        return run_process_command(command_app->get_name().c_str(), choices.process, out,
+                                   *streams.err);
     QueryRun run{find_command(command_app->get_name().c_str()),
                  QueryOptions{data_of(choices.data), scale_of(choices.to)},
                  format_of(choices.format), streams, 0};
@@ -534,13 +541,17 @@ int vle_run(int argc, char** argv, const ProgramIo& io) {
     // An unknown command is named as such, not as an unexpected argument.
     const char* first = argv[1];
     if (first[0] != '-' && find_command(first) == nullptr && std::strcmp(first, "help") != 0 &&
-        std::strcmp(first, "still") != 0) {
+        !is_process_command(first) && std::strcmp(first, "still") != 0) {
         output_text(err, "vle: unknown command ");
         write_quoted(err, first, std::strlen(first));
         std::string commands_known = "; the commands are:";
         for (std::size_t i = 0; i < command_count; ++i) {
             commands_known += ' ';
             commands_known += commands[i].name;
+        }
+        for (const char* name : process_command_names) {
+            commands_known += ' ';
+            commands_known += name;
         }
         commands_known += " still";
         output_text(err, commands_known.c_str());

@@ -26,11 +26,11 @@ expect() {
     fi
 }
 
-expect "vle " "--help --version alcoholometer azeotrope boiling bubble convert dew dilute equilibrium help still"
+expect "vle " "--help --version alcoholometer azeotrope boiling bubble column convert dew diagram dilute equilibrium help still"
 expect "vle eq" "equilibrium"
 expect "vle a" "alcoholometer azeotrope"
-expect "vle d" "dew dilute"
-expect "vle help " "alcoholometer azeotrope boiling bubble convert dew dilute equilibrium help still"
+expect "vle d" "dew diagram dilute"
+expect "vle help " "alcoholometer azeotrope boiling bubble column convert dew diagram dilute equilibrium help still"
 expect "vle help b" "boiling bubble"
 expect "vle equilibrium --" "--data --format --help"
 expect "vle convert --" "--format --help --to"
@@ -54,6 +54,13 @@ expect "vle still --until " "collected= distillate= pot= temperature="
 expect "vle still 25" "25L 25gal 25hL 25kg 25mL 25mol"
 expect "vle still 25L 10a" "10abv"
 expect "vle still --stages 4 --reflux 3 25L 10" "10%vol 10abv 10mass% 10mol% 10vol% 10wt%"
+# vle column: its options, its data sets, compositions, the pressure's units.
+expect "vle column --re" "--reflux --reflux-factor"
+expect "vle column --data " "fine"
+expect "vle column --pressure 1a" "1atm"
+expect "vle column --pressure 1atm --reflux 3 12 85 1m" "1mass% 1mol%"
+expect "vle column 12 85 1 --stages " ""
+expect "vle diagram 760m" "760mbar 760mmHg"
 expect "vle equilibrium abc" ""
 expect "vle bubble 40" "40%vol 40abv 40mass% 40mol% 40vol% 40wt%"
 expect "vle dew 40mol% 1" "1Pa 1atm 1bar 1hPa 1kPa 1mbar 1mmHg 1psi 1torr"

@@ -18,5 +18,8 @@ expect 'vle boiling 760m' '760mbar 760mmHg'; or set failures (math $failures + 1
 expect 'vle st' 'still'; or set failures (math $failures + 1)
 expect 'vle still --until ' 'collected= distillate= pot= temperature='; or set failures (math $failures + 1)
 expect 'vle still 25m' '25mL 25mass% 25mol 25mol%'; or set failures (math $failures + 1)
+expect 'vle column --data ' 'fine'; or set failures (math $failures + 1)
+expect 'vle column --reflux-f' '--reflux-factor'; or set failures (math $failures + 1)
+expect 'vle diagram 760m' '760mbar 760mmHg'; or set failures (math $failures + 1)
 echo "$failures failed"
 test $failures -eq 0

@@ -3,12 +3,14 @@
 # "101.3atm", ...). Installed as share/bash-completion/completions/vle.
 
 # The commands and, for each, its options and the quantities of its values.
-_vle_commands="equilibrium bubble dew boiling azeotrope convert alcoholometer dilute still help"
+_vle_commands="equilibrium bubble dew boiling azeotrope convert alcoholometer dilute column diagram still help"
 
 _vle_options() {
     case $1 in
         equilibrium) echo "--format --data --help" ;;
         convert) echo "--format --to --help" ;;
+        column) echo "--format --data --plot --pressure --q --reflux --reflux-factor --efficiency --stages --feed-stage --distillate-rate --help" ;;
+        diagram) echo "--format --data --plot --help" ;;
         still) echo "--format --pressure --data --stages --reflux --until --step --jars --help" ;;
         help) echo "--help" ;;
         *) echo "--format --help" ;;
@@ -21,7 +23,8 @@ _vle_quantities() {
         bubble | dew) echo "composition pressure" ;;
         alcoholometer) echo "strength temperature" ;;
         dilute) echo "strength strength" ;;
-        boiling | azeotrope) echo "pressure" ;;
+        boiling | azeotrope | diagram) echo "pressure" ;;
+        column) echo "composition composition composition" ;;
         convert) echo "composition" ;;
         still) echo "amount composition" ;;
     esac
@@ -43,17 +46,34 @@ _vle() {
     COMPREPLY=()
     case $prev in
         --format) COMPREPLY=($(compgen -W "text csv json raw" -- "$cur")); return ;;
-        --data) COMPREPLY=($(compgen -W "fine compact liquid liquid-compact model" -- "$cur")); return ;;
+        --data)
+            # vle column, vle diagram and vle still step on the phase data sets.
+            case ${COMP_WORDS[1]} in
+                column | diagram | still) COMPREPLY=($(compgen -W "fine" -- "$cur")) ;;
+                *) COMPREPLY=($(compgen -W "fine compact liquid liquid-compact model" -- "$cur")) ;;
+            esac
+            return ;;
+        --plot) COMPREPLY=($(compgen -f -X '!*.svg' -- "$cur") $(compgen -d -- "$cur")); return ;;
+        --pressure)
+            if [[ $cur =~ ^([-+]?([0-9]+\.?[0-9]*|\.[0-9]+)([eE][-+]?[0-9]+)?)(.*)$ ]]; then
+                local number=${BASH_REMATCH[1]} typed=${BASH_REMATCH[4]} unit
+                for unit in $(_vle_units pressure); do
+                    [[ ${unit,,} == "${typed,,}"* ]] && COMPREPLY+=("$number$unit")
+                done
+            fi
+            return ;;
+        --q | --reflux | --reflux-factor | --efficiency | --stages | --feed-stage | --distillate-rate) return ;;
         --to) COMPREPLY=($(compgen -W "mol mass vol" -- "$cur")); return ;;
         --until) COMPREPLY=($(compgen -W "pot= distillate= collected= temperature=" -- "$cur")); return ;;
-        --pressure | --stages | --reflux | --step | --jars) return ;;
+        --step | --jars) return ;;
     esac
     # The command, and how many values stand before the word being typed.
     local command="" values=0 i word
     for ((i = 1; i < COMP_CWORD; i++)); do
         word=${COMP_WORDS[i]}
         case $word in
-            --format | --data | --to | --pressure | --stages | --reflux | --until | --step | --jars) ((i++)) ;;
+            --format | --data | --to | --plot | --pressure | --q | --reflux | --reflux-factor | \
+                --efficiency | --stages | --feed-stage | --distillate-rate | --until | --step | --jars) ((i++)) ;;
             -*) ;;
             *) if [[ -z $command ]]; then command=$word; else ((values++)); fi ;;
         esac

@@ -1,7 +1,7 @@
 # fish completion for vle: commands, options and their values, and units.
 # Installed as share/fish/vendor_completions.d/vle.fish.
 
-set -l vle_commands equilibrium bubble dew boiling azeotrope convert alcoholometer dilute still help
+set -l vle_commands equilibrium bubble dew boiling azeotrope convert alcoholometer dilute column diagram still help
 complete -c vle -f
 complete -c vle -n "not __fish_seen_subcommand_from $vle_commands" -l help -d 'the help of vle'
 complete -c vle -n "not __fish_seen_subcommand_from $vle_commands" -l version -d 'version and data sets'
@@ -13,13 +13,25 @@ complete -c vle -n "not __fish_seen_subcommand_from $vle_commands" -a azeotrope 
 complete -c vle -n "not __fish_seen_subcommand_from $vle_commands" -a convert -d 'a composition on another scale'
 complete -c vle -n "not __fish_seen_subcommand_from $vle_commands" -a alcoholometer -d 'real strength of a reading'
 complete -c vle -n "not __fish_seen_subcommand_from $vle_commands" -a dilute -d 'water to add to a spirit'
+complete -c vle -n "not __fish_seen_subcommand_from $vle_commands" -a column -d 'a distillation column: reflux, stages'
+complete -c vle -n "not __fish_seen_subcommand_from $vle_commands" -a diagram -d 'T-x-y and x-y diagrams at a pressure'
 complete -c vle -n "not __fish_seen_subcommand_from $vle_commands" -a still -d 'a batch distillation from charge to cut'
 complete -c vle -n "not __fish_seen_subcommand_from $vle_commands" -a help -d 'what a command answers'
 complete -c vle -n "__fish_seen_subcommand_from help" -a "$vle_commands"
-complete -c vle -n "__fish_seen_subcommand_from equilibrium bubble dew boiling azeotrope convert alcoholometer dilute still" -l help -d 'the help of the command'
-complete -c vle -n "__fish_seen_subcommand_from equilibrium bubble dew boiling azeotrope convert alcoholometer dilute still" -l format -x -a 'text csv json raw' -d 'output format'
+complete -c vle -n "__fish_seen_subcommand_from equilibrium bubble dew boiling azeotrope convert alcoholometer dilute column diagram still" -l help -d 'the help of the command'
+complete -c vle -n "__fish_seen_subcommand_from equilibrium bubble dew boiling azeotrope convert alcoholometer dilute column diagram still" -l format -x -a 'text csv json raw' -d 'output format'
 complete -c vle -n "__fish_seen_subcommand_from equilibrium" -l data -x -a 'fine compact liquid liquid-compact model' -d 'the data that answers'
 complete -c vle -n "__fish_seen_subcommand_from convert" -l to -x -a 'mol mass vol' -d 'the scale to convert to'
+complete -c vle -n "__fish_seen_subcommand_from column diagram" -l data -x -a 'fine' -d 'the equilibrium to step on'
+complete -c vle -n "__fish_seen_subcommand_from column diagram" -l plot -r -F -d 'draw the diagram into an SVG file'
+complete -c vle -n "__fish_seen_subcommand_from column" -l pressure -x -a "(__vle_units kPa Pa hPa mbar bar atm mmHg torr psi)" -d 'the pressure'
+complete -c vle -n "__fish_seen_subcommand_from column" -l q -x -d 'feed condition: 1 liquid, 0 vapour'
+complete -c vle -n "__fish_seen_subcommand_from column" -l reflux -x -d 'reflux ratio L/D'
+complete -c vle -n "__fish_seen_subcommand_from column" -l reflux-factor -x -d 'reflux as a multiple of the minimum'
+complete -c vle -n "__fish_seen_subcommand_from column" -l efficiency -x -d 'Murphree vapour efficiency'
+complete -c vle -n "__fish_seen_subcommand_from column" -l stages -x -d 'rating: stages, reboiler included'
+complete -c vle -n "__fish_seen_subcommand_from column" -l feed-stage -x -d 'rating: the feed stage'
+complete -c vle -n "__fish_seen_subcommand_from column" -l distillate-rate -x -d 'rating: D/F'
 complete -c vle -n "__fish_seen_subcommand_from still" -l pressure -x -d 'the pressure'
 complete -c vle -n "__fish_seen_subcommand_from still" -l data -x -a 'fine' -d 'the equilibrium data'
 complete -c vle -n "__fish_seen_subcommand_from still" -l stages -x -d 'theoretical stages above the pot'
@@ -38,8 +50,8 @@ function __vle_units
     end
 end
 complete -c vle -n "__fish_seen_subcommand_from equilibrium" -a "(__vle_units C °C K F °F kPa Pa hPa mbar bar atm mmHg torr psi)"
-complete -c vle -n "__fish_seen_subcommand_from boiling azeotrope" -a "(__vle_units kPa Pa hPa mbar bar atm mmHg torr psi)"
-complete -c vle -n "__fish_seen_subcommand_from convert bubble dew" -a "(__vle_units mol% mass% wt% %vol vol% abv)"
+complete -c vle -n "__fish_seen_subcommand_from boiling azeotrope diagram" -a "(__vle_units kPa Pa hPa mbar bar atm mmHg torr psi)"
+complete -c vle -n "__fish_seen_subcommand_from convert bubble dew column" -a "(__vle_units mol% mass% wt% %vol vol% abv)"
 complete -c vle -n "__fish_seen_subcommand_from bubble dew" -a "(__vle_units kPa Pa hPa mbar bar atm mmHg torr psi)"
 complete -c vle -n "__fish_seen_subcommand_from alcoholometer dilute" -a "(__vle_units %vol vol% abv % mass% wt% mol%)"
 complete -c vle -n "__fish_seen_subcommand_from alcoholometer" -a "(__vle_units C °C K F °F)"

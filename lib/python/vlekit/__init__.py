@@ -279,3 +279,157 @@ def still(charge, strength, charge_unit='L', strength_unit='abv', pressure=101.3
         raise ValueError('vlekit.still: an input lies outside its range')
     found = rows[:row_count.value].copy()
     return {'rows': found, 'end': found[-1].copy(), 'jars': jar_rows[:jar_count.value].copy()}
+# ---- Distillation columns ----------------------------------------------------
+
+class _ColumnAnswer(ctypes.Structure):
+    _fields_ = [('refusal', ctypes.c_int), ('pressure', ctypes.c_double),
+                ('feed', ctypes.c_double), ('q', ctypes.c_double),
+                ('distillate', ctypes.c_double), ('bottoms', ctypes.c_double),
+                ('distillate_per_feed', ctypes.c_double), ('minimum_reflux', ctypes.c_double),
+                ('pinch', ctypes.c_int), ('pinch_section', ctypes.c_int),
+                ('pinch_liquid', ctypes.c_double), ('minimum_stages', ctypes.c_double),
+                ('reflux', ctypes.c_double), ('efficiency', ctypes.c_double),
+                ('stages', ctypes.c_double), ('stages_whole', ctypes.c_int),
+                ('feed_stage', ctypes.c_int), ('stage_count', ctypes.c_int),
+                ('azeotrope', ctypes.c_double)]
+
+
+_COLUMN_REFUSALS = ['ok', 'pressure out of range', 'composition out of range',
+                    'compositions not ordered bottoms < feed < distillate',
+                    'no column passes the azeotrope', 'efficiency outside (0, 1]',
+                    'reflux not a number above 0', 'reflux at or below the minimum',
+                    'the feed brings more vapour than the column carries up',
+                    'more than 1000 stages needed', 'stages, feed stage or distillate rate out of range',
+                    'no column with those specs closes the balance', 'unknown data set']
+_MAX_STAGES = 1000
+_column_answer_p = ctypes.POINTER(_ColumnAnswer)
+_lib.vlekit_column.restype = ctypes.c_int
+_lib.vlekit_column.argtypes = [ctypes.c_char_p] + [ctypes.c_double] * 7 + [
+    _column_answer_p, _size, _double_p, _double_p, _double_p]
+_lib.vlekit_column_rating.restype = ctypes.c_int
+_lib.vlekit_column_rating.argtypes = [ctypes.c_char_p, ctypes.c_double, ctypes.c_double,
+                                      ctypes.c_double, ctypes.c_int, ctypes.c_int,
+                                      ctypes.c_double, ctypes.c_double, ctypes.c_double,
+                                      _column_answer_p, _size, _double_p, _double_p, _double_p]
+_lib.vlekit_diagram.restype = _size
+_lib.vlekit_diagram.argtypes = [ctypes.c_char_p, ctypes.c_double, _size, _double_p, _double_p,
+                                _double_p, _double_p]
+
+
+def _column_result(answer, profile):
+    result = {
+        'pressure_kPa': answer.pressure, 'feed_mol_percent': answer.feed, 'q': answer.q,
+        'distillate_mol_percent': answer.distillate, 'bottoms_mol_percent': answer.bottoms,
+        'distillate_per_feed': answer.distillate_per_feed,
+        'minimum_reflux': answer.minimum_reflux,
+        'pinch': 'tangent' if answer.pinch == 1 else 'feed',
+        'pinch_section': 'stripping' if answer.pinch_section == 1 else 'rectifying',
+        'pinch_liquid_mol_percent': answer.pinch_liquid,
+        'minimum_stages': answer.minimum_stages,
+    }
+    if not np.isnan(answer.reflux):
+        n = answer.stage_count
+        result.update({
+            'reflux': answer.reflux, 'efficiency': answer.efficiency, 'stages': answer.stages,
+            'stages_whole': answer.stages_whole, 'feed_stage': answer.feed_stage,
+            'profile': {'stage': np.arange(1, n + 1), 'temperature_C': profile[0][:n],
+                        'liquid_mol_percent': profile[1][:n], 'vapour_mol_percent': profile[2][:n]},
+        })
+    return result
+
+
+def column(feed, distillate=None, bottoms=None, p=101.325, q=1.0, reflux=None,
+           reflux_factor=None, efficiency=1.0, data='fine', stages=None, feed_stage=None,
+           distillate_rate=None):
+    """A distillation column stepped on the equilibrium curve (McCabe-Thiele),
+    as `vle column` answers it; docs/column.md has the method.
+
+    Design: feed, distillate, bottoms (ethanol mol %, bottoms < feed <
+    distillate, the distillate short of the azeotrope) at pressure p (kPa);
+    q the feed's condition (1 saturated liquid, 0 saturated vapour, above 1
+    subcooled, below 0 superheated); reflux L/D, or reflux_factor (the reflux
+    that many times the minimum); efficiency the Murphree vapour efficiency,
+    0 < E <= 1, of every stage but the reboiler (an equilibrium stage).
+    Rating: feed with stages (the reboiler included), feed_stage (from the
+    top), reflux and distillate_rate (D/F, 0 < D/F < 1), and no distillate
+    or bottoms: the distillate and bottoms such a column makes.
+    data: the phase data set stepped on ('fine', the default).
+
+    Returns a dict with the keys of `vle column --format json`:
+    pressure_kPa, feed_mol_percent, q, distillate_mol_percent,
+    bottoms_mol_percent, distillate_per_feed, minimum_reflux, pinch ('feed'
+    or 'tangent'), pinch_section, pinch_liquid_mol_percent, minimum_stages
+    and, with a reflux, reflux, efficiency, stages (fractional), stages_whole,
+    feed_stage and profile: a dict of arrays (stage, temperature_C,
+    liquid_mol_percent, vapour_mol_percent) from the top.
+    Raises ValueError, saying why, where no column answers (a distillate at
+    or past the azeotrope, a reflux at or below the minimum, more than 1000
+    stages, values out of range).
+    """
+    name = data.encode()
+    answer = _ColumnAnswer()
+    profile = [np.full(_MAX_STAGES, np.nan) for _ in range(3)]
+    pointers = [a.ctypes.data_as(_double_p) for a in profile]
+    if stages is not None:
+        if distillate is not None or bottoms is not None or reflux_factor is not None:
+            raise ValueError('vlekit.column: rating (stages) takes the feed, feed_stage, reflux '
+                             'and distillate_rate, not a distillate, bottoms or reflux_factor')
+        if feed_stage is None or reflux is None or distillate_rate is None:
+            raise ValueError('vlekit.column: rating needs feed_stage, reflux and distillate_rate')
+        _lib.vlekit_column_rating(name, p, feed, q, int(stages), int(feed_stage), reflux,
+                                  distillate_rate, efficiency, ctypes.byref(answer), _MAX_STAGES,
+                                  *pointers)
+    else:
+        if distillate is None or bottoms is None:
+            raise ValueError('vlekit.column: a design takes feed, distillate and bottoms')
+        if reflux is not None and reflux_factor is not None:
+            raise ValueError('vlekit.column: give reflux or reflux_factor, not both')
+        if reflux_factor is not None:
+            if not reflux_factor > 1:
+                raise ValueError('vlekit.column: reflux_factor must exceed 1')
+            _lib.vlekit_column(name, p, feed, distillate, bottoms, q, np.nan, efficiency,
+                               ctypes.byref(answer), 0, None, None, None)
+            reflux = reflux_factor * answer.minimum_reflux if answer.refusal == 0 else np.nan
+        _lib.vlekit_column(name, p, feed, distillate, bottoms, q,
+                           np.nan if reflux is None else reflux, efficiency,
+                           ctypes.byref(answer), _MAX_STAGES, *pointers)
+    if answer.refusal != 0:
+        reason = _COLUMN_REFUSALS[answer.refusal]
+        if answer.refusal == 4:
+            reason += ' (%.2f mol %% at %g kPa)' % (answer.azeotrope, p)
+        if answer.refusal == 7:
+            reason += ' %.6f (a %s pinch)' % (answer.minimum_reflux,
+                                              'tangent' if answer.pinch == 1 else 'feed')
+        raise ValueError('vlekit.column: ' + reason)
+    return _column_result(answer, profile)
+
+
+def diagram(p, liquid=None, data='fine'):
+    """The equilibrium curve at pressure p (kPa), as `vle diagram` shows it:
+    a dict with pressure_kPa, azeotrope_mol_percent (the curve's own, nan
+    where it has none) and arrays liquid_mol_percent, temperature_C (the
+    bubble temperature) and vapour_mol_percent.
+
+    liquid: the liquids (mol %, 0 to 100) to answer; by default every 10 mol %
+    and the azeotrope, as vle diagram; nan outside.
+    """
+    name = data.encode()
+    if liquid is None:
+        azeotrope = ctypes.c_double()
+        _lib.vlekit_diagram(name, p, 0, None, None, None, ctypes.byref(azeotrope))
+        liquid = [float(x) for x in range(0, 101, 10)]
+        if not np.isnan(azeotrope.value):
+            liquid = sorted(liquid + [azeotrope.value])
+    x = np.ascontiguousarray(np.asarray(liquid, dtype=np.float64).reshape(-1))
+    t = np.empty_like(x)
+    y = np.empty_like(x)
+    azeotrope = ctypes.c_double()
+    _lib.vlekit_diagram(name, p, x.size, x.ctypes.data_as(_double_p), t.ctypes.data_as(_double_p),
+                        y.ctypes.data_as(_double_p), ctypes.byref(azeotrope))
+    probe = _ColumnAnswer()
+    _lib.vlekit_column(name, p, np.nan, np.nan, np.nan, 1.0, np.nan, 1.0, ctypes.byref(probe), 0,
+                       None, None, None)
+    if probe.refusal == 12:
+        raise ValueError('vlekit.diagram: no data set %r' % data)
+    return {'pressure_kPa': float(p), 'azeotrope_mol_percent': azeotrope.value,
+            'liquid_mol_percent': x, 'temperature_C': t, 'vapour_mol_percent': y}

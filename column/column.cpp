@@ -1,0 +1,544 @@
+#include "column.hpp"
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+
+namespace {
+
+constexpr double not_a_number = std::numeric_limits<double>::quiet_NaN();
+
+// How far (mol %) an operating line may lie above the curve at the pinch:
+// the rounding of the line's own arithmetic, far below any digit shown.
+constexpr double clearance = 1e-9;
+
+// Steps counted at total reflux before giving up on a distillate that lies
+// too close to the azeotrope for any count to matter.
+constexpr int total_reflux_step_limit = 100 * max_column_stages;
+
+bool within(double value, double low, double high) { return low <= value && value <= high; }
+
+// ---- the equilibrium curve ----------------------------------------------
+
+// The curve's nodes strictly between two liquids, with their vapours: where a
+// line through a fixed point can touch a piecewise-linear curve.
+struct CurvePoints {
+    int count;
+    double liquid[EquilibriumCurve::max_nodes];
+    double vapour[EquilibriumCurve::max_nodes];
+};
+
+CurvePoints curve_points_between(const EquilibriumCurve& curve, double low, double high) {
+    CurvePoints points{};
+    for (int k = 0; k < curve.node_count; ++k) {
+        const double liquid = curve.nodes[k];
+        if (!(low < liquid && liquid < high)) continue;
+        points.liquid[points.count] = liquid;
+        points.vapour[points.count] = vapour_over(curve, liquid);
+        ++points.count;
+    }
+    return points;
+}
+
+double q_line_vapour(double feed, double q, double liquid) {
+    return (q * liquid - feed) / (q - 1.0);
+}
+
+// How far the curve lies above the q-line at a liquid.
+double above_q_line(const EquilibriumCurve& curve, double feed, double q, double liquid) {
+    return vapour_over(curve, liquid) - q_line_vapour(feed, q, liquid);
+}
+
+// ---- the operating lines --------------------------------------------------
+
+OperatingLines lines_at(double feed, double distillate, double bottoms, double q, double reflux,
+                        double distillate_per_feed) {
+    OperatingLines lines{};
+    lines.distillate = distillate;
+    lines.bottoms = bottoms;
+    lines.reflux = reflux;
+    lines.distillate_per_feed = distillate_per_feed;
+    lines.liquid_down = reflux * distillate_per_feed + q;
+    lines.boil_up = (reflux + 1.0) * distillate_per_feed - (1.0 - q);
+    lines.intersection = (feed * (reflux + 1.0) + distillate * (q - 1.0)) / (reflux + q);
+    return lines;
+}
+
+// The reflux whose rectifying line has slope L/V = `slope`.
+double reflux_of_rectifying_slope(double slope) { return slope / (1.0 - slope); }
+
+// The reflux whose stripping line has slope L'/V' = `slope` (above 1).
+double reflux_of_stripping_slope(double slope, double q, double distillate_per_feed) {
+    return (q - slope * (distillate_per_feed - 1.0 + q)) / (distillate_per_feed * (slope - 1.0));
+}
+
+// The least vapour margin (curve minus line) and where, for a smooth curve:
+// a sampled search refined by golden section around the least sample.
+struct Margin {
+    double least;
+    double liquid;
+};
+
+Margin smooth_margin(const EquilibriumCurve& curve, const OperatingLines& lines) {
+    const auto margin_at = [&](double liquid) {
+        return vapour_over(curve, liquid) - operating_vapour(lines, liquid);
+    };
+    constexpr int samples = 256;
+    const double low = lines.bottoms;
+    const double high = lines.distillate;
+    const double step = (high - low) / samples;
+    Margin best{margin_at(lines.intersection), lines.intersection};
+    int best_sample = -1;
+    for (int i = 1; i < samples; ++i) {
+        const double liquid = low + step * i;
+        const double margin = margin_at(liquid);
+        if (margin < best.least) best = {margin, liquid}, best_sample = i;
+    }
+    if (best_sample < 0) return best;
+    double a = low + step * (best_sample - 1);
+    double b = low + step * (best_sample + 1);
+    const double ratio = (std::sqrt(5.0) - 1.0) / 2.0;
+    double c = b - ratio * (b - a);
+    double d = a + ratio * (b - a);
+    double fc = margin_at(c);
+    double fd = margin_at(d);
+    for (int i = 0; i < 80 && b - a > 1e-13 * high; ++i) {
+        if (fc < fd) {
+            b = d, d = c, fd = fc;
+            c = b - ratio * (b - a);
+            fc = margin_at(c);
+        } else {
+            a = c, c = d, fc = fd;
+            d = a + ratio * (b - a);
+            fd = margin_at(d);
+        }
+    }
+    const Margin refined = fc < fd ? Margin{fc, c} : Margin{fd, d};
+    return refined.least < best.least ? refined : best;
+}
+
+// Whether both lines at a reflux stay on or below the curve from the
+// bottoms to the distillate (their intersection included).
+bool lines_clear_curve(const EquilibriumCurve& curve, const CurvePoints& points,
+                       const OperatingLines& lines) {
+    if (!(lines.boil_up > 0.0)) return false;
+    const double meet = lines.intersection;
+    if (!(lines.bottoms < meet && meet < lines.distillate)) return false;
+    if (rectifying_vapour(lines, meet) > vapour_over(curve, meet) + clearance) return false;
+    if (curve.node_count == 0) return smooth_margin(curve, lines).least >= -clearance;
+    for (int k = 0; k < points.count; ++k) {
+        const double liquid = points.liquid[k];
+        const double line = liquid >= meet ? rectifying_vapour(lines, liquid)
+                                           : stripping_vapour(lines, liquid);
+        if (line > points.vapour[k] + clearance) return false;
+    }
+    return true;
+}
+
+struct MinimumReflux {
+    double reflux;
+    Pinch pinch;
+    ColumnSection section;
+    double liquid;
+};
+
+// A reflux at which the lines may first touch the curve, and where.
+struct RefluxCandidate {
+    double reflux;
+    Pinch pinch;
+    ColumnSection section;
+    double liquid;
+};
+
+// Where the lines at the minimum reflux touch the curve: at their
+// intersection (the feed pinch) if there, else at the node (or, on a smooth
+// curve, the liquid) where they come closest.
+MinimumReflux pinch_at(const EquilibriumCurve& curve, const CurvePoints& points, double feed,
+                       double distillate, double bottoms, double q, double d, double reflux) {
+    const OperatingLines lines = lines_at(feed, distillate, bottoms, q, reflux, d);
+    const double meet = lines.intersection;
+    const double feed_gap = vapour_over(curve, meet) - rectifying_vapour(lines, meet);
+    MinimumReflux found{reflux, Pinch::feed, ColumnSection::rectifying, meet};
+    if (feed_gap <= clearance) return found;
+    Margin closest{feed_gap, meet};
+    if (curve.node_count == 0) {
+        closest = smooth_margin(curve, lines);
+    } else {
+        for (int k = 0; k < points.count; ++k) {
+            const double gap = points.vapour[k] - operating_vapour(lines, points.liquid[k]);
+            if (gap < closest.least) closest = {gap, points.liquid[k]};
+        }
+    }
+    if (closest.liquid == meet) return found;
+    found.pinch = Pinch::tangent;
+    found.section = closest.liquid > meet ? ColumnSection::rectifying : ColumnSection::stripping;
+    found.liquid = closest.liquid;
+    return found;
+}
+
+// The least reflux: the feed pinch, or a tangent pinch at a node of the
+// curve (each node gives the reflux whose rectifying or stripping line
+// passes through it); the lines clear the curve from some candidate on, and
+// the first that clears is the minimum. A smooth curve is bisected.
+MinimumReflux minimum_reflux(const EquilibriumCurve& curve, double feed, double distillate,
+                             double bottoms, double q) {
+    const double d = (feed - bottoms) / (distillate - bottoms);
+    const double pinch_liquid = q_line_meets_curve(curve, feed, q);
+    const double pinch_vapour = vapour_over(curve, pinch_liquid);
+    double feed_reflux = 0.0;
+    if (pinch_liquid < distillate) {
+        const double slope = (distillate - pinch_vapour) / (distillate - pinch_liquid);
+        if (slope > 0.0) feed_reflux = reflux_of_rectifying_slope(slope);
+    }
+    // Below this the reboiler would boil nothing up.
+    const double least_boil_up = std::max(0.0, (1.0 - q) / d - 1.0);
+    const CurvePoints points = curve_points_between(curve, bottoms, distillate);
+    const auto clears = [&](double reflux) {
+        return lines_clear_curve(curve, points, lines_at(feed, distillate, bottoms, q, reflux, d));
+    };
+    const double feed_floor = std::max(feed_reflux, least_boil_up);
+    // A vapour feed so lean that its q-line meets the curve below the
+    // bottoms: the lines clear the curve as soon as the reboiler boils
+    // anything up, where their intersection reaches the bottoms.
+    if (least_boil_up > feed_reflux && clears(least_boil_up * (1.0 + 1e-12)))
+        return {least_boil_up, Pinch::feed, ColumnSection::stripping, bottoms};
+
+    if (curve.node_count > 0) {
+        RefluxCandidate candidates[2 * EquilibriumCurve::max_nodes + 1];
+        int count = 0;
+        candidates[count++] = {feed_floor, Pinch::feed, ColumnSection::rectifying, pinch_liquid};
+        for (int k = 0; k < points.count; ++k) {
+            const double x = points.liquid[k];
+            const double y = points.vapour[k];
+            const double rectifying = (distillate - y) / (distillate - x);
+            if (rectifying > 0.0 && rectifying < 1.0)
+                candidates[count++] = {reflux_of_rectifying_slope(rectifying), Pinch::tangent,
+                                       ColumnSection::rectifying, x};
+            const double stripping = (y - bottoms) / (x - bottoms);
+            if (stripping > 1.0)
+                candidates[count++] = {reflux_of_stripping_slope(stripping, q, d), Pinch::tangent,
+                                       ColumnSection::stripping, x};
+        }
+        std::sort(candidates, candidates + count,
+                  [](const RefluxCandidate& a, const RefluxCandidate& b) {
+                      return a.reflux < b.reflux;
+                  });
+        int first = 0;
+        while (first < count && !(candidates[first].reflux >= feed_floor)) ++first;
+        // Clearing is monotone in the reflux: the first candidate that clears.
+        int low = first;
+        int high = count;
+        while (low < high) {
+            const int middle = low + (high - low) / 2;
+            if (clears(candidates[middle].reflux)) high = middle;
+            else low = middle + 1;
+        }
+        if (low < count) return pinch_at(curve, points, feed, distillate, bottoms, q, d,
+                                          candidates[low].reflux);
+    }
+    // Bisection: from the feed's reflux up to one that clears.
+    if (clears(feed_floor)) return pinch_at(curve, points, feed, distillate, bottoms, q, d, feed_floor);
+    double low = feed_floor;
+    double high = std::max(1.0, 2.0 * feed_floor);
+    for (int i = 0; i < 64 && !clears(high); ++i) low = high, high *= 2.0;
+    for (int i = 0; i < 200 && high - low > 1e-14 * high; ++i) {
+        const double middle = low + (high - low) / 2.0;
+        (clears(middle) ? high : low) = middle;
+    }
+    return pinch_at(curve, points, feed, distillate, bottoms, q, d, high);
+}
+
+// ---- stepping -------------------------------------------------------------
+
+// The liquid of a stage of Murphree vapour efficiency `efficiency` whose
+// vapour is `vapour`, the vapour from below given by `line` through the
+// stage's own liquid: vapour = line + E (curve - line), rising in the liquid.
+template <typename Line>
+double liquid_at_efficiency(const EquilibriumCurve& curve, double vapour, double efficiency,
+                            const Line& line) {
+    double low = 0.0;
+    double high = 100.0;
+    for (;;) {
+        const double middle = low + (high - low) / 2.0;
+        if (middle <= low || middle >= high) return middle;
+        const double below = line(middle);
+        const double made = below + efficiency * (vapour_over(curve, middle) - below);
+        (made < vapour ? low : high) = middle;
+    }
+}
+
+// The minimum stages: steps between the diagonal and the curve, fractional;
+// NaN past the limit.
+double total_reflux_stages(const EquilibriumCurve& curve, double distillate, double bottoms) {
+    double vapour = distillate;
+    double previous = distillate;
+    for (int n = 1; n <= total_reflux_step_limit; ++n) {
+        const double liquid = liquid_under(curve, vapour);
+        if (!(liquid == liquid)) return not_a_number;
+        if (liquid <= bottoms) return (n - 1) + (previous - bottoms) / (previous - liquid);
+        vapour = previous = liquid;
+    }
+    return not_a_number;
+}
+
+// Steps down from the distillate at a reflux; false past the stage limit.
+bool step_design(const EquilibriumCurve& curve, const OperatingLines& lines, double efficiency,
+                 ColumnAnswer& answer) {
+    double vapour = lines.distillate;
+    double previous = lines.distillate;
+    int feed_stage = 0;
+    const auto line = [&](double liquid) { return operating_vapour(lines, liquid); };
+    for (int n = 1; n <= max_column_stages; ++n) {
+        const DewPoint dew = curve.data->dew(vapour, curve.pressure);
+        if (!(dew.liquid == dew.liquid)) return false;
+        ColumnStage& stage = answer.profile[n - 1];
+        if (dew.liquid <= lines.bottoms) {
+            // The reboiler: an equilibrium stage, and the last.
+            stage = {dew.temperature, dew.liquid, vapour};
+            answer.stage_count = n;
+            answer.stages = (n - 1) + (previous - lines.bottoms) / (previous - dew.liquid);
+            answer.stages_whole = n;
+            answer.feed_stage = feed_stage > 0 ? feed_stage : n;
+            return true;
+        }
+        double liquid = dew.liquid;
+        double temperature = dew.temperature;
+        if (efficiency < 1.0) {
+            liquid = liquid_at_efficiency(curve, vapour, efficiency, line);
+            temperature = curve.data->bubble(liquid, curve.pressure).temperature;
+        }
+        stage = {temperature, liquid, vapour};
+        if (feed_stage == 0 && liquid <= lines.intersection) feed_stage = n;
+        vapour = line(liquid);
+        previous = liquid;
+    }
+    return false;
+}
+
+// The liquid leaving a built column's reboiler for a trial distillate,
+// stepping its stages down with the line of each section; the profile
+// written when `profile` is given. -infinity where the steps leave the
+// composition range at the bottom.
+double step_build(const EquilibriumCurve& curve, const ColumnBuild& build,
+                  const OperatingLines& lines, ColumnStage* profile) {
+    double vapour = lines.distillate;
+    double liquid = lines.distillate;
+    for (int n = 1; n <= build.stages; ++n) {
+        // A trial distillate whose lines leave the composition range: the
+        // column's liquid runs out below (too lean) or above (too rich).
+        if (vapour < 0.0) return -std::numeric_limits<double>::infinity();
+        if (vapour > 100.0) return std::numeric_limits<double>::infinity();
+        const bool stripping = n >= build.feed_stage;
+        const auto line = [&](double x) {
+            return stripping ? stripping_vapour(lines, x) : rectifying_vapour(lines, x);
+        };
+        const DewPoint dew = curve.data->dew(vapour, curve.pressure);
+        liquid = dew.liquid;
+        double temperature = dew.temperature;
+        if (n < build.stages && build.efficiency < 1.0) {
+            liquid = liquid_at_efficiency(curve, vapour, build.efficiency, line);
+            temperature = curve.data->bubble(liquid, curve.pressure).temperature;
+        }
+        if (!(liquid == liquid)) return not_a_number;
+        if (profile != nullptr) profile[n - 1] = {temperature, liquid, vapour};
+        vapour = line(liquid);
+    }
+    return liquid;
+}
+
+void begin_answer(const EquilibriumCurve& curve, ColumnAnswer& answer) {
+    answer.status = ColumnStatus::ok;
+    answer.pressure = curve.pressure;
+    answer.distillate_per_feed = answer.minimum_reflux = answer.pinch_liquid = not_a_number;
+    answer.minimum_stages = answer.reflux = answer.efficiency = answer.stages = not_a_number;
+    answer.pinch = Pinch::feed;
+    answer.pinch_section = ColumnSection::rectifying;
+    answer.stepped = false;
+    answer.stages_whole = answer.feed_stage = answer.stage_count = 0;
+    answer.azeotrope = curve.azeotrope;
+}
+
+// The checks a duty and a build share: the pressure, the feed, q, efficiency.
+ColumnStatus check_common(const EquilibriumCurve& curve, double feed, double q, double efficiency) {
+    if (!(curve.pressure >= curve.data->pressure_low && curve.pressure <= curve.data->pressure_high))
+        return ColumnStatus::pressure_out_of_range;
+    if (!within(feed, 0.0, 100.0)) return ColumnStatus::composition_out_of_range;
+    if (!std::isfinite(q)) return ColumnStatus::bad_rating;
+    if (!(efficiency > 0.0 && efficiency <= 1.0)) return ColumnStatus::bad_efficiency;
+    return ColumnStatus::ok;
+}
+
+// The minimum reflux and stages of ordered compositions below the azeotrope.
+void answer_minimum(const EquilibriumCurve& curve, double feed, double distillate, double bottoms,
+                    double q, ColumnAnswer& answer) {
+    answer.distillate_per_feed = (feed - bottoms) / (distillate - bottoms);
+    const MinimumReflux least = minimum_reflux(curve, feed, distillate, bottoms, q);
+    answer.minimum_reflux = least.reflux;
+    answer.pinch = least.pinch;
+    answer.pinch_section = least.section;
+    answer.pinch_liquid = least.liquid;
+    answer.minimum_stages = total_reflux_stages(curve, distillate, bottoms);
+}
+
+}  // namespace
+
+OperatingLines operating_lines(double feed, double distillate, double bottoms, double q,
+                               double reflux) {
+    return lines_at(feed, distillate, bottoms, q, reflux,
+                    (feed - bottoms) / (distillate - bottoms));
+}
+
+double rectifying_vapour(const OperatingLines& lines, double liquid) {
+    return (lines.reflux * liquid + lines.distillate) / (lines.reflux + 1.0);
+}
+
+double stripping_vapour(const OperatingLines& lines, double liquid) {
+    return (lines.liquid_down * liquid - (1.0 - lines.distillate_per_feed) * lines.bottoms) /
+           lines.boil_up;
+}
+
+double operating_vapour(const OperatingLines& lines, double liquid) {
+    return liquid > lines.intersection ? rectifying_vapour(lines, liquid)
+                                       : stripping_vapour(lines, liquid);
+}
+
+double q_line_meets_curve(const EquilibriumCurve& curve, double feed, double q) {
+    if (q == 1.0) return feed;
+    // The curve lies above the q-line at the feed and below it at the far
+    // end (pure ethanol for q > 1, pure water otherwise): the first crossing
+    // from the feed outwards.
+    const bool rising = q > 1.0;
+    const double end = rising ? 100.0 : 0.0;
+    double breaks[EquilibriumCurve::max_nodes + 102];
+    int count = 0;
+    if (curve.node_count > 0) {
+        for (int k = 0; k < curve.node_count; ++k)
+            if (rising ? curve.nodes[k] > feed : curve.nodes[k] < feed) breaks[count++] = curve.nodes[k];
+        if (!rising) std::reverse(breaks, breaks + count);
+    } else {
+        for (int i = 1; i <= 100; ++i) breaks[count++] = feed + (end - feed) * i / 100.0;
+    }
+    if (count == 0 || breaks[count - 1] != end) breaks[count++] = end;
+    double near = feed;
+    double near_margin = above_q_line(curve, feed, q, feed);
+    for (int i = 0; i < count; ++i) {
+        double far = breaks[i];
+        const double far_margin = above_q_line(curve, feed, q, far);
+        if (far_margin <= 0.0) {
+            if (curve.node_count > 0)
+                return near + (far - near) * near_margin / (near_margin - far_margin);
+            for (;;) {
+                const double middle = near + (far - near) / 2.0;
+                if (middle == near || middle == far) return middle;
+                (above_q_line(curve, feed, q, middle) > 0.0 ? near : far) = middle;
+            }
+        }
+        near = far;
+        near_margin = far_margin;
+    }
+    return end;
+}
+
+void design_column(const EquilibriumCurve& curve, const ColumnDuty& duty, ColumnAnswer& answer) {
+    begin_answer(curve, answer);
+    answer.feed = duty.feed;
+    answer.q = duty.q;
+    answer.distillate = duty.distillate;
+    answer.bottoms = duty.bottoms;
+    answer.efficiency = duty.efficiency;
+    answer.reflux = duty.reflux;
+    ColumnStatus status = check_common(curve, duty.feed, duty.q, duty.efficiency);
+    if (status == ColumnStatus::bad_rating) status = ColumnStatus::bad_reflux;
+    if (status == ColumnStatus::ok &&
+        !(within(duty.distillate, 0.0, 100.0) && within(duty.bottoms, 0.0, 100.0)))
+        status = ColumnStatus::composition_out_of_range;
+    if (status == ColumnStatus::ok && !(duty.bottoms < duty.feed && duty.feed < duty.distillate))
+        status = ColumnStatus::not_ordered;
+    if (status == ColumnStatus::ok && !(duty.distillate < curve.azeotrope))
+        status = ColumnStatus::past_azeotrope;
+    const bool with_reflux = !std::isnan(duty.reflux);
+    if (status == ColumnStatus::ok && with_reflux && !(duty.reflux > 0.0 && std::isfinite(duty.reflux)))
+        status = ColumnStatus::bad_reflux;
+    if (status != ColumnStatus::ok) {
+        answer.status = status;
+        return;
+    }
+    answer_minimum(curve, duty.feed, duty.distillate, duty.bottoms, duty.q, answer);
+    if (!with_reflux) return;
+    if (!(duty.reflux > answer.minimum_reflux)) {
+        answer.status = ColumnStatus::reflux_at_or_below_minimum;
+        return;
+    }
+    const OperatingLines lines = operating_lines(duty.feed, duty.distillate, duty.bottoms, duty.q,
+                                                 duty.reflux);
+    if (!(lines.boil_up > 0.0)) {
+        answer.status = ColumnStatus::no_boil_up;
+        return;
+    }
+    answer.stepped = true;
+    if (!step_design(curve, lines, duty.efficiency, answer)) {
+        answer.status = ColumnStatus::too_many_stages;
+        answer.stage_count = 0;
+    }
+}
+
+void rate_column(const EquilibriumCurve& curve, const ColumnBuild& build, ColumnAnswer& answer) {
+    begin_answer(curve, answer);
+    answer.feed = build.feed;
+    answer.q = build.q;
+    answer.reflux = build.reflux;
+    answer.efficiency = build.efficiency;
+    answer.distillate_per_feed = build.distillate_per_feed;
+    answer.distillate = answer.bottoms = not_a_number;
+    ColumnStatus status = check_common(curve, build.feed, build.q, build.efficiency);
+    const double d = build.distillate_per_feed;
+    if (status == ColumnStatus::ok &&
+        !(build.stages >= 1 && build.stages <= max_column_stages && build.feed_stage >= 1 &&
+          build.feed_stage <= build.stages && d > 0.0 && d < 1.0))
+        status = ColumnStatus::bad_rating;
+    if (status == ColumnStatus::ok && !(build.reflux > 0.0 && std::isfinite(build.reflux)))
+        status = ColumnStatus::bad_reflux;
+    if (status == ColumnStatus::ok && !(build.feed > 0.0 && build.feed < curve.azeotrope))
+        status = ColumnStatus::composition_out_of_range;
+    if (status == ColumnStatus::ok && !((build.reflux + 1.0) * d - (1.0 - build.q) > 0.0))
+        status = ColumnStatus::no_boil_up;
+    if (status != ColumnStatus::ok) {
+        answer.status = status;
+        return;
+    }
+    // The bottoms the balance leaves for a trial distillate, and how far the
+    // column's reboiler liquid misses them: rising with the distillate.
+    const auto bottoms_of = [&](double distillate) { return (build.feed - d * distillate) / (1.0 - d); };
+    const auto miss = [&](double distillate, ColumnStage* profile) {
+        const double bottoms = bottoms_of(distillate);
+        const OperatingLines lines = lines_at(build.feed, distillate, bottoms, build.q, build.reflux, d);
+        return step_build(curve, build, lines, profile) - bottoms;
+    };
+    double low = build.feed;
+    double high = std::min(build.feed / d, curve.azeotrope);
+    if (!(miss(low, nullptr) < 0.0) || !(miss(high, nullptr) >= 0.0)) {
+        answer.status = ColumnStatus::rating_unmet;
+        return;
+    }
+    for (;;) {
+        const double middle = low + (high - low) / 2.0;
+        if (middle <= low || middle >= high) break;
+        (miss(middle, nullptr) < 0.0 ? low : high) = middle;
+    }
+    const double distillate = high;
+    const double bottoms = bottoms_of(distillate);
+    answer.distillate = distillate;
+    answer.bottoms = bottoms;
+    if (bottoms < 0.0 || !(bottoms < build.feed && build.feed < distillate)) {
+        answer.status = ColumnStatus::rating_unmet;
+        return;
+    }
+    answer_minimum(curve, build.feed, distillate, bottoms, build.q, answer);
+    answer.distillate_per_feed = d;
+    miss(distillate, answer.profile);
+    answer.stepped = true;
+    answer.stages = build.stages;
+    answer.stages_whole = build.stages;
+    answer.feed_stage = build.feed_stage;
+    answer.stage_count = build.stages;
+}

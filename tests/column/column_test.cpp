@@ -1,0 +1,243 @@
+// The column against checks written here from the definitions: the minimum
+// reflux as the reflux where the operating lines, looked at on a dense grid
+// of liquids, touch the curve and just below which they cross it; the steps
+// by a plain stepping on the kit's dew points; rating against design.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <memory>
+#include <vector>
+
+#include "column.hpp"
+#include "equilibrium_curve.hpp"
+#include "phase_data.hpp"
+#include "phase_points.hpp"
+
+namespace {
+
+struct Case {
+    double pressure;
+    double feed, distillate, bottoms, q, reflux, efficiency;
+    Pinch pinch;
+};
+
+// Tangent pinches (ethanol's curve bends to the diagonal below the
+// azeotrope), feed pinches (a dilute distillate), q on both sides of 1, an
+// efficiency below 1, and a low pressure.
+const Case cases[] = {
+    {101.325, 12.0, 85.0, 1.0, 1.0, 3.0, 1.0, Pinch::tangent},
+    {101.325, 20.0, 80.0, 2.0, 1.0, 5.0 / 3.0, 1.0, Pinch::tangent},
+    {101.325, 5.0, 40.0, 0.5, 1.0, 2.0, 1.0, Pinch::feed},
+    {101.325, 10.0, 80.0, 1.0, 1.3, 3.0, 1.0, Pinch::tangent},
+    {101.325, 30.0, 80.0, 1.0, 0.0, 4.0, 1.0, Pinch::feed},
+    {101.325, 30.0, 80.0, 1.0, -0.4, 5.0, 1.0, Pinch::feed},
+    {101.325, 12.0, 80.0, 1.0, 1.0, 3.0, 0.7, Pinch::feed},
+    {20.0, 10.0, 80.0, 1.0, 1.0, 3.0, 1.0, Pinch::feed},
+    {20.0, 4.0, 30.0, 0.2, 0.5, 5.0, 0.8, Pinch::feed},
+};
+
+double chord_line(double feed, double distillate, double bottoms, double q, double reflux,
+                  double liquid) {
+    // The two operating lines written from the balances, per unit of feed.
+    const double d = (feed - bottoms) / (distillate - bottoms);
+    const double top = (reflux * liquid + distillate) / (reflux + 1.0);
+    const double boil_up = (reflux + 1.0) * d - (1.0 - q);
+    const double bottom = ((reflux * d + q) * liquid - (1.0 - d) * bottoms) / boil_up;
+    return std::min(top, bottom);  // the lower line is the column's at each liquid
+}
+
+// The most the lines rise above the curve between the bottoms and the
+// distillate, on a grid of 20001 liquids plus the curve's nodes.
+double most_above_curve(const EquilibriumCurve& curve, const Case& c, double reflux) {
+    std::vector<double> liquids;
+    for (int i = 0; i <= 20000; ++i) liquids.push_back(c.bottoms + (c.distillate - c.bottoms) * i / 20000.0);
+    for (int k = 0; k < curve.node_count; ++k)
+        if (curve.nodes[k] > c.bottoms && curve.nodes[k] < c.distillate) liquids.push_back(curve.nodes[k]);
+    // Where the lines meet, on the q-line.
+    liquids.push_back((c.feed * (reflux + 1.0) + c.distillate * (c.q - 1.0)) / (reflux + c.q));
+    double most = -1e300;
+    for (const double x : liquids) {
+        const double line = chord_line(c.feed, c.distillate, c.bottoms, c.q, reflux, x);
+        most = std::max(most, line - bubble_point(x, c.pressure).vapour);
+    }
+    return most;
+}
+
+TEST(Column, MinimumRefluxIsWhereTheLinesFirstTouchTheCurve) {
+    auto answer = std::make_unique<ColumnAnswer>();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.feed + c.distillate * 1000 + c.q * 1e6 + c.pressure * 1e9);
+        const EquilibriumCurve curve = equilibrium_curve(*find_phase_data("fine"), c.pressure);
+        design_column(curve, {c.feed, c.distillate, c.bottoms, c.q, c.reflux, c.efficiency}, *answer);
+        ASSERT_EQ(answer->status, ColumnStatus::ok);
+        const double least = answer->minimum_reflux;
+        EXPECT_EQ(answer->pinch, c.pinch);
+        // At the minimum the lines touch (no more than rounding above the
+        // curve); a millionth less and they cross it.
+        EXPECT_LT(most_above_curve(curve, c, least), 1e-9);
+        EXPECT_GT(most_above_curve(curve, c, least * (1.0 - 1e-6)), 0.0);
+        // The pinch is where they touch: the curve is met there.
+        const double x = answer->pinch_liquid;
+        EXPECT_NEAR(chord_line(c.feed, c.distillate, c.bottoms, c.q, least, x),
+                    bubble_point(x, c.pressure).vapour, 1e-9);
+    }
+}
+
+// Stepping written plainly: dew points down from the distillate, the
+// rectifying line above the lines' intersection, the stripping one below;
+// with an efficiency, the stage's liquid found by bisection.
+struct Steps {
+    double stages;
+    int feed_stage;
+    std::vector<double> liquids;
+};
+
+Steps step_plainly(const Case& c) {
+    const double d = (c.feed - c.bottoms) / (c.distillate - c.bottoms);
+    const double R = c.reflux;
+    const double meet = (c.feed * (R + 1.0) + c.distillate * (c.q - 1.0)) / (R + c.q);
+    const auto line = [&](double x) {
+        if (x > meet) return (R * x + c.distillate) / (R + 1.0);
+        return ((R * d + c.q) * x - (1.0 - d) * c.bottoms) / ((R + 1.0) * d - (1.0 - c.q));
+    };
+    Steps steps{0.0, 0, {}};
+    double y = c.distillate;
+    double previous = c.distillate;
+    for (int n = 1; n < 1000; ++n) {
+        const double equilibrium = dew_point(y, c.pressure).liquid;
+        if (equilibrium <= c.bottoms) {
+            steps.liquids.push_back(equilibrium);
+            steps.stages = n - 1 + (previous - c.bottoms) / (previous - equilibrium);
+            if (steps.feed_stage == 0) steps.feed_stage = n;
+            return steps;
+        }
+        double x = equilibrium;
+        if (c.efficiency < 1.0) {
+            double low = 0.0, high = 100.0;
+            for (int i = 0; i < 200; ++i) {
+                const double middle = (low + high) / 2.0;
+                const double made = line(middle) + c.efficiency * (bubble_point(middle, c.pressure).vapour - line(middle));
+                (made < y ? low : high) = middle;
+            }
+            x = (low + high) / 2.0;
+        }
+        steps.liquids.push_back(x);
+        if (steps.feed_stage == 0 && x <= meet) steps.feed_stage = n;
+        y = line(x);
+        previous = x;
+    }
+    return steps;
+}
+
+TEST(Column, StagesAreAPlainSteppingOnTheDewPoints) {
+    auto answer = std::make_unique<ColumnAnswer>();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.feed + c.distillate * 1000 + c.q * 1e6 + c.pressure * 1e9);
+        const EquilibriumCurve curve = equilibrium_curve(*find_phase_data("fine"), c.pressure);
+        design_column(curve, {c.feed, c.distillate, c.bottoms, c.q, c.reflux, c.efficiency}, *answer);
+        ASSERT_EQ(answer->status, ColumnStatus::ok);
+        const Steps steps = step_plainly(c);
+        EXPECT_NEAR(answer->stages, steps.stages, 1e-6);
+        EXPECT_EQ(answer->stages_whole, static_cast<int>(steps.liquids.size()));
+        EXPECT_EQ(answer->feed_stage, steps.feed_stage);
+        ASSERT_EQ(answer->stage_count, static_cast<int>(steps.liquids.size()));
+        for (int n = 0; n < answer->stage_count; ++n)
+            EXPECT_NEAR(answer->profile[n].liquid, steps.liquids[static_cast<std::size_t>(n)], 1e-9);
+        // At total reflux: a step from each liquid's own vapour.
+        double y = c.distillate, previous = c.distillate, minimum = 0.0;
+        for (int n = 1;; ++n) {
+            const double x = dew_point(y, c.pressure).liquid;
+            if (x <= c.bottoms) {
+                minimum = n - 1 + (previous - c.bottoms) / (previous - x);
+                break;
+            }
+            y = previous = x;
+        }
+        EXPECT_NEAR(answer->minimum_stages, minimum, 1e-9);
+        EXPECT_LT(answer->minimum_stages, answer->stages);
+    }
+}
+
+// A column built as designed (whole stages, its feed stage, reflux and
+// distillate rate) makes at least the distillate and at most the bottoms
+// asked, and closes the balance.
+TEST(Column, RatingTheDesignedColumnMeetsItsDuty) {
+    auto design = std::make_unique<ColumnAnswer>();
+    auto rating = std::make_unique<ColumnAnswer>();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.feed + c.distillate * 1000 + c.q * 1e6 + c.pressure * 1e9);
+        const EquilibriumCurve curve = equilibrium_curve(*find_phase_data("fine"), c.pressure);
+        design_column(curve, {c.feed, c.distillate, c.bottoms, c.q, c.reflux, c.efficiency}, *design);
+        ASSERT_EQ(design->status, ColumnStatus::ok);
+        rate_column(curve, {c.feed, c.q, design->stages_whole, design->feed_stage, c.reflux,
+                            design->distillate_per_feed, c.efficiency}, *rating);
+        ASSERT_EQ(rating->status, ColumnStatus::ok);
+        EXPECT_GE(rating->distillate, c.distillate - 1e-9);
+        EXPECT_LE(rating->bottoms, c.bottoms + 1e-9);
+        const double d = design->distillate_per_feed;
+        EXPECT_NEAR(d * rating->distillate + (1.0 - d) * rating->bottoms, c.feed, 1e-9);
+        EXPECT_NEAR(rating->profile[rating->stage_count - 1].liquid, rating->bottoms, 1e-9);
+    }
+}
+
+TEST(Column, RefusesWhatNoColumnDoes) {
+    auto answer = std::make_unique<ColumnAnswer>();
+    const EquilibriumCurve curve = equilibrium_curve(*find_phase_data("fine"), 101.325);
+    EXPECT_NEAR(curve.azeotrope, 89.75, 0.01);
+    const double none = std::nan("");
+    struct Refusal {
+        ColumnDuty duty;
+        ColumnStatus status;
+    };
+    const Refusal refusals[] = {
+        {{10, 90, 1, 1, none, 1}, ColumnStatus::past_azeotrope},
+        {{10, 95, 1, 1, none, 1}, ColumnStatus::past_azeotrope},
+        {{10, 80, 20, 1, none, 1}, ColumnStatus::not_ordered},
+        {{10, 8, 1, 1, none, 1}, ColumnStatus::not_ordered},
+        {{10, 80, 1, 1, 0.5, 1}, ColumnStatus::reflux_at_or_below_minimum},
+        {{10, 80, 1, 1, 3, 0}, ColumnStatus::bad_efficiency},
+        {{10, 80, 1, 1, 3, 1.5}, ColumnStatus::bad_efficiency},
+        {{10, 89.7473, 1, 1, 5.36, 1}, ColumnStatus::too_many_stages},
+        {{10, 80, -1, 1, none, 1}, ColumnStatus::composition_out_of_range},
+    };
+    for (const Refusal& refusal : refusals) {
+        design_column(curve, refusal.duty, *answer);
+        EXPECT_EQ(answer->status, refusal.status) << refusal.duty.distillate;
+    }
+    // A feed stage below the reboiler, a distillate rate of the whole feed.
+    rate_column(curve, {10, 1, 12, 13, 2, 0.1, 1}, *answer);
+    EXPECT_EQ(answer->status, ColumnStatus::bad_rating);
+    rate_column(curve, {10, 1, 12, 9, 2, 1.0, 1}, *answer);
+    EXPECT_EQ(answer->status, ColumnStatus::bad_rating);
+    // A superheated vapour feed that more than fills the column's vapour.
+    rate_column(curve, {10, -3, 12, 9, 2, 0.1, 1}, *answer);
+    EXPECT_EQ(answer->status, ColumnStatus::no_boil_up);
+}
+
+// A smooth curve (one with no nodes) takes the bisected minimum; on the fine
+// data seen as smooth it finds the exact one.
+BubblePoint fine_bubble(double x, double p) { return bubble_point(x, p); }
+DewPoint fine_dew(double y, double p) { return dew_point(y, p); }
+int no_nodes(double, double*, int) { return 0; }
+
+TEST(Column, SmoothCurveMinimumAgreesWithTheExactOne) {
+    const PhaseData& fine = *find_phase_data("fine");
+    PhaseData smooth = fine;
+    smooth.name = "smooth";
+    smooth.bubble = fine_bubble;
+    smooth.dew = fine_dew;
+    smooth.curve_nodes = no_nodes;
+    auto exact = std::make_unique<ColumnAnswer>();
+    auto bisected = std::make_unique<ColumnAnswer>();
+    for (const Case& c : cases) {
+        const ColumnDuty duty{c.feed, c.distillate, c.bottoms, c.q, std::nan(""), 1.0};
+        design_column(equilibrium_curve(fine, c.pressure), duty, *exact);
+        const EquilibriumCurve smooth_curve = equilibrium_curve(smooth, c.pressure);
+        design_column(smooth_curve, duty, *bisected);
+        ASSERT_EQ(bisected->status, ColumnStatus::ok) << smooth_curve.azeotrope;
+        EXPECT_NEAR(bisected->minimum_reflux, exact->minimum_reflux, 1e-6 * exact->minimum_reflux);
+        EXPECT_EQ(bisected->pinch, exact->pinch);
+    }
+}
+
+}  // namespace

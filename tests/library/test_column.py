@@ -1,0 +1,253 @@
+"""The column of vlekit (and of vle column) against an independent stepping
+written here over the library's bubble and dew points: the minimum reflux
+by bisection on a dense grid of liquids (every 0.01 mol %, which holds the
+fine grid's nodes), the stages by plain steps on the dew points, rating by
+shooting on the distillate; and the diagrams vle draws, parsed as XML and
+rendered where a renderer is installed. Run by pytest with the module on
+PYTHONPATH and VLEKIT_BIN_DIR naming the built programs."""
+import os
+import shutil
+import subprocess
+import tempfile
+import xml.etree.ElementTree as ElementTree
+
+import numpy as np
+import pytest
+
+import vlekit
+
+BIN = os.environ.get('VLEKIT_BIN_DIR', '')
+
+# (pressure, feed, distillate, bottoms, q, reflux, efficiency, pinch)
+CASES = [
+    (101.325, 12.0, 85.0, 1.0, 1.0, 3.0, 1.0, 'tangent'),     # the textbook case
+    (101.325, 20.0, 80.0, 2.0, 1.0, 5.0 / 3.0, 1.0, 'tangent'),
+    (101.325, 5.0, 40.0, 0.5, 1.0, 2.0, 1.0, 'feed'),         # a dilute distillate
+    (101.325, 10.0, 80.0, 1.0, 1.3, 3.0, 1.0, 'tangent'),     # subcooled feed
+    (101.325, 30.0, 80.0, 1.0, 0.0, 4.0, 1.0, 'feed'),        # saturated vapour
+    (101.325, 30.0, 80.0, 1.0, -0.4, 5.0, 1.0, 'feed'),       # superheated vapour
+    (101.325, 12.0, 80.0, 1.0, 1.0, 3.0, 0.7, 'feed'),        # an efficiency
+    (20.0, 10.0, 80.0, 1.0, 1.0, 3.0, 1.0, 'feed'),
+    (20.0, 4.0, 30.0, 0.2, 0.5, 5.0, 0.8, 'feed'),
+    (20.0, 12.0, 86.0, 1.0, 1.0, 4.0, 1.0, 'tangent'),
+]
+GRID = np.round(np.arange(0, 10001) * 0.01, 10)
+
+
+def lines(feed, distillate, bottoms, q, reflux):
+    """The operating lines from the balances, per unit of feed: the vapour
+    under a liquid in the rectifying and the stripping section, and where
+    they meet."""
+    d = (feed - bottoms) / (distillate - bottoms)
+    boil_up = (reflux + 1) * d - (1 - q)
+    meet = (feed * (reflux + 1) + distillate * (q - 1)) / (reflux + q)
+
+    def top(x):
+        return (reflux * x + distillate) / (reflux + 1)
+
+    def bottom(x):
+        return ((reflux * d + q) * x - (1 - d) * bottoms) / boil_up
+    return top, bottom, meet, boil_up
+
+
+def clears(p, feed, distillate, bottoms, q, reflux):
+    """Whether both lines stay on or below the curve between the bottoms
+    and the distillate (looked at on the grid and where they meet)."""
+    top, bottom, meet, boil_up = lines(feed, distillate, bottoms, q, reflux)
+    if boil_up <= 0 or not bottoms < meet < distillate:
+        return False
+    x = GRID[(GRID > bottoms) & (GRID < distillate)]
+    x = np.append(x, meet)
+    line = np.where(x > meet, top(x), bottom(x))
+    _, curve = vlekit.bubble(x, p)
+    return bool(np.all(line <= curve + 1e-9))
+
+
+def minimum_reflux(p, feed, distillate, bottoms, q):
+    low, high = 0.0, 1.0
+    while not clears(p, feed, distillate, bottoms, q, high):
+        low, high = high, high * 2
+    for _ in range(60):
+        middle = (low + high) / 2
+        if clears(p, feed, distillate, bottoms, q, middle):
+            high = middle
+        else:
+            low = middle
+    return high
+
+
+def liquid_of_stage(p, vapour, line, efficiency):
+    """The stage's liquid: the dew point's at full efficiency, else the
+    liquid whose Murphree vapour is the vapour given (bisection)."""
+    if efficiency == 1:
+        return float(vlekit.dew(vapour, p)[1])
+    low, high = 0.0, 100.0
+    for _ in range(100):
+        middle = (low + high) / 2
+        made = line(middle) + efficiency * (float(vlekit.bubble(middle, p)[1]) - line(middle))
+        if made < vapour:
+            low = middle
+        else:
+            high = middle
+    return (low + high) / 2
+
+
+def step(p, feed, distillate, bottoms, q, reflux, efficiency):
+    top, bottom, meet, _ = lines(feed, distillate, bottoms, q, reflux)
+
+    def line(x):
+        return top(x) if x > meet else bottom(x)
+    liquids, feed_stage = [], 0
+    vapour = previous = distillate
+    while len(liquids) < 1000:
+        equilibrium = float(vlekit.dew(vapour, p)[1])
+        if equilibrium <= bottoms:
+            liquids.append(equilibrium)
+            stages = len(liquids) - 1 + (previous - bottoms) / (previous - equilibrium)
+            return stages, feed_stage or len(liquids), liquids
+        x = liquid_of_stage(p, vapour, line, efficiency)
+        liquids.append(x)
+        if not feed_stage and x <= meet:
+            feed_stage = len(liquids)
+        vapour, previous = line(x), x
+    raise AssertionError('no end to the steps')
+
+
+def total_reflux(p, distillate, bottoms):
+    vapour = previous = distillate
+    for n in range(1, 1000):
+        x = float(vlekit.dew(vapour, p)[1])
+        if x <= bottoms:
+            return n - 1 + (previous - bottoms) / (previous - x)
+        vapour = previous = x
+    raise AssertionError('no end to the steps')
+
+
+@pytest.mark.parametrize('case', CASES, ids=lambda c: '-'.join(str(v) for v in c[:6]))
+def test_design_is_an_independent_stepping(case):
+    p, feed, distillate, bottoms, q, reflux, efficiency, pinch = case
+    answer = vlekit.column(feed, distillate, bottoms, p=p, q=q, reflux=reflux,
+                           efficiency=efficiency)
+    least = minimum_reflux(p, feed, distillate, bottoms, q)
+    assert answer['minimum_reflux'] == pytest.approx(least, rel=1e-6)
+    assert answer['pinch'] == pinch
+    stages, feed_stage, liquids = step(p, feed, distillate, bottoms, q, reflux, efficiency)
+    assert answer['stages'] == pytest.approx(stages, abs=1e-6)
+    assert answer['stages_whole'] == len(liquids)
+    assert answer['feed_stage'] == feed_stage
+    np.testing.assert_allclose(answer['profile']['liquid_mol_percent'], liquids, rtol=0, atol=1e-9)
+    assert answer['minimum_stages'] == pytest.approx(total_reflux(p, distillate, bottoms), abs=1e-9)
+
+
+def shoot(p, feed, q, stages, feed_stage, reflux, rate, efficiency):
+    """The distillate whose stepping down the built column ends on the
+    bottoms the balance leaves: bisection on the distillate."""
+    def miss(distillate):
+        bottoms = (feed - rate * distillate) / (1 - rate)
+        d = rate
+        boil_up = (reflux + 1) * d - (1 - q)
+        top = lambda x: (reflux * x + distillate) / (reflux + 1)  # noqa: E731
+        bottom = lambda x: ((reflux * d + q) * x - (1 - d) * bottoms) / boil_up  # noqa: E731
+        vapour = distillate
+        x = distillate
+        for n in range(1, stages + 1):
+            if vapour < 0:
+                return -np.inf
+            if vapour > 100:
+                return np.inf
+            line = bottom if n >= feed_stage else top
+            x = liquid_of_stage(p, vapour, line, efficiency if n < stages else 1)
+            vapour = line(x)
+        return x - bottoms
+    azeotrope = vlekit.diagram(p, [50.0])['azeotrope_mol_percent']
+    low, high = feed, min(feed / rate, azeotrope)
+    for _ in range(200):
+        middle = (low + high) / 2
+        if middle in (low, high):
+            break
+        if miss(middle) < 0:
+            low = middle
+        else:
+            high = middle
+    return high, (feed - rate * high) / (1 - rate)
+
+
+@pytest.mark.parametrize('case', CASES[:4] + CASES[6:8], ids=lambda c: '-'.join(str(v) for v in c[:6]))
+def test_rating_the_design_meets_its_duty(case):
+    p, feed, distillate, bottoms, q, reflux, efficiency, _ = case
+    design = vlekit.column(feed, distillate, bottoms, p=p, q=q, reflux=reflux, efficiency=efficiency)
+    rate = design['distillate_per_feed']
+    rating = vlekit.column(feed, p=p, q=q, stages=design['stages_whole'],
+                           feed_stage=design['feed_stage'], reflux=reflux, distillate_rate=rate,
+                           efficiency=efficiency)
+    assert rating['distillate_mol_percent'] >= distillate - 1e-9
+    assert rating['bottoms_mol_percent'] <= bottoms + 1e-9
+    balance = rate * rating['distillate_mol_percent'] + (1 - rate) * rating['bottoms_mol_percent']
+    assert balance == pytest.approx(feed, abs=1e-9)
+    top, bottom = shoot(p, feed, q, design['stages_whole'], design['feed_stage'], reflux, rate,
+                        efficiency)
+    assert rating['distillate_mol_percent'] == pytest.approx(top, abs=1e-6)
+    assert rating['bottoms_mol_percent'] == pytest.approx(bottom, abs=1e-6)
+
+
+def test_refusals_say_why():
+    with pytest.raises(ValueError, match='azeotrope'):
+        vlekit.column(12, 90, 1)
+    with pytest.raises(ValueError, match='at or below the minimum'):
+        vlekit.column(12, 85, 1, reflux=1.5)
+    with pytest.raises(ValueError, match='efficiency'):
+        vlekit.column(12, 85, 1, reflux=3, efficiency=0)
+    with pytest.raises(ValueError, match='not ordered'):
+        vlekit.column(12, 10, 1)
+    with pytest.raises(ValueError, match='1000 stages'):
+        vlekit.column(10, 89.7473, 1, reflux=5.36)
+
+
+def test_the_library_and_vle_give_the_same_numbers():
+    import json
+    done = subprocess.run([os.path.join(BIN, 'vle'), 'column', '12', '85', '1', '--reflux-factor',
+                           '1.5', '--format', 'json'], capture_output=True, check=True, text=True)
+    shown = json.loads(done.stdout)
+    answer = vlekit.column(12, 85, 1, reflux_factor=1.5)
+    for key in ('minimum_reflux', 'minimum_stages', 'reflux', 'stages', 'pinch_liquid_mol_percent'):
+        assert shown[key] == pytest.approx(answer[key], abs=5e-7)
+    assert shown['stages_whole'] == answer['stages_whole']
+    assert shown['feed_stage'] == answer['feed_stage']
+    assert [s['liquid_mol_percent'] for s in shown['profile']] == pytest.approx(
+        list(answer['profile']['liquid_mol_percent']), abs=5e-7)
+    curve = vlekit.diagram(20)
+    assert curve['azeotrope_mol_percent'] in curve['liquid_mol_percent']
+
+
+@pytest.mark.parametrize('command', [
+    ['column', '12', '85', '1', '--reflux', '3'],
+    ['column', '5', '40', '0.5'],
+    ['column', '12', '--stages', '12', '--feed-stage', '9', '--reflux', '2', '--distillate-rate', '0.15'],
+    ['diagram', '20'],
+    ['diagram', '1atm'],
+])
+def test_diagrams_are_well_formed_svg(command):
+    with tempfile.TemporaryDirectory() as folder:
+        path = os.path.join(folder, 'picture.svg')
+        subprocess.run([os.path.join(BIN, 'vle')] + command + ['--plot', path], check=True,
+                       capture_output=True)
+        root = ElementTree.parse(path).getroot()
+        assert root.tag == '{http://www.w3.org/2000/svg}svg'
+        texts = ' '.join(t.text or '' for t in root.iter('{http://www.w3.org/2000/svg}text'))
+        assert 'kPa' in texts and 'mol %' in texts and 'azeotrope' in texts
+        polylines = list(root.iter('{http://www.w3.org/2000/svg}polyline'))
+        assert len(polylines) >= 2
+        for line in polylines:
+            for point in line.get('points').split():
+                x, y = (float(v) for v in point.split(','))
+                assert np.isfinite(x) and np.isfinite(y)
+        if command[0] == 'column':
+            assert 'pinch' in texts
+        else:
+            assert 'T–x–y' in texts and 'x–y' in texts
+        # Rendered, where a renderer is installed.
+        renderer = shutil.which('rsvg-convert')
+        if renderer:
+            png = os.path.join(folder, 'picture.png')
+            subprocess.run([renderer, '-o', png, path], check=True)
+            assert os.path.getsize(png) > 1000

@@ -1,0 +1,613 @@
+#include "column_command.hpp"
+
+#include <algorithm>
+#include <cerrno>
+#include <cmath>
+#include <cstdarg>
+#include <cstdio>
+#include <cstring>
+#include <memory>
+
+#include <CLI/CLI.hpp>
+
+#include "answers.hpp"
+#include "column.hpp"
+#include "column_plot.hpp"
+#include "equilibrium_curve.hpp"
+#include "help.hpp"
+#include "phase_data.hpp"
+#include "svg_chart.hpp"
+#include "units.hpp"
+#include "value_messages.hpp"
+
+const char* const process_command_names[2] = {"column", "diagram"};
+
+bool is_process_command(const char* name) {
+    for (const char* known : process_command_names)
+        if (std::strcmp(name, known) == 0) return true;
+    return false;
+}
+
+namespace {
+
+constexpr int status_answered = 0;
+constexpr int status_unanswered = 1;
+constexpr int status_usage = 2;
+
+enum class Format { text, csv, json, raw };
+
+Format format_named(const std::string& name) {
+    if (name == "csv") return Format::csv;
+    if (name == "json") return Format::json;
+    if (name == "raw") return Format::raw;
+    return Format::text;
+}
+
+// ---- messages --------------------------------------------------------------
+
+[[gnu::format(printf, 2, 3)]] int refuse(OutputBuffer& err, const char* format, ...) {
+    char text[1024];
+    va_list arguments;
+    va_start(arguments, format);
+    std::vsnprintf(text, sizeof text, format, arguments);
+    va_end(arguments);
+    output_text(err, "vle: ");
+    output_text(err, text);
+    output_text(err, "\n");
+    return status_unanswered;
+}
+
+int usage(OutputBuffer& err, const char* command, const char* text) {
+    output_text(err, "vle: ");
+    output_text(err, text);
+    output_text(err, "\nvle: see 'vle help ");
+    output_text(err, command);
+    output_text(err, "'\n");
+    return status_usage;
+}
+
+// A number for a message without trailing zeros.
+struct Short {
+    char text[40];
+};
+
+Short brief(double value, int decimals) {
+    Short number;
+    std::snprintf(number.text, sizeof number.text, "%.*f", decimals, value);
+    if (std::strchr(number.text, '.') != nullptr) {
+        char* end = number.text + std::strlen(number.text);
+        while (end[-1] == '0') *--end = '\0';
+        if (end[-1] == '.') *--end = '\0';
+    }
+    return number;
+}
+
+// ---- reading the values ------------------------------------------------------
+
+// One value of a quantity, read as every vle command reads it; false after
+// explaining why not (status 2).
+bool read_one(OutputBuffer& err, const char* what, Quantity quantity, const std::string& text,
+              ValueRead& read) {
+    read = read_value(text.data(), text.size(), quantity);
+    if (read.status == ValueStatus::ok) return true;
+    report_unread_value(err, 0, what, quantity, text.data(), text.size(), read);
+    return false;
+}
+
+const char* scale_name(Scale scale) {
+    switch (scale) {
+    case Scale::mol: return "mol %";
+    case Scale::mass: return "mass %";
+    case Scale::vol: return "% vol";
+    }
+    return "";
+}
+
+// A composition in mol %; status 0, or the status of a refusal.
+int read_composition(OutputBuffer& err, const char* what, const std::string& text, double& mol) {
+    ValueRead read{};
+    if (!read_one(err, what, Quantity::composition, text, read)) return status_usage;
+    if (!(read.value >= 0.0 && read.value <= 100.0))
+        return refuse(err, "%s %s %s is outside 0 to 100", what, brief(read.value, 6).text,
+                      scale_name(read.scale));
+    double scales[3];
+    composition_scales(read.value, read.scale, scales);
+    mol = scales[0];
+    return status_answered;
+}
+
+int read_number(OutputBuffer& err, const char* what, const std::string& text, double& number) {
+    ValueRead read{};
+    if (!read_one(err, what, Quantity::number, text, read)) return status_usage;
+    number = read.value;
+    return status_answered;
+}
+
+int read_whole(OutputBuffer& err, const char* command, const char* what, const std::string& text,
+               int& whole) {
+    double number = 0.0;
+    if (const int status = read_number(err, what, text, number)) return status;
+    if (!(number >= 1.0 && number <= max_column_stages && number == std::floor(number))) {
+        char message[160];
+        std::snprintf(message, sizeof message, "%s '%s' must be a whole number from 1 to %d", what,
+                      text.c_str(), max_column_stages);
+        return usage(err, command, message);
+    }
+    whole = static_cast<int>(number);
+    return status_answered;
+}
+
+// The data set and its curve at the pressure asked.
+int read_curve(OutputBuffer& err, const ProcessChoices& choices, EquilibriumCurve& curve) {
+    ValueRead pressure{};
+    if (!read_one(err, "pressure", Quantity::pressure, choices.pressure, pressure)) return status_usage;
+    const PhaseData* data = find_phase_data(choices.data);
+    if (data == nullptr) {
+        std::string known;
+        for (int i = 0; i < phase_data_set_count; ++i) known += std::string(" ") + phase_data_sets[i]->name;
+        return refuse(err, "no data set '%s'; the data sets are:%s", choices.data.c_str(),
+                      known.c_str());
+    }
+    if (!(pressure.value >= data->pressure_low && pressure.value <= data->pressure_high))
+        return refuse(err, "pressure %s kPa is outside the range of %s: %s to %s kPa",
+                      brief(pressure.value, 3).text, data->description,
+                      brief(data->pressure_low, 3).text, brief(data->pressure_high, 3).text);
+    curve = equilibrium_curve(*data, pressure.value);
+    return status_answered;
+}
+
+// ---- writing the answer ---------------------------------------------------------
+
+void write_fixed(OutputBuffer& out, double value, const char* empty) {
+    if (!std::isfinite(value)) {
+        output_text(out, empty);
+        return;
+    }
+    char text[fixed6_max_length];
+    output_bytes(out, text, format_fixed6(value, text));
+}
+
+void write_printf(OutputBuffer& out, const char* format, ...) __attribute__((format(printf, 2, 3)));
+void write_printf(OutputBuffer& out, const char* format, ...) {
+    char text[512];
+    va_list arguments;
+    va_start(arguments, format);
+    const int length = std::vsnprintf(text, sizeof text, format, arguments);
+    va_end(arguments);
+    if (length > 0) output_bytes(out, text, std::min(static_cast<std::size_t>(length), sizeof text - 1));
+}
+
+void write_label(OutputBuffer& out, const char* label) { write_printf(out, "%-19s", label); }
+
+void write_composition_line(OutputBuffer& out, const char* label, double mol) {
+    double scales[3];
+    composition_scales(mol, Scale::mol, scales);
+    write_label(out, label);
+    write_printf(out, "%.2f mol %%   %.2f mass %%   %.2f %% vol\n", scales[0], scales[1], scales[2]);
+}
+
+const char* pinch_name(Pinch pinch) { return pinch == Pinch::feed ? "feed" : "tangent"; }
+const char* section_name(ColumnSection section) {
+    return section == ColumnSection::rectifying ? "rectifying" : "stripping";
+}
+
+const char* feed_condition(double q) {
+    if (q == 1.0) return "saturated liquid";
+    if (q == 0.0) return "saturated vapour";
+    if (q > 1.0) return "subcooled liquid";
+    if (q < 0.0) return "superheated vapour";
+    return "part vapour";
+}
+
+void write_text(OutputBuffer& out, const EquilibriumCurve& curve, const ColumnAnswer& answer) {
+    write_label(out, "pressure");
+    write_printf(out, "%.3f kPa, %s\n", answer.pressure, curve.data->description);
+    write_composition_line(out, "feed", answer.feed);
+    write_label(out, "feed condition");
+    write_printf(out, "q = %s (%s)\n", brief(answer.q, 6).text, feed_condition(answer.q));
+    write_composition_line(out, "distillate", answer.distillate);
+    write_composition_line(out, "bottoms", answer.bottoms);
+    write_label(out, "distillate/feed");
+    write_printf(out, "%.6f\n", answer.distillate_per_feed);
+    write_label(out, "minimum reflux");
+    if (answer.pinch == Pinch::feed)
+        write_printf(out, "%.4f (feed pinch, where the q-line meets the curve)\n", answer.minimum_reflux);
+    else
+        write_printf(out, "%.4f (tangent pinch in the %s section)\n", answer.minimum_reflux,
+                     section_name(answer.pinch_section));
+    write_composition_line(out, "pinch liquid", answer.pinch_liquid);
+    write_label(out, "minimum stages");
+    write_printf(out, "%.2f (at total reflux)\n", answer.minimum_stages);
+    if (!answer.stepped) return;
+    write_label(out, "reflux");
+    write_printf(out, "%.4f (%.3f × minimum)\n", answer.reflux, answer.reflux / answer.minimum_reflux);
+    write_label(out, "efficiency");
+    write_printf(out, "%s (Murphree vapour; the reboiler an equilibrium stage)\n",
+                 brief(answer.efficiency, 6).text);
+    write_label(out, "stages");
+    write_printf(out, "%.2f (build %d, the reboiler the last)\n", answer.stages, answer.stages_whole);
+    write_label(out, "feed stage");
+    write_printf(out, "%d (from the top)\n", answer.feed_stage);
+    output_text(out, "\nstage  temperature  liquid mol %  vapour mol %\n");
+    for (int n = 0; n < answer.stage_count; ++n) {
+        const ColumnStage& stage = answer.profile[n];
+        write_printf(out, "%5d  %8.2f °C   %11.2f  %12.2f\n", n + 1, stage.temperature, stage.liquid,
+                     stage.vapour);
+    }
+}
+
+// The keys of a column's answer, in order, for csv and json.
+struct ScalarKey {
+    const char* key;
+    double ColumnAnswer::*value;
+};
+
+constexpr ScalarKey leading_keys[] = {
+    {"pressure_kPa", &ColumnAnswer::pressure},
+    {"feed_mol_percent", &ColumnAnswer::feed},
+    {"q", &ColumnAnswer::q},
+    {"distillate_mol_percent", &ColumnAnswer::distillate},
+    {"bottoms_mol_percent", &ColumnAnswer::bottoms},
+    {"distillate_per_feed", &ColumnAnswer::distillate_per_feed},
+    {"minimum_reflux", &ColumnAnswer::minimum_reflux},
+};
+
+void write_csv(OutputBuffer& out, const ColumnAnswer& answer) {
+    for (const ScalarKey& key : leading_keys) write_printf(out, "%s,", key.key);
+    output_text(out, "pinch,pinch_section,pinch_liquid_mol_percent,minimum_stages");
+    if (answer.stepped)
+        output_text(out, ",reflux,efficiency,stages,stages_whole,feed_stage,stage,temperature_C,"
+                         "liquid_mol_percent,vapour_mol_percent");
+    output_text(out, "\n");
+    const int rows = answer.stepped ? answer.stage_count : 1;
+    for (int n = 0; n < rows; ++n) {
+        for (const ScalarKey& key : leading_keys) {
+            write_fixed(out, answer.*key.value, "");
+            output_text(out, ",");
+        }
+        write_printf(out, "%s,%s,", pinch_name(answer.pinch), section_name(answer.pinch_section));
+        write_fixed(out, answer.pinch_liquid, "");
+        output_text(out, ",");
+        write_fixed(out, answer.minimum_stages, "");
+        if (answer.stepped) {
+            output_text(out, ",");
+            write_fixed(out, answer.reflux, "");
+            output_text(out, ",");
+            write_fixed(out, answer.efficiency, "");
+            output_text(out, ",");
+            write_fixed(out, answer.stages, "");
+            write_printf(out, ",%d,%d,%d,", answer.stages_whole, answer.feed_stage, n + 1);
+            const ColumnStage& stage = answer.profile[n];
+            write_fixed(out, stage.temperature, "");
+            output_text(out, ",");
+            write_fixed(out, stage.liquid, "");
+            output_text(out, ",");
+            write_fixed(out, stage.vapour, "");
+        }
+        output_text(out, "\n");
+    }
+}
+
+void write_json(OutputBuffer& out, const ColumnAnswer& answer) {
+    output_text(out, "{");
+    for (const ScalarKey& key : leading_keys) {
+        write_printf(out, "\"%s\":", key.key);
+        write_fixed(out, answer.*key.value, "null");
+        output_text(out, ",");
+    }
+    write_printf(out, "\"pinch\":\"%s\",\"pinch_section\":\"%s\",\"pinch_liquid_mol_percent\":",
+                 pinch_name(answer.pinch), section_name(answer.pinch_section));
+    write_fixed(out, answer.pinch_liquid, "null");
+    output_text(out, ",\"minimum_stages\":");
+    write_fixed(out, answer.minimum_stages, "null");
+    if (answer.stepped) {
+        output_text(out, ",\"reflux\":");
+        write_fixed(out, answer.reflux, "null");
+        output_text(out, ",\"efficiency\":");
+        write_fixed(out, answer.efficiency, "null");
+        output_text(out, ",\"stages\":");
+        write_fixed(out, answer.stages, "null");
+        write_printf(out, ",\"stages_whole\":%d,\"feed_stage\":%d,\"profile\":[", answer.stages_whole,
+                     answer.feed_stage);
+        for (int n = 0; n < answer.stage_count; ++n) {
+            const ColumnStage& stage = answer.profile[n];
+            write_printf(out, "%s{\"stage\":%d,\"temperature_C\":", n > 0 ? "," : "", n + 1);
+            write_fixed(out, stage.temperature, "null");
+            output_text(out, ",\"liquid_mol_percent\":");
+            write_fixed(out, stage.liquid, "null");
+            output_text(out, ",\"vapour_mol_percent\":");
+            write_fixed(out, stage.vapour, "null");
+            output_text(out, "}");
+        }
+        output_text(out, "]");
+    }
+    output_text(out, "}\n");
+}
+
+// Raw: the numbers alone, one a line: minimum reflux and stages, then (with
+// a reflux) the stages, the whole stages and the feed stage; in rating the
+// distillate and bottoms first.
+void write_raw(OutputBuffer& out, const ColumnAnswer& answer, bool rating) {
+    if (rating) {
+        output_fixed6_line(out, answer.distillate);
+        output_fixed6_line(out, answer.bottoms);
+    }
+    output_fixed6_line(out, answer.minimum_reflux);
+    output_fixed6_line(out, answer.minimum_stages);
+    if (!answer.stepped) return;
+    output_fixed6_line(out, answer.stages);
+    output_fixed6_line(out, answer.stages_whole);
+    output_fixed6_line(out, answer.feed_stage);
+}
+
+// ---- refusals ---------------------------------------------------------------------
+
+int explain_refusal(OutputBuffer& err, const EquilibriumCurve& curve, const ColumnAnswer& answer,
+                    bool rating, int stages, int feed_stage) {
+    switch (answer.status) {
+    case ColumnStatus::ok: return status_answered;
+    case ColumnStatus::pressure_out_of_range:
+        return refuse(err, "pressure %s kPa is outside the range of %s", brief(curve.pressure, 3).text,
+                      curve.data->description);
+    case ColumnStatus::composition_out_of_range:
+        if (rating)
+            return refuse(err, "a feed of %s mol %% cannot be separated: it must lie between 0 and "
+                               "the azeotrope (%.2f mol %% at %s kPa)",
+                          brief(answer.feed, 4).text, curve.azeotrope, brief(curve.pressure, 3).text);
+        return refuse(err, "compositions lie between 0 and 100 mol %%");
+    case ColumnStatus::not_ordered:
+        return refuse(err, "the compositions must be ordered bottoms < feed < distillate: bottoms "
+                           "%s, feed %s, distillate %s mol %%",
+                      brief(answer.bottoms, 4).text, brief(answer.feed, 4).text,
+                      brief(answer.distillate, 4).text);
+    case ColumnStatus::past_azeotrope:
+        return refuse(err, "no column passes the azeotrope: at %s kPa it lies at %.2f mol %% "
+                           "(a distillate of %s mol %% asked)",
+                      brief(curve.pressure, 3).text, curve.azeotrope, brief(answer.distillate, 4).text);
+    case ColumnStatus::bad_efficiency:
+        return refuse(err, "the efficiency %s is outside 0 (excluded) to 1", brief(answer.efficiency, 6).text);
+    case ColumnStatus::bad_reflux:
+        return refuse(err, "the reflux %s must be a number above 0", brief(answer.reflux, 6).text);
+    case ColumnStatus::reflux_at_or_below_minimum:
+        if (answer.pinch == Pinch::feed)
+            return refuse(err, "a reflux of %s is at or below the minimum reflux %.4f (a feed pinch at "
+                               "%.2f mol %% liquid): the operating lines would cross the equilibrium "
+                               "curve; give a larger reflux, or --reflux-factor",
+                          brief(answer.reflux, 6).text, answer.minimum_reflux, answer.pinch_liquid);
+        return refuse(err, "a reflux of %s is at or below the minimum reflux %.4f (a tangent pinch in "
+                           "the %s section at %.2f mol %% liquid): the operating line would cross the "
+                           "equilibrium curve; give a larger reflux, or --reflux-factor",
+                      brief(answer.reflux, 6).text, answer.minimum_reflux,
+                      section_name(answer.pinch_section), answer.pinch_liquid);
+    case ColumnStatus::no_boil_up:
+        return refuse(err, "a feed with q = %s brings more vapour than the column carries up at a "
+                           "reflux of %s: the reboiler would boil nothing; raise the reflux",
+                      brief(answer.q, 6).text, brief(answer.reflux, 6).text);
+    case ColumnStatus::too_many_stages:
+        if (std::isfinite(answer.minimum_stages))
+            return refuse(err, "more than %d stages are needed at a reflux of %s (the minimum is "
+                               "%.4f); even at total reflux %.1f: the distillate %s mol %% lies close "
+                               "to the azeotrope (%.2f mol %%), where each stage gains little, or the "
+                               "reflux close to its minimum",
+                          max_column_stages, brief(answer.reflux, 6).text, answer.minimum_reflux,
+                          answer.minimum_stages, brief(answer.distillate, 4).text, curve.azeotrope);
+        return refuse(err, "more than %d stages are needed even at total reflux: the distillate %s "
+                           "mol %% lies too close to the azeotrope (%.2f mol %%), where each stage "
+                           "gains little",
+                      max_column_stages, brief(answer.distillate, 4).text, curve.azeotrope);
+    case ColumnStatus::bad_rating:
+        if (!std::isfinite(answer.q)) return refuse(err, "q must be a finite number");
+        if (feed_stage > stages)
+            return refuse(err, "the feed stage %d lies below the column's %d stages", feed_stage, stages);
+        return refuse(err, "the distillate rate %s must lie between 0 and 1 (a fraction of the feed)",
+                      brief(answer.distillate_per_feed, 6).text);
+    case ColumnStatus::rating_unmet:
+        return refuse(err, "no column of %d stages with the feed on stage %d at a reflux of %s makes "
+                           "a distillate of %s of the feed: the balance cannot close",
+                      stages, feed_stage, brief(answer.reflux, 6).text,
+                      brief(answer.distillate_per_feed, 6).text);
+    }
+    return status_unanswered;
+}
+
+int write_plot(OutputBuffer& err, const std::string& path, const std::string& svg) {
+    if (write_text_file(path.c_str(), svg)) return status_answered;
+    return refuse(err, "cannot write the picture to '%s': %s", path.c_str(), std::strerror(errno));
+}
+
+// ---- vle column -----------------------------------------------------------------
+
+int run_column(const ProcessChoices& choices, OutputBuffer& out, OutputBuffer& err) {
+    const bool rating = !choices.stages.empty();
+    if (rating) {
+        if (choices.feed_stage.empty() || choices.reflux.empty() || choices.distillate_rate.empty())
+            return usage(err, "column", "rating a column (--stages) needs --feed-stage, --reflux and "
+                                        "--distillate-rate");
+        if (!choices.reflux_factor.empty())
+            return usage(err, "column", "rating takes --reflux, not --reflux-factor");
+        if (choices.values.size() != 1)
+            return usage(err, "column", "rating a column takes the FEED alone: the column makes "
+                                        "its distillate and bottoms");
+    } else {
+        if (!choices.feed_stage.empty() || !choices.distillate_rate.empty())
+            return usage(err, "column", "--feed-stage and --distillate-rate rate a column of "
+                                        "--stages; a design takes DISTILLATE and BOTTOMS");
+        if (!choices.reflux.empty() && !choices.reflux_factor.empty())
+            return usage(err, "column", "give --reflux or --reflux-factor, not both");
+        if (choices.values.size() != 3) {
+            char message[96];
+            std::snprintf(message, sizeof message,
+                          "expected FEED, DISTILLATE and BOTTOMS, found %zu value%s",
+                          choices.values.size(), choices.values.size() == 1 ? "" : "s");
+            return usage(err, "column", message);
+        }
+    }
+    // Every value is read before any is judged: a usage error wins.
+    double feed = 0, distillate = 0, bottoms = 0, q = 1, reflux = std::nan(""), factor = std::nan("");
+    double efficiency = 1, rate = 0;
+    int stages = 0, feed_stage = 0;
+    int status = status_answered;
+    const auto keep = [&status](int read) {
+        if (read == status_usage || (read != status_answered && status == status_answered)) status = read;
+    };
+    keep(read_composition(err, "feed", choices.values[0], feed));
+    if (!rating) {
+        keep(read_composition(err, "distillate", choices.values[1], distillate));
+        keep(read_composition(err, "bottoms", choices.values[2], bottoms));
+    }
+    keep(read_number(err, "q", choices.q, q));
+    if (!choices.reflux.empty()) keep(read_number(err, "reflux", choices.reflux, reflux));
+    if (!choices.reflux_factor.empty()) keep(read_number(err, "reflux factor", choices.reflux_factor, factor));
+    keep(read_number(err, "efficiency", choices.efficiency, efficiency));
+    if (rating) {
+        keep(read_whole(err, "column", "stages", choices.stages, stages));
+        keep(read_whole(err, "column", "feed stage", choices.feed_stage, feed_stage));
+        keep(read_number(err, "distillate rate", choices.distillate_rate, rate));
+    }
+    if (status != status_answered) return status;
+    EquilibriumCurve curve{};
+    if (const int read = read_curve(err, choices, curve)) return read;
+
+    static ColumnAnswer answer;
+    if (rating) {
+        rate_column(curve, {feed, q, stages, feed_stage, reflux, rate, efficiency}, answer);
+    } else {
+        if (!std::isnan(factor)) {
+            if (!(factor > 1.0 && std::isfinite(factor)))
+                return refuse(err, "the reflux factor %s must exceed 1: the reflux is that many times "
+                                   "the minimum", brief(factor, 6).text);
+            design_column(curve, {feed, distillate, bottoms, q, std::nan(""), efficiency}, answer);
+            if (answer.status == ColumnStatus::ok) reflux = factor * answer.minimum_reflux;
+        }
+        if (answer.status == ColumnStatus::ok || std::isnan(factor))
+            design_column(curve, {feed, distillate, bottoms, q, reflux, efficiency}, answer);
+    }
+    if (answer.status != ColumnStatus::ok)
+        return explain_refusal(err, curve, answer, rating, stages, feed_stage);
+    switch (format_named(choices.format)) {
+    case Format::text: write_text(out, curve, answer); break;
+    case Format::csv: write_csv(out, answer); break;
+    case Format::json: write_json(out, answer); break;
+    case Format::raw: write_raw(out, answer, rating); break;
+    }
+    if (!choices.plot.empty()) return write_plot(err, choices.plot, mccabe_thiele_svg(curve, answer));
+    return status_answered;
+}
+
+// ---- vle diagram ------------------------------------------------------------------
+
+int run_diagram(const ProcessChoices& choices, OutputBuffer& out, OutputBuffer& err) {
+    if (choices.values.size() != 1) {
+        char message[64];
+        std::snprintf(message, sizeof message, "expected PRESSURE, found %zu values", choices.values.size());
+        return usage(err, "diagram", message);
+    }
+    ProcessChoices at_pressure = choices;
+    at_pressure.pressure = choices.values[0];
+    EquilibriumCurve curve{};
+    if (const int read = read_curve(err, at_pressure, curve)) return read;
+    // Every 10 mol %, and the azeotrope in its place.
+    double liquids[12];
+    int count = 0;
+    for (int percent = 0; percent <= 100; percent += 10) {
+        if (std::isfinite(curve.azeotrope) && curve.azeotrope > percent - 10 && curve.azeotrope < percent)
+            liquids[count++] = curve.azeotrope;
+        liquids[count++] = percent;
+    }
+    const Format format = format_named(choices.format);
+    if (format == Format::csv) output_text(out, "liquid_mol_percent,temperature_C,vapour_mol_percent\n");
+    if (format == Format::json) {
+        output_text(out, "{\"pressure_kPa\":");
+        write_fixed(out, curve.pressure, "null");
+        output_text(out, ",\"azeotrope_mol_percent\":");
+        write_fixed(out, curve.azeotrope, "null");
+        output_text(out, ",\"points\":[");
+    }
+    if (format == Format::text) {
+        write_label(out, "pressure");
+        write_printf(out, "%.3f kPa, %s\n", curve.pressure, curve.data->description);
+        write_label(out, "azeotrope");
+        if (std::isfinite(curve.azeotrope))
+            write_printf(out, "%.2f mol %% (where the curve's vapour equals its liquid)\n", curve.azeotrope);
+        else
+            output_text(out, "none: the vapour is richer than the liquid all the way\n");
+        output_text(out, "\nliquid mol %   boils at   vapour mol %\n");
+    }
+    for (int i = 0; i < count; ++i) {
+        const BubblePoint bubble = curve.data->bubble(liquids[i], curve.pressure);
+        switch (format) {
+        case Format::text:
+            write_printf(out, "%12.2f  %6.2f °C  %12.2f\n", liquids[i], bubble.temperature, bubble.vapour);
+            break;
+        case Format::csv:
+        case Format::raw:
+            write_fixed(out, liquids[i], "");
+            output_text(out, format == Format::csv ? "," : "\n");
+            write_fixed(out, bubble.temperature, "");
+            output_text(out, format == Format::csv ? "," : "\n");
+            write_fixed(out, bubble.vapour, "");
+            output_text(out, "\n");
+            break;
+        case Format::json:
+            output_text(out, i > 0 ? ",{\"liquid_mol_percent\":" : "{\"liquid_mol_percent\":");
+            write_fixed(out, liquids[i], "null");
+            output_text(out, ",\"temperature_C\":");
+            write_fixed(out, bubble.temperature, "null");
+            output_text(out, ",\"vapour_mol_percent\":");
+            write_fixed(out, bubble.vapour, "null");
+            output_text(out, "}");
+            break;
+        }
+    }
+    if (format == Format::json) output_text(out, "]}\n");
+    if (!choices.plot.empty()) return write_plot(err, choices.plot, phase_diagram_svg(curve));
+    return status_answered;
+}
+
+void add_common_options(CLI::App& command, ProcessChoices& choices) {
+    command
+        .add_option("--format", choices.format,
+                    "text (for people, the default), csv, json, or raw (the numbers alone)")
+        ->type_name("FORMAT")
+        ->check(CLI::IsMember({"text", "csv", "json", "raw"}));
+    command.add_option("--data", choices.data, "the equilibrium data (below); fine by default")
+        ->type_name("DATA");
+    command.add_option("--plot", choices.plot, "also draw the diagram into an SVG file")
+        ->type_name("FILE.svg");
+}
+
+}  // namespace
+
+void add_process_commands(CLI::App& app, ProcessChoices& choices) {
+    for (const char* name : process_command_names) {
+        const CommandHelp* help = command_help(name);
+        CLI::App* command = app.add_subcommand(name, help->summary);
+        command->group("Commands");
+        command->footer(help->details);
+        add_common_options(*command, choices);
+        command->add_option("values", choices.values, help->operands);
+        if (std::strcmp(name, "column") != 0) continue;
+        command->add_option("--pressure", choices.pressure, "the pressure, any unit (101.325 kPa)")
+            ->type_name("P");
+        command->add_option("--q", choices.q, "the feed's condition: 1 saturated liquid (default), 0 vapour")
+            ->type_name("Q");
+        command->add_option("--reflux", choices.reflux, "the reflux ratio L/D")->type_name("R");
+        command->add_option("--reflux-factor", choices.reflux_factor, "the reflux as F × the minimum")
+            ->type_name("F");
+        command->add_option("--efficiency", choices.efficiency,
+                            "Murphree vapour efficiency, 0 < E <= 1 (1)")
+            ->type_name("E");
+        command->add_option("--stages", choices.stages, "rating: the column's stages, reboiler included")
+            ->type_name("N");
+        command->add_option("--feed-stage", choices.feed_stage, "rating: the feed's stage from the top")
+            ->type_name("F");
+        command->add_option("--distillate-rate", choices.distillate_rate, "rating: D/F, 0 < D/F < 1")
+            ->type_name("D");
+    }
+}
+
+int run_process_command(const char* name, const ProcessChoices& choices, OutputBuffer& out,
+                        OutputBuffer& err) {
+    if (std::strcmp(name, "diagram") == 0) return run_diagram(choices, out, err);
+    return run_column(choices, out, err);
+}
