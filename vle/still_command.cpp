@@ -3,12 +3,15 @@
 #include <cmath>
 #include <cstdarg>
 #include <cstdio>
+#include <cerrno>
 #include <cstring>
 #include <vector>
 
 #include "answers.hpp"
 #include "phase_data.hpp"
+#include "still_plot.hpp"
 #include "still_run.hpp"
+#include "svg_chart.hpp"
 #include "units.hpp"
 #include "value_messages.hpp"
 
@@ -494,7 +497,7 @@ void write_csv(OutputBuffer& out, const std::vector<StillRow>& rows, const std::
 }
 
 int write_run(OutputBuffer& out, OutputBuffer& err, const Parsed& parsed, const StillRun& run,
-              const std::string& format);
+              const std::string& format, const std::string& plot);
 
 }  // namespace
 
@@ -504,7 +507,7 @@ int run_still(const std::vector<std::string>& operands, const StillOptions& opti
     if (int status = read_options(err, operands, options, parsed)) return status;
     StillRun run = still_run({parsed.data, parsed.pressure, parsed.stages, parsed.reflux},
                              parsed.charge, parsed.until);
-    const int status = write_run(out, err, parsed, run, format);
+    const int status = write_run(out, err, parsed, run, format, options.plot);
     still_release(run);
     return status;
 }
@@ -512,7 +515,7 @@ int run_still(const std::vector<std::string>& operands, const StillOptions& opti
 namespace {
 
 int write_run(OutputBuffer& out, OutputBuffer& err, const Parsed& parsed, const StillRun& run,
-              const std::string& format) {
+              const std::string& format, const std::string& plot) {
     if (run.status != StillStatus::ran) return explain_run(err, parsed, run);
     const double collected = run.end_litres;
     const double step = parsed.step > 0.0 ? parsed.step : collected / 20.0;
@@ -534,6 +537,19 @@ int write_run(OutputBuffer& out, OutputBuffer& err, const Parsed& parsed, const 
     else if (format == "csv") write_csv(out, rows, jars, parsed.jars > 0.0, ',');
     else if (format == "raw") write_csv(out, rows, jars, parsed.jars > 0.0, ' ');
     else write_text(out, parsed, rows, jars);
+    if (!plot.empty()) {
+        char charge[80];
+        std::snprintf(charge, sizeof charge, "%.3f L at %.2f %% vol; ", parsed.charge_litres,
+                      parsed.charge_volume_percent);
+        std::string subtitle = charge;
+        if (parsed.stages == 0) subtitle += "a pot still";
+        else subtitle += std::to_string(parsed.stages) + (parsed.stages == 1 ? " stage" : " stages") +
+                         " at reflux " + num(parsed.reflux, 6);
+        subtitle += "; until " + parsed.until_text;
+        if (!write_text_file(plot.c_str(), still_run_svg(run, subtitle.c_str())))
+            return fail(err, status_unanswered, "cannot write the picture to '%s': %s", plot.c_str(),
+                        std::strerror(errno));
+    }
     return status_answered;
 }
 

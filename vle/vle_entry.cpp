@@ -422,6 +422,8 @@ void add_still_command(CLI::App& app, Choices& choices) {
     command->add_option("--step", still.step, "a row every V collected (a twentieth of the run)")
         ->type_name("V");
     command->add_option("--jars", still.jars, "the run cut into jars of V each")->type_name("V");
+    command->add_option("--plot", still.plot, "also draw the run into an SVG file")
+        ->type_name("FILE.svg");
 }
 
 void build_app(CLI::App& app, Choices& choices) {

@@ -11,7 +11,7 @@ _vle_options() {
         convert) echo "--format --to --help" ;;
         column) echo "--format --data --plot --pressure --q --reflux --reflux-factor --efficiency --stages --feed-stage --distillate-rate --help" ;;
         diagram) echo "--format --data --plot --help" ;;
-        still) echo "--format --pressure --data --stages --reflux --until --step --jars --help" ;;
+        still) echo "--format --pressure --data --stages --reflux --until --step --jars --plot --help" ;;
         help) echo "--help" ;;
         *) echo "--format --help" ;;
     esac

@@ -23,7 +23,7 @@ complete -c vle -n "__fish_seen_subcommand_from equilibrium bubble dew boiling a
 complete -c vle -n "__fish_seen_subcommand_from equilibrium" -l data -x -a 'fine compact liquid liquid-compact model' -d 'the data that answers'
 complete -c vle -n "__fish_seen_subcommand_from convert" -l to -x -a 'mol mass vol' -d 'the scale to convert to'
 complete -c vle -n "__fish_seen_subcommand_from column diagram" -l data -x -a 'fine' -d 'the equilibrium to step on'
-complete -c vle -n "__fish_seen_subcommand_from column diagram" -l plot -r -F -d 'draw the diagram into an SVG file'
+complete -c vle -n "__fish_seen_subcommand_from column diagram still" -l plot -r -F -d 'draw the diagram into an SVG file'
 complete -c vle -n "__fish_seen_subcommand_from column" -l pressure -x -a "(__vle_units kPa Pa hPa mbar bar atm mmHg torr psi)" -d 'the pressure'
 complete -c vle -n "__fish_seen_subcommand_from column" -l q -x -d 'feed condition: 1 liquid, 0 vapour'
 complete -c vle -n "__fish_seen_subcommand_from column" -l reflux -x -d 'reflux ratio L/D'
