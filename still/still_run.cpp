@@ -167,6 +167,15 @@ bool integrate_smooth(StillRun& run, double low, double high, double& total) {
     const double t_low = std::log(low);
     const double t_high = std::log(high);
     const Quadrature q = kronrod(run, t_low, t_high);
+    // Where the stepping cannot resolve the column (a top pinched at the
+    // azeotrope through many stages and much reflux), the pot no longer
+    // falls with the top, or the distillate is no richer than the pot.
+    const bool resolved = std::isfinite(q.value) && q.value >= 0.0 &&
+                          (!is_column(run) || moment_at(run, low).pot < moment_at(run, high).pot);
+    if (!resolved) {
+        run.status = StillStatus::azeotrope_pinch;
+        return false;
+    }
     const double allowed = tolerance_per_unit * (t_high - t_low) + 1e-14 * std::fabs(q.value);
     const double middle = std::exp(0.5 * (t_low + t_high));
     if (q.error > allowed && low < middle && middle < high && t_high - t_low > 1e-9)
@@ -214,13 +223,15 @@ struct Collected {
 };
 
 Collected collected_at(const StillRun& run, double parameter) {
+    // The start is the charge itself, whatever the last bit of the top.
+    if (parameter >= run.start) return {{run.charge.ethanol, moment_at(run, run.start).top}, 0.0, 0.0,
+                                        run.charge.mol};
     const Moment m = moment_at(run, parameter);
     double lnw = integral_to(run, parameter);  // ln(W0 / W)
     if (is_column(run)) {
         const Moment first = moment_at(run, run.start);
         lnw -= std::log((first.top - first.pot) / (m.top - m.pot));
     }
-    if (parameter >= run.start) lnw = 0.0;
     const double w0 = run.charge.mol;
     const double shrink = std::expm1(-lnw);  // W/W0 − 1
     // Without cancellation at the start: D = −W0·(W/W0 − 1), and the ethanol
@@ -359,12 +370,20 @@ StillRun still_run(const StillSetup& setup, const MixtureAmount& charge, const S
     else if (!(setup.reflux >= 0.0 && setup.reflux < std::numeric_limits<double>::infinity()))
         run.status = StillStatus::reflux_out_of_range;
     if (run.status != StillStatus::ran) return run;
+    // With many stages and much reflux, even a top at the azeotrope steps
+    // down (through the data's resolution) below the charge: the top stays at
+    // the azeotrope while the pot falls, which a run followed on the top
+    // cannot show.
+    if (is_column(run) && !(step_down(run, top_limit(run.curve), nullptr) >= charge.ethanol)) {
+        run.status = StillStatus::azeotrope_pinch;
+        return run;
+    }
     run.start = parameter_of_pot(run, charge.ethanol);
     find_end(run, until);
     if (run.status != StillStatus::ran) return run;
     double total = 0.0;
     if (!integrate(run, run.end, run.start, total, 0)) {
-        run.status = StillStatus::no_memory;
+        if (run.status == StillStatus::ran) run.status = StillStatus::no_memory;
         return run;
     }
     if (until.limit == StillLimit::collected_volume) {
@@ -382,7 +401,16 @@ StillRun still_run(const StillSetup& setup, const MixtureAmount& charge, const S
         if (run.piece_count > 0) run.pieces[run.piece_count - 1].low = end;
         run.end = end;
     }
-    run.end_litres = collected_litres(collected_at(run, run.end));
+    // What is collected lies between the first distillate and pure water: a
+    // run that says otherwise was not resolved by the stepping (see above).
+    const Collected last = collected_at(run, run.end);
+    const double first_top = moment_at(run, run.start).top;
+    if (!(last.mol > 0.0 && last.ethanol_mol >= 0.0 &&
+          last.ethanol_mol <= last.mol * first_top / 100.0 * (1.0 + 1e-9))) {
+        run.status = StillStatus::azeotrope_pinch;
+        return run;
+    }
+    run.end_litres = collected_litres(last);
     return run;
 }
 

@@ -76,6 +76,7 @@ enum class StillStatus {
     stages_out_of_range,    // negative or more than still_max_stages
     reflux_out_of_range,    // negative or not finite
     no_memory,              // the integral's pieces found no room
+    azeotrope_pinch,        // the column's top sits at the azeotrope from the start
     limit_passed,           // the run starts beyond the stopping condition
     limit_never_met,        // the run never reaches it
 };

@@ -266,6 +266,12 @@ int explain_run(OutputBuffer& err, const Parsed& p, const StillRun& run) {
     case StillStatus::stages_out_of_range:
     case StillStatus::reflux_out_of_range:
         return fail(err, status_unanswered, "the run cannot be made from these values");
+    case StillStatus::azeotrope_pinch:
+        return fail(err, status_unanswered,
+                    "with %d stages at reflux %s the distillate sits at the azeotrope (%s %% vol) "
+                    "while the pot falls, closer than the equilibrium data resolve: the run cannot "
+                    "be followed; ask fewer stages or less reflux",
+                    p.stages, num(p.reflux, 6), num(volume_percent_of_mole_percent(run.curve.azeotrope), 2));
     case StillStatus::no_memory:
         return fail(err, status_unanswered, "the run found no memory to be followed in");
     case StillStatus::beyond_azeotrope:
