@@ -5,6 +5,7 @@
 #include "vlekit.h"
 
 #include <cmath>
+#include <cstdlib>
 #include <limits>
 
 #include "alcoholometry.hpp"
@@ -19,6 +20,7 @@
 #include "nearest_single.hpp"
 #include "phase_data.hpp"
 #include "phase_points.hpp"
+#include "still_run.hpp"
 #include "vle_model.hpp"
 
 namespace {
@@ -183,6 +185,10 @@ Answer dilution(double strength, double target) {
     return answer_unless_nan(result.water, result.volume);
 }
 
+void store_count(size_t* count, size_t value) {
+    if (count != nullptr) *count = value;
+}
+
 void store(double* result, double value) {
     if (result != nullptr) *result = value;
 }
@@ -247,6 +253,50 @@ auto with_equilibrium(int data, Use use) {
             return use(model_equilibrium);
     }
     return use(unknown_data);
+}
+
+
+// The rows and jars of a run into the caller's arrays, as vlekit_still says.
+vlekit_status still_lines(const StillRun& run, double step, double jar, double* rows,
+                          size_t row_capacity, size_t* row_count, double* jars, size_t jar_capacity,
+                          size_t* jar_count) {
+    switch (run.status) {
+    case StillStatus::ran: break;
+    case StillStatus::beyond_azeotrope:
+    case StillStatus::azeotrope_pinch:
+    case StillStatus::limit_passed:
+    case StillStatus::limit_never_met: return VLEKIT_NO_ANSWER;
+    default: return VLEKIT_OUT_OF_RANGE;
+    }
+    const double collected = run.end_litres;
+    const double row_step = step > 0.0 ? step : collected / 20.0;
+    if (collected / row_step > still_max_lines || (jar > 0.0 && collected / jar > still_max_lines))
+        return VLEKIT_OUT_OF_RANGE;
+    const long count = still_row_count(run, row_step);
+    for (long i = 0; i < count && static_cast<size_t>(i) < row_capacity && rows != nullptr; ++i) {
+        const StillRow r = still_row(run, row_step, i);
+        const double values[VLEKIT_STILL_ROW_SIZE] = {
+            r.collected_litres,         r.collected_kilograms,       r.collected_mol,
+            r.collected_volume_percent, r.distillate_volume_percent, r.distillate_mole_percent,
+            r.pot_litres,               r.pot_volume_percent,        r.pot_mole_percent,
+            r.pot_temperature,          r.head_temperature,          r.ethanol_recovered_percent};
+        for (int k = 0; k < VLEKIT_STILL_ROW_SIZE; ++k) rows[i * VLEKIT_STILL_ROW_SIZE + k] = values[k];
+    }
+    store_count(row_count, static_cast<size_t>(count));
+    if (jar > 0.0) {
+        const size_t room = jars == nullptr ? 0 : jar_capacity;
+        auto* cut = static_cast<StillJar*>(std::malloc(sizeof(StillJar) * (room > 0 ? room : 1)));
+        if (cut == nullptr) return VLEKIT_OUT_OF_RANGE;
+        const long total = still_jars(run, jar, cut, static_cast<long>(room));
+        for (size_t i = 0; i < room && i < static_cast<size_t>(total); ++i) {
+            jars[i * VLEKIT_STILL_JAR_SIZE] = cut[i].litres;
+            jars[i * VLEKIT_STILL_JAR_SIZE + 1] = cut[i].volume_percent;
+            jars[i * VLEKIT_STILL_JAR_SIZE + 2] = cut[i].ethanol_litres;
+        }
+        std::free(cut);
+        store_count(jar_count, static_cast<size_t>(total));
+    }
+    return VLEKIT_ANSWERED;
 }
 
 }  // namespace
@@ -341,6 +391,38 @@ vlekit_status vlekit_dilute(double strength, double target, double* water, doubl
 size_t vlekit_dilute_array(size_t n, const double* strength, const double* target, double* water,
                            double* volume, int* status) {
     return answer_each(dilution, n, strength, target, water, volume, status);
+}
+
+// ---- The still run ------------------------------------------------------
+
+static_assert(VLEKIT_STILL_MAX_LINES == still_max_lines);
+
+vlekit_status vlekit_still(const char* data, double pressure, int stages, double reflux,
+                           double charge, int charge_basis, double strength, int strength_scale,
+                           int until, double until_value, double step, double jar, double* rows,
+                           size_t row_capacity, size_t* row_count, double* jars, size_t jar_capacity,
+                           size_t* jar_count) {
+    store_count(row_count, 0);
+    store_count(jar_count, 0);
+    const PhaseData* phase_data = data == nullptr ? nullptr : find_phase_data(data);
+    if (phase_data == nullptr || !(0 <= until && until <= 3) || !(0 <= charge_basis && charge_basis <= 2) ||
+        !(step >= 0.0) || !(jar >= 0.0) || !percent_in_range(strength))
+        return VLEKIT_OUT_OF_RANGE;
+    double mole_percent = strength;
+    if (strength_scale == VLEKIT_MASS_PERCENT) mole_percent = mass_to_mole_percent(strength);
+    else if (strength_scale == VLEKIT_VOL_PERCENT) mole_percent = mole_percent_of_volume_percent(strength);
+    else if (strength_scale != VLEKIT_MOL_PERCENT) return VLEKIT_OUT_OF_RANGE;
+    double mol = charge;
+    if (charge_basis == VLEKIT_LITRES) mol = mixture_mol_of_litres(charge, mole_percent);
+    else if (charge_basis == VLEKIT_KILOGRAMS) mol = mixture_mol_of_kilograms(charge, mole_percent);
+    const StillLimit limits[4] = {StillLimit::pot_strength, StillLimit::distillate_strength,
+                                  StillLimit::collected_volume, StillLimit::pot_temperature};
+    StillRun run = still_run({phase_data, pressure, stages, reflux}, {mol, mole_percent},
+                             {limits[until], until_value});
+    const vlekit_status status =
+        still_lines(run, step, jar, rows, row_capacity, row_count, jars, jar_capacity, jar_count);
+    still_release(run);
+    return status;
 }
 
 }  // extern "C"

@@ -18,16 +18,6 @@
 #include "vle_model.hpp"
 #include "vletab_query.hpp"
 
-namespace {
-
-constexpr double not_available = std::numeric_limits<double>::quiet_NaN();
-
-// A number for a message: `decimals` places without trailing zeros, or the
-// shortest form for a magnitude no one types on purpose.
-struct ShortNumber {
-    char text[32];
-};
-
 ShortNumber short_number(double value, int decimals) {
     ShortNumber number;
     if (!(std::fabs(value) < 1e9)) {
@@ -43,6 +33,10 @@ ShortNumber short_number(double value, int decimals) {
     if (std::strcmp(number.text, "-0") == 0) std::strcpy(number.text, "0");
     return number;
 }
+
+namespace {
+
+constexpr double not_available = std::numeric_limits<double>::quiet_NaN();
 
 ShortNumber celsius(double value) { return short_number(value, 2); }
 ShortNumber kilopascal(double value) { return short_number(value, 3); }

@@ -98,5 +98,12 @@ int pressure_operand(const CommandDef& command);
 // mole percent, values[1] mass percent, values[2] % vol at 20 °C.
 void composition_scales(double percent, Scale scale, double (&values)[3]);
 
+// A number for a message: `decimals` places without trailing zeros, or the
+// shortest form for a magnitude no one types on purpose.
+struct ShortNumber {
+    char text[32];
+};
+ShortNumber short_number(double value, int decimals);
+
 // Writes `format` with its arguments into `why`.
 [[gnu::format(printf, 2, 3)]] void explain(Explanation& why, const char* format, ...);

@@ -13,7 +13,7 @@ namespace {
 // The factors into kPa, metres and litres, 0 °C in kelvin and the Fahrenheit
 // scale, with their sources, are in physical_constants.hpp.
 
-enum class Unit { none, celsius, kelvin, fahrenheit, factor, mol, mass, vol, percent };
+enum class Unit { none, celsius, kelvin, fahrenheit, factor, mol, mass, vol, percent, litres, kilograms, moles };
 
 struct UnitName {
     const char* name;
@@ -53,6 +53,16 @@ constexpr UnitName volume_units[] = {
     {"gal", Unit::factor, litres_per_us_gallon, 0},
 };
 
+// Litres at 20 °C, kilograms and moles of a mixture (factors into L, kg, mol).
+constexpr UnitName amount_units[] = {
+    {"L", Unit::litres, 1.0, 0},
+    {"mL", Unit::litres, litres_per_millilitre, 0},
+    {"hL", Unit::litres, 100.0, 0},
+    {"gal", Unit::litres, litres_per_us_gallon, 0},
+    {"kg", Unit::kilograms, 1.0, 0},
+    {"mol", Unit::moles, 1.0, 0},
+};
+
 template <std::size_t n>
 constexpr const UnitName* find_unit(const UnitName (&units)[n], const char* text,
                                     std::size_t length) {
@@ -81,6 +91,7 @@ const UnitName* find_unit_of(Quantity quantity, const char* text, std::size_t le
     case Quantity::strength: return find_unit(composition_units, text, length);
     case Quantity::altitude: return find_unit(altitude_units, text, length);
     case Quantity::volume: return find_unit(volume_units, text, length);
+    case Quantity::amount: return find_unit(amount_units, text, length);
     case Quantity::number: break;
     }
     return nullptr;
@@ -153,7 +164,7 @@ double convert_number(const char* text, std::size_t length) {
 
 ValueRead read_value(const char* text, std::size_t length, Quantity quantity) {
     ValueRead read{ValueStatus::ok, 0.0, quantity == Quantity::strength ? Scale::vol : Scale::mol,
-                   0};
+                   Basis::none, 0};
     if (length == 0) {
         read.status = ValueStatus::empty;
         return read;
@@ -194,6 +205,9 @@ ValueRead read_value(const char* text, std::size_t length, Quantity quantity) {
     case Unit::mol: read.scale = Scale::mol; break;
     case Unit::mass: read.scale = Scale::mass; break;
     case Unit::vol: read.scale = Scale::vol; break;
+    case Unit::litres: read.value = value * unit->factor, read.basis = Basis::volume; break;
+    case Unit::kilograms: read.value = value * unit->factor, read.basis = Basis::mass; break;
+    case Unit::moles: read.value = value * unit->factor, read.basis = Basis::moles; break;
     case Unit::percent:
         // "40%" is a spirit's strength in % vol; for a liquid or vapour it could be any scale.
         if (quantity != Quantity::strength) read.status = ValueStatus::ambiguous_percent;
@@ -211,6 +225,7 @@ const char* unit_list(Quantity quantity) {
     case Quantity::strength: return "%vol, vol%, abv, %, mass%, wt%, mol% (% vol when none)";
     case Quantity::altitude: return "m, ft (m when none)";
     case Quantity::volume: return "L, mL, gal (US gallons; L when none)";
+    case Quantity::amount: return "L, mL, hL, gal (US), kg, mol";
     case Quantity::number: return "none: a plain number";
     }
     return "";

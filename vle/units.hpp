@@ -14,11 +14,16 @@ enum class Quantity {
     strength,     // % vol at 20 °C by default (a spirit's strength)
     altitude,     // metres by default (a site's height, --altitude)
     volume,       // litres by default (a volume of spirit)
+    amount,       // of mixture: litres at 20 °C, kilograms or moles (no default)
     number,       // a plain number without a unit (a reflux ratio, a count)
 };
 
 // The three scales of a composition, all in percent of ethanol.
 enum class Scale { mol, mass, vol };
+
+// What an amount measures: litres at 20 °C (L, mL, hL, gal), kilograms or
+// moles; none for a bare number.
+enum class Basis { none, volume, mass, moles };
 
 enum class ValueStatus {
     ok,
@@ -34,6 +39,7 @@ struct ValueRead {
     ValueStatus status;
     double value;  // °C, kPa, percent on `scale`, m or L
     Scale scale;   // compositions only
+    Basis basis;   // amounts only: the value in L, kg or mol
     // Where the unit begins in the text (its length for a bare number).
     std::size_t unit_offset;
 };

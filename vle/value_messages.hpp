@@ -9,3 +9,6 @@
 
 void report_unread_value(OutputBuffer& err, long line, const char* what, Quantity quantity,
                          const char* text, std::size_t length, const ValueRead& read);
+
+// `text` in quotes, at most 40 bytes, anything unprintable as \xHH.
+void write_quoted_value(OutputBuffer& err, const char* text, std::size_t length);

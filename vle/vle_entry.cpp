@@ -22,6 +22,7 @@
 #include "help.hpp"
 #include "pressure_choice.hpp"
 #include "standard_atmosphere.hpp"
+#include "still_command.hpp"
 #include "units.hpp"
 #include "value_messages.hpp"
 #include "column_command.hpp"
@@ -113,6 +114,13 @@ void write_message(OutputBuffer& err, long line, const std::string& message) {
 
 }  // namespace
 
+// A value as typed, quoted as every message quotes it.
+void write_quoted_value(OutputBuffer& err, const char* text, std::size_t length) {
+    std::string quoted;
+    append_quoted(quoted, text, length);
+    write_string(err, quoted);
+}
+
 // Why a value could not be read ("80,5", "12abc"), in words; `what` names the
 // value.
 std::string unread_value_message(const char* what, Quantity quantity, const char* text,
@@ -148,6 +156,7 @@ std::string unread_value_message(const char* what, Quantity quantity, const char
                    : quantity == Quantity::volume    ? "'5L'"
                    : quantity == Quantity::altitude  ? "'1500m'"
                    : quantity == Quantity::number    ? "'2.5'"
+                   : quantity == Quantity::amount    ? "'25L'"
                                                      : "'40mass%'";
         break;
     case ValueStatus::unknown_unit:
@@ -283,7 +292,8 @@ int run_query(QueryRun& run, const Token* tokens, int count, long line) {
                             std::string("both a ") + command.value_name[pressure] +
                                 " and --altitude given: give one of them");
     if (pressure >= count) {
-        values.value[pressure] = ValueRead{ValueStatus::ok, run.pressure.kpa, Scale::mol, 0};
+        values.value[pressure] =
+            ValueRead{ValueStatus::ok, run.pressure.kpa, Scale::mol, Basis::none, 0};
         pressure_note = run.pressure.note.c_str();
     }
     Answer answer{};
@@ -424,6 +434,7 @@ struct Choices {
     std::string help_topic;
     std::vector<std::string> values;
     bool version = false;
+    StillOptions still;
     ProcessChoices process;  // `vle column`, `vle diagram`
 };
 
@@ -507,6 +518,32 @@ std::string values_help(const CommandDef& command, const CommandHelp& help) {
     return text + "\n";
 }
 
+// `vle still`: one run per invocation from its operands and options.
+void add_still_command(CLI::App& app, Choices& choices) {
+    const CommandHelp* help = command_help("still");
+    CLI::App* command = app.add_subcommand("still", help->summary);
+    command->group("Commands");
+    command->footer(help->details);
+    add_format_option(*command, choices);
+    command->add_option("values", choices.values, help->operands);
+    StillOptions& still = choices.still;
+    command->add_option("--pressure", still.pressure, "the pressure (101.325 kPa by default)")
+        ->type_name("P");
+    command->add_option("--data", still.data, "the equilibrium data (fine by default)")
+        ->type_name("DATA");
+    command->add_option("--stages", still.stages, "theoretical stages above the pot (0: a pot still)")
+        ->type_name("N");
+    command->add_option("--reflux", still.reflux, "the reflux ratio L/D (0 by default)")
+        ->type_name("R");
+    command->add_option("--until", still.until, "where the run ends (distillate=1abv by default)")
+        ->type_name("CONDITION");
+    command->add_option("--step", still.step, "a row every V collected (a twentieth of the run)")
+        ->type_name("V");
+    command->add_option("--jars", still.jars, "the run cut into jars of V each")->type_name("V");
+    command->add_option("--plot", still.plot, "also draw the run into an SVG file")
+        ->type_name("FILE.svg");
+}
+
 void build_app(CLI::App& app, Choices& choices) {
     auto formatter = std::make_shared<VleFormatter>();
     formatter->column_width(24);
@@ -550,6 +587,7 @@ void build_app(CLI::App& app, Choices& choices) {
         }
     }
     add_process_commands(app, choices.process);
+    add_still_command(app, choices);
     CLI::App* help = app.add_subcommand("help", "what a command answers, with examples");
     help->group("Commands");
     help->add_option("command", choices.help_topic, "the command");
@@ -617,6 +655,8 @@ int run_parsed(CLI::App& app, Choices& choices, const ProgramIo& io, RunStreams 
         write_string(out, app.get_subcommand(choices.help_topic)->help("vle"));
         return status_answered;
     }
+    if (command_app->get_name() == "still")
+        return run_still(choices.values, choices.still, choices.format, out, *streams.err);
     if (is_process_command(command_app->get_name().c_str()))
         return run_process_command(command_app->get_name().c_str(), choices.process, out,
                                    *streams.err);
@@ -701,7 +741,7 @@ int vle_run(int argc, char** argv, const ProgramIo& io) {
     // An unknown command is named as such, not as an unexpected argument.
     const char* first = arguments[1];
     if (first[0] != '-' && find_command(first) == nullptr && std::strcmp(first, "help") != 0 &&
-        !is_process_command(first)) {
+        !is_process_command(first) && std::strcmp(first, "still") != 0) {
         std::string message = "unknown command ";
         append_quoted(message, first, std::strlen(first));
         output_text(err, "vle: ");
@@ -715,6 +755,7 @@ int vle_run(int argc, char** argv, const ProgramIo& io) {
             commands_known += ' ';
             commands_known += name;
         }
+        commands_known += " still";
         output_text(err, commands_known.c_str());
         output_text(err, "\nvle: see 'vle --help'\n");
         return finish(streams, io, status_usage);

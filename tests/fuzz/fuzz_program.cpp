@@ -1,6 +1,7 @@
 // Fuzz target: one program's whole entry point on arbitrary operands and
 // standard input. The input is the operands separated by NUL bytes, then two
-// NUL bytes, then standard input. Output goes to /dev/null; the sanitizers
+// NUL bytes, then standard input (after the command FUZZ_COMMAND, where the
+// target is for one command of the program). Output goes to /dev/null; the sanitizers
 // and the entry point's own status are what is checked.
 #include <fcntl.h>
 #include <sys/mman.h>
@@ -25,6 +26,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const std::string input = split == std::string::npos ? "" : text.substr(split + 2);
 
     std::vector<std::string> operands{FUZZ_PROGRAM_NAME};
+#ifdef FUZZ_COMMAND
+    // A target for one command of the program: its values and options.
+    operands.push_back(FUZZ_COMMAND);
+#endif
     std::size_t begin = 0;
     while (begin <= operand_text.size() && !operand_text.empty()) {
         const std::size_t end = operand_text.find('\0', begin);

@@ -26,11 +26,11 @@ expect() {
     fi
 }
 
-expect "vle " "--help --version alcoholometer azeotrope boiling bubble column convert dew diagram dilute equilibrium help"
+expect "vle " "--help --version alcoholometer azeotrope boiling bubble column convert dew diagram dilute equilibrium help still"
 expect "vle eq" "equilibrium"
 expect "vle a" "alcoholometer azeotrope"
 expect "vle d" "dew diagram dilute"
-expect "vle help " "alcoholometer azeotrope boiling bubble column convert dew diagram dilute equilibrium help"
+expect "vle help " "alcoholometer azeotrope boiling bubble column convert dew diagram dilute equilibrium help still"
 expect "vle help b" "boiling bubble"
 expect "vle equilibrium --" "--altitude --data --format --help --pressure-unit --temperature-unit"
 expect "vle convert --" "--format --help --pressure-unit --temperature-unit --to"
@@ -55,6 +55,12 @@ expect "vle boiling --altitude 1500" "1500ft 1500m"
 expect "vle bubble --altitude 1500m 1" "1%vol 1abv 1mass% 1mol% 1vol% 1wt%"
 expect "vle boiling 29.9i" "29.9inHg"
 expect "vle dilute 96 40 5" "5L 5gal 5mL"
+expect "vle st" "still"
+expect "vle still --" "--data --format --help --jars --plot --pressure --reflux --stages --step --until"
+expect "vle still --until " "collected= distillate= pot= temperature="
+expect "vle still 25" "25L 25gal 25hL 25kg 25mL 25mol"
+expect "vle still 25L 10a" "10abv"
+expect "vle still --stages 4 --reflux 3 25L 10" "10%vol 10abv 10mass% 10mol% 10vol% 10wt%"
 # vle column: its options, its data sets, compositions, the pressure's units.
 expect "vle column --re" "--reflux --reflux-factor"
 expect "vle column --data " "fine reference"

@@ -18,6 +18,9 @@ expect 'vle boiling 760m' '760mbar 760mmHg'; or set failures (math $failures + 1
 expect 'vle boiling --temperature-unit ' 'C F K'; or set failures (math $failures + 1)
 expect 'vle boiling 29.9i' '29.9inHg'; or set failures (math $failures + 1)
 expect 'vle column --data ' 'fine reference'; or set failures (math $failures + 1)
+expect 'vle st' 'still'; or set failures (math $failures + 1)
+expect 'vle still --until ' 'collected= distillate= pot= temperature='; or set failures (math $failures + 1)
+expect 'vle still 25m' '25mL 25mass% 25mol 25mol%'; or set failures (math $failures + 1)
 expect 'vle column --reflux-f' '--reflux-factor'; or set failures (math $failures + 1)
 expect 'vle diagram 760m' '760mbar 760mmHg'; or set failures (math $failures + 1)
 echo "$failures failed"

@@ -3,7 +3,7 @@
 # "101.3atm", ...). Installed as share/bash-completion/completions/vle.
 
 # The commands and, for each, its options and the quantities of its values.
-_vle_commands="equilibrium bubble dew boiling azeotrope convert alcoholometer dilute column diagram help"
+_vle_commands="equilibrium bubble dew boiling azeotrope convert alcoholometer dilute column diagram still help"
 
 _vle_options() {
     local units="--temperature-unit --pressure-unit"
@@ -12,6 +12,7 @@ _vle_options() {
         convert) echo "--format --to $units --help" ;;
         column) echo "--format --data --plot --pressure --q --reflux --reflux-factor --efficiency --stages --feed-stage --distillate-rate --help" ;;
         diagram) echo "--format --data --plot --help" ;;
+        still) echo "--format --pressure --data --stages --reflux --until --step --jars --plot --help" ;;
         help) echo "--help" ;;
         *) echo "--format $units --help" ;;
     esac
@@ -26,6 +27,7 @@ _vle_quantities() {
         boiling | azeotrope | diagram) echo "pressure" ;;
         column) echo "composition composition composition" ;;
         convert) echo "composition" ;;
+        still) echo "amount composition" ;;
     esac
 }
 
@@ -37,6 +39,7 @@ _vle_units() {
         strength) echo "%vol vol% abv % mass% wt% mol%" ;;
         altitude) echo "m ft" ;;
         volume) echo "L mL gal" ;;
+        amount) echo "L mL hL gal kg mol" ;;
     esac
 }
 
@@ -47,11 +50,10 @@ _vle() {
     case $prev in
         --format) COMPREPLY=($(compgen -W "text csv json raw" -- "$cur")); return ;;
         --data)
-            if [ "${COMP_WORDS[1]}" = equilibrium ]; then
-                COMPREPLY=($(compgen -W "fine compact liquid liquid-compact model reference" -- "$cur"))
-            else
-                COMPREPLY=($(compgen -W "fine reference" -- "$cur"))
-            fi
+            case ${COMP_WORDS[1]} in
+                equilibrium) COMPREPLY=($(compgen -W "fine compact liquid liquid-compact model reference" -- "$cur")) ;;
+                *) COMPREPLY=($(compgen -W "fine reference" -- "$cur")) ;;
+            esac
             return ;;
         --plot) COMPREPLY=($(compgen -f -X '!*.svg' -- "$cur") $(compgen -d -- "$cur")); return ;;
         --pressure)
@@ -66,6 +68,8 @@ _vle() {
         --to) COMPREPLY=($(compgen -W "mol mass vol" -- "$cur")); return ;;
         --temperature-unit) COMPREPLY=($(compgen -W "C F K" -- "$cur")); return ;;
         --pressure-unit) COMPREPLY=($(compgen -W "$(_vle_units pressure)" -- "$cur")); return ;;
+        --until) COMPREPLY=($(compgen -W "pot= distillate= collected= temperature=" -- "$cur")); return ;;
+        --step | --jars) return ;;
     esac
     # The command, and how many values stand before the word being typed.
     local command="" values=0 i word
@@ -74,7 +78,7 @@ _vle() {
         case $word in
             --format | --data | --to | --temperature-unit | --pressure-unit | --altitude | --plot | \
                 --pressure | --q | --reflux | --reflux-factor | --efficiency | --stages | \
-                --feed-stage | --distillate-rate) ((i++)) ;;
+                --feed-stage | --distillate-rate | --until | --step | --jars) ((i++)) ;;
             -*) ;;
             *) if [[ -z $command ]]; then command=$word; else ((values++)); fi ;;
         esac

@@ -1,7 +1,7 @@
 # fish completion for vle: commands, options and their values, and units.
 # Installed as share/fish/vendor_completions.d/vle.fish.
 
-set -l vle_commands equilibrium bubble dew boiling azeotrope convert alcoholometer dilute column diagram help
+set -l vle_commands equilibrium bubble dew boiling azeotrope convert alcoholometer dilute column diagram still help
 complete -c vle -f
 complete -c vle -n "not __fish_seen_subcommand_from $vle_commands" -l help -d 'the help of vle'
 complete -c vle -n "not __fish_seen_subcommand_from $vle_commands" -l version -d 'version and data sets'
@@ -15,15 +15,16 @@ complete -c vle -n "not __fish_seen_subcommand_from $vle_commands" -a alcoholome
 complete -c vle -n "not __fish_seen_subcommand_from $vle_commands" -a dilute -d 'water to add to a spirit'
 complete -c vle -n "not __fish_seen_subcommand_from $vle_commands" -a column -d 'a distillation column: reflux, stages'
 complete -c vle -n "not __fish_seen_subcommand_from $vle_commands" -a diagram -d 'T-x-y and x-y diagrams at a pressure'
+complete -c vle -n "not __fish_seen_subcommand_from $vle_commands" -a still -d 'a batch distillation from charge to cut'
 complete -c vle -n "not __fish_seen_subcommand_from $vle_commands" -a help -d 'what a command answers'
 complete -c vle -n "__fish_seen_subcommand_from help" -a "$vle_commands"
-complete -c vle -n "__fish_seen_subcommand_from equilibrium bubble dew boiling azeotrope convert alcoholometer dilute column diagram" -l help -d 'the help of the command'
-complete -c vle -n "__fish_seen_subcommand_from equilibrium bubble dew boiling azeotrope convert alcoholometer dilute column diagram" -l format -x -a 'text csv json raw' -d 'output format'
+complete -c vle -n "__fish_seen_subcommand_from equilibrium bubble dew boiling azeotrope convert alcoholometer dilute column diagram still" -l help -d 'the help of the command'
+complete -c vle -n "__fish_seen_subcommand_from equilibrium bubble dew boiling azeotrope convert alcoholometer dilute column diagram still" -l format -x -a 'text csv json raw' -d 'output format'
 complete -c vle -n "__fish_seen_subcommand_from equilibrium" -l data -x -a 'fine compact liquid liquid-compact model reference' -d 'the data that answers'
 complete -c vle -n "__fish_seen_subcommand_from bubble dew boiling azeotrope" -l data -x -a 'fine reference' -d 'the data that answers'
 complete -c vle -n "__fish_seen_subcommand_from convert" -l to -x -a 'mol mass vol' -d 'the scale to convert to'
 complete -c vle -n "__fish_seen_subcommand_from column diagram" -l data -x -a 'fine reference' -d 'the equilibrium to step on'
-complete -c vle -n "__fish_seen_subcommand_from column diagram" -l plot -r -F -d 'draw the diagram into an SVG file'
+complete -c vle -n "__fish_seen_subcommand_from column diagram still" -l plot -r -F -d 'draw the diagram into an SVG file'
 complete -c vle -n "__fish_seen_subcommand_from column" -l pressure -x -a "(__vle_units kPa Pa hPa mbar bar atm mmHg torr psi inHg)" -d 'the pressure'
 complete -c vle -n "__fish_seen_subcommand_from column" -l q -x -d 'feed condition: 1 liquid, 0 vapour'
 complete -c vle -n "__fish_seen_subcommand_from column" -l reflux -x -d 'reflux ratio L/D'
@@ -35,6 +36,13 @@ complete -c vle -n "__fish_seen_subcommand_from column" -l distillate-rate -x -d
 complete -c vle -n "__fish_seen_subcommand_from equilibrium bubble dew boiling azeotrope convert alcoholometer dilute" -l temperature-unit -x -a 'C F K' -d 'temperatures of the answer'
 complete -c vle -n "__fish_seen_subcommand_from equilibrium bubble dew boiling azeotrope convert alcoholometer dilute" -l pressure-unit -x -a 'kPa Pa hPa mbar bar atm mmHg torr psi inHg' -d 'pressures of the answer'
 complete -c vle -n "__fish_seen_subcommand_from equilibrium bubble dew boiling azeotrope" -l altitude -x -a "(__vle_units m ft)" -d 'standard atmosphere at a height'
+complete -c vle -n "__fish_seen_subcommand_from still" -l pressure -x -a "(__vle_units kPa Pa hPa mbar bar atm mmHg torr psi inHg)" -d 'the pressure'
+complete -c vle -n "__fish_seen_subcommand_from still" -l data -x -a 'fine reference' -d 'the equilibrium data'
+complete -c vle -n "__fish_seen_subcommand_from still" -l stages -x -d 'theoretical stages above the pot'
+complete -c vle -n "__fish_seen_subcommand_from still" -l reflux -x -d 'the reflux ratio L/D'
+complete -c vle -n "__fish_seen_subcommand_from still" -l until -x -a 'pot= distillate= collected= temperature=' -d 'where the run ends'
+complete -c vle -n "__fish_seen_subcommand_from still" -l step -x -d 'a row every so much collected'
+complete -c vle -n "__fish_seen_subcommand_from still" -l jars -x -d 'the run cut into jars'
 
 # Units after a number typed, those of every value the command takes.
 function __vle_units
@@ -52,3 +60,4 @@ complete -c vle -n "__fish_seen_subcommand_from bubble dew" -a "(__vle_units kPa
 complete -c vle -n "__fish_seen_subcommand_from alcoholometer dilute" -a "(__vle_units %vol vol% abv % mass% wt% mol%)"
 complete -c vle -n "__fish_seen_subcommand_from alcoholometer" -a "(__vle_units C °C K F °F)"
 complete -c vle -n "__fish_seen_subcommand_from dilute" -a "(__vle_units L mL gal)"
+complete -c vle -n "__fish_seen_subcommand_from still" -a "(__vle_units L mL hL gal kg mol abv %vol vol% mass% wt% mol%)"

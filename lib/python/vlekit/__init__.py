@@ -33,7 +33,8 @@ from . import _location
 
 __all__ = ['equilibrium', 'bubble', 'dew', 'boiling', 'azeotrope', 'mol_to_mass', 'mass_to_mol',
            'mass_to_vol', 'vol_to_mass', 'mol_to_vol', 'vol_to_mol', 'alcoholometer', 'dilute',
-           'boiling_liquids', 'phase_data_sets', 'version', 'data_sets', 'library_path',
+           'boiling_liquids', 'phase_data_sets', 'column', 'diagram', 'still', 'STILL_COLUMNS',
+           'STILL_JAR_COLUMNS', 'version', 'data_sets', 'library_path',
            'ANSWERED', 'NO_ANSWER', 'OUT_OF_RANGE']
 
 # The statuses that reasons=True returns: those of vlekit.h.
@@ -344,6 +345,67 @@ for _function in (equilibrium, bubble, dew, boiling, azeotrope, mol_to_mass, mas
     _function.__doc__ = _function.__doc__.rstrip() + '\n' + _REASONS_DOC
 
 
+# ---- The still run ----------------------------------------------------------
+
+# The columns of a still run's rows and jars, as `vle still --format csv`.
+STILL_COLUMNS = ('collected_L', 'collected_kg', 'collected_mol', 'collected_vol_percent',
+                 'distillate_vol_percent', 'distillate_mol_percent', 'pot_L', 'pot_vol_percent',
+                 'pot_mol_percent', 'pot_temperature_C', 'head_temperature_C',
+                 'ethanol_recovered_percent')
+STILL_JAR_COLUMNS = ('volume_L', 'vol_percent', 'ethanol_L')
+_STILL_MAX_LINES = 10000
+_CHARGE_UNITS = {'L': (0, 1.0), 'mL': (0, 1e-3), 'hL': (0, 100.0), 'gal': (0, 3.785411784),
+                 'kg': (1, 1.0), 'mol': (2, 1.0)}
+_STRENGTH_UNITS = {'mol%': 0, 'mass%': 1, 'abv': 2, '%vol': 2}
+_UNTIL = {'pot': 0, 'distillate': 1, 'collected': 2, 'temperature': 3}
+
+_lib.vlekit_still.restype = ctypes.c_int
+_lib.vlekit_still.argtypes = [ctypes.c_char_p, ctypes.c_double, ctypes.c_int, ctypes.c_double,
+                              ctypes.c_double, ctypes.c_int, ctypes.c_double, ctypes.c_int,
+                              ctypes.c_int, ctypes.c_double, ctypes.c_double, ctypes.c_double,
+                              _double_p, _size, ctypes.POINTER(_size), _double_p, _size,
+                              ctypes.POINTER(_size)]
+
+
+def still(charge, strength, charge_unit='L', strength_unit='abv', pressure=101.325,
+          data='fine', stages=0, reflux=0.0, until=('distillate', 1.0), step=0.0, jars=0.0):
+    """A batch distillation from charge to cut, as `vle still`.
+
+    `charge` of mixture in `charge_unit` ('L', 'mL', 'hL', 'gal': litres at
+    20 degC; 'kg'; 'mol') at `strength` on `strength_unit` ('abv' or '%vol',
+    'mass%', 'mol%'), in a pot still (`stages` 0) or under `stages`
+    theoretical stages (0 to 200) at the reflux ratio `reflux` (L/D), at
+    `pressure` kPa on the phase data set `data`. The run ends at `until`, a
+    pair (condition, value): ('pot', % vol), ('distillate', % vol),
+    ('collected', litres) or ('temperature', degC); by default when the
+    distillate falls to 1 % vol.
+
+    Returns a dict: 'rows', an array of shape (n, 12) with a row every `step`
+    litres collected (0: a twentieth of the run) from the start to the end,
+    columns STILL_COLUMNS; 'end', the last row; 'jars', an array of shape
+    (m, 3) of the run cut into jars of `jars` litres each (columns
+    STILL_JAR_COLUMNS; empty unless `jars` > 0). Raises ValueError for an
+    input out of range or a run that never meets its end.
+    """
+    basis, factor = _CHARGE_UNITS[charge_unit]
+    scale = _STRENGTH_UNITS[strength_unit]
+    condition, value = until
+    rows = np.empty((_STILL_MAX_LINES + 2, 12), dtype=np.float64)
+    jar_rows = np.empty((_STILL_MAX_LINES + 2, 3), dtype=np.float64)
+    row_count = _size(0)
+    jar_count = _size(0)
+    status = _lib.vlekit_still(str(data).encode(), float(pressure), int(stages), float(reflux),
+                               float(charge) * factor, basis, float(strength), scale,
+                               _UNTIL[condition], float(value), float(step), float(jars),
+                               rows.ctypes.data_as(_double_p), rows.shape[0], ctypes.byref(row_count),
+                               jar_rows.ctypes.data_as(_double_p), jar_rows.shape[0],
+                               ctypes.byref(jar_count))
+    if status == NO_ANSWER:
+        raise ValueError('vlekit.still: the run never meets its end (see `vle still` for why)')
+    if status != ANSWERED:
+        raise ValueError('vlekit.still: an input lies outside its range')
+    found = rows[:row_count.value].copy()
+    return {'rows': found, 'end': found[-1].copy(), 'jars': jar_rows[:jar_count.value].copy()}
 # ---- Distillation columns ----------------------------------------------------
 
 class _ColumnAnswer(ctypes.Structure):

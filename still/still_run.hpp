@@ -1,0 +1,133 @@
+// A batch distillation from charge to cut: a pot still, or a pot under a
+// column of theoretical stages at a constant reflux ratio, run until a
+// stopping condition, on the equilibrium curve of a phase data set at one
+// pressure (phasedata/equilibrium_curve.hpp).
+//
+// The pot is an equilibrium stage; constant molar overflow; the column's
+// holdup is neglected, and so is any partial condensation in the helmet.
+// Rayleigh's equation, d ln W / d x_W = 1 / (x_D − x_W), with x_D the
+// distillate now: for a pot still the vapour over the pot's liquid (its
+// bubble point); with stages, the top composition whose N stages above the
+// pot, stepped down the operating line y = R/(R+1)·x + x_D/(R+1) on the dew
+// points, reach the pot's liquid. Amounts of what is collected are those of
+// the collected liquid as one mixture, its litres at 20 °C from the density
+// formula of the alcoholometric tables (so contraction is accounted for).
+#pragma once
+
+#include "equilibrium_curve.hpp"
+#include "mixture_amount.hpp"
+
+constexpr int still_max_stages = 200;
+// More rows or jars than this is a step typed by mistake, not a run to read.
+constexpr double still_max_lines = 10000.0;
+
+struct StillSetup {
+    const PhaseData* data;
+    double pressure;  // kPa
+    int stages;       // theoretical stages above the pot; 0 for a pot still
+    double reflux;    // reflux ratio L/D, 0 or more
+};
+
+// Where the run ends.
+enum class StillLimit {
+    pot_strength,         // the pot's strength falls to `value` % vol
+    distillate_strength,  // what comes off now falls to `value` % vol
+    collected_volume,     // `value` litres collected (as one mixture, at 20 °C)
+    pot_temperature,      // the pot's boiling temperature reaches `value` °C
+};
+
+struct StillUntil {
+    StillLimit limit;
+    double value;
+};
+
+// The state of the run at one moment. Strengths of what is collected are
+// those of all of it as one mixture.
+struct StillRow {
+    double collected_litres;
+    double collected_kilograms;
+    double collected_mol;
+    double collected_volume_percent;
+    double distillate_volume_percent;  // what comes off at that moment
+    double distillate_mole_percent;
+    double pot_litres;
+    double pot_volume_percent;
+    double pot_mole_percent;
+    double pot_temperature;   // °C, the pot liquid's bubble point
+    double head_temperature;  // °C, the dew point of the vapour leaving the top
+    double ethanol_recovered_percent;  // of the charge's ethanol
+};
+
+// A jar: a cut of the run holding its own volume (litres at 20 °C).
+struct StillJar {
+    double litres;
+    double volume_percent;
+    double ethanol_litres;  // of pure ethanol at 20 °C
+};
+
+// Why a run cannot be made; the fields of StillRun::limit_* say more.
+enum class StillStatus {
+    ran,
+    pressure_out_of_range,  // outside the data set's pressures
+    no_charge,              // a charge of zero or less, or not finite
+    no_ethanol,             // a strength of 0, or NaN
+    strength_out_of_range,  // above 100 %
+    beyond_azeotrope,       // a charge at or beyond the curve's azeotrope
+    stages_out_of_range,    // negative or more than still_max_stages
+    reflux_out_of_range,    // negative or not finite
+    no_memory,              // the integral's pieces found no room
+    azeotrope_pinch,        // the column's top sits at the azeotrope from the start
+    limit_passed,           // the run starts beyond the stopping condition
+    limit_never_met,        // the run never reaches it
+};
+
+// The integral of Rayleigh's equation over the run, kept piece by piece so
+// that any moment of the run is found without integrating again from the
+// start (internal to still_run.cpp).
+struct StillPiece {
+    double low;   // the run's parameter (below) at the piece's ends, low < high
+    double high;
+    double integral_at_high;  // ∫ from the start of the run to `high`
+};
+
+struct StillRun {
+    StillSetup setup;
+    EquilibriumCurve curve;
+    MixtureAmount charge;
+    StillStatus status;
+    // The run is followed on one parameter that falls as the run goes: the
+    // pot's mole percent for a pot still, the top's for a column.
+    double start;      // the parameter at the charge
+    double end;        // the parameter where the run ends
+    double end_litres; // collected by then
+    // From the start down to `end`, falling; held in memory from the C
+    // library's allocator (the library needs no C++ runtime), freed by
+    // still_release.
+    StillPiece* pieces;
+    int piece_count;
+    int piece_capacity;
+    // For the limit statuses: where the run starts (limit_passed) or the best
+    // it reaches (limit_never_met), in the limit's unit.
+    double limit_reached;
+};
+
+// Prepares the run of `charge` under `setup` until `until`; `status` says
+// whether it can be made. Each run is released once by still_release.
+StillRun still_run(const StillSetup& setup, const MixtureAmount& charge, const StillUntil& until);
+void still_release(StillRun& run);
+
+// The run at its start, at its end, and where `litres` have been collected
+// (0 to the end's volume).
+StillRow still_start_row(const StillRun& run);
+StillRow still_end_row(const StillRun& run);
+StillRow still_row_at_collected(const StillRun& run, double litres);
+
+// The rows every `step` litres collected from the start (0 L), and the end:
+// how many there are, and row `index` of them.
+long still_row_count(const StillRun& run, double step);
+StillRow still_row(const StillRun& run, double step, long index);
+
+// The run cut into successive jars of `litres` each (each its own volume at
+// 20 °C), the last one partial: the first `capacity` of them into `jars`;
+// returns how many there are.
+long still_jars(const StillRun& run, double litres, StillJar* jars, long capacity);

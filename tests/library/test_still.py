@@ -1,0 +1,152 @@
+"""vlekit.still against an independent integration of Rayleigh's equation,
+written here over the library's bubble and dew points: at the pot's
+composition of every row, ln(W0/W) = integral of dx / (x_D - x) from it to
+the charge's, by the trapezoid rule on 2n and n intervals with Richardson's
+extrapolation; x_D the bubble point's vapour (a pot still) or, with stages,
+the top found by bisection whose stages, stepped down the operating line on
+the dew points, reach the pot. Every row within 0.01 % vol, 0.01 degC and
+1e-4 relative in amounts. Run by pytest with the module on PYTHONPATH."""
+import numpy as np
+import pytest
+
+import vlekit
+
+# Pure ethanol at 20 degC, kg/m3 (the alcoholometric tables): litres of a
+# mixture are its ethanol's litres over its strength.
+ETHANOL_DENSITY = 789.24
+M_ETHANOL, M_WATER = 46.069, 18.01528
+
+COLUMNS = {name: i for i, name in enumerate(vlekit.STILL_COLUMNS)}
+
+
+def vol_percent(mol_percent):
+    return vlekit.mass_to_vol(vlekit.mol_to_mass(mol_percent))
+
+
+def kilograms(mol, mol_percent):
+    x = np.asarray(mol_percent) / 100.0
+    return mol * (x * M_ETHANOL + (1.0 - x) * M_WATER) / 1000.0
+
+
+def litres(mol, mol_percent):
+    ethanol_kg = mol * np.asarray(mol_percent) / 100.0 * M_ETHANOL / 1000.0
+    return ethanol_kg / ETHANOL_DENSITY * 1000.0 / (vol_percent(mol_percent) / 100.0)
+
+
+def tops(pots, stages, reflux, pressure):
+    """The tops over pots (arrays), by bisection between the pot and the azeotrope."""
+    pots = np.asarray(pots, dtype=np.float64)
+    low, high = pots.copy(), np.full_like(pots, vlekit.azeotrope(pressure)[1] - 1e-9)
+
+    def pot_under(top):
+        vapour = top
+        for _ in range(stages + 1):
+            liquid = vlekit.dew(vapour, pressure)[1]
+            vapour = reflux / (reflux + 1.0) * liquid + top / (reflux + 1.0)
+        return liquid
+
+    for _ in range(64):
+        middle = 0.5 * (low + high)
+        below = pot_under(middle) < pots
+        low = np.where(below, middle, low)
+        high = np.where(below, high, middle)
+    return 0.5 * (low + high)
+
+
+def top_of(pots, stages, reflux, pressure):
+    if stages == 0:
+        return vlekit.bubble(pots, pressure)[1]
+    return tops(pots, stages, reflux, pressure)
+
+
+def ln_w_ratio(pot, charge, stages, reflux, pressure, n):
+    def trapezoid(intervals):
+        x = np.linspace(pot, charge, intervals + 1)
+        f = 1.0 / (top_of(x, stages, reflux, pressure) - x)
+        return (f.sum() - 0.5 * (f[0] + f[-1])) * (charge - pot) / intervals
+    return (4.0 * trapezoid(2 * n) - trapezoid(n)) / 3.0
+
+
+CASES = [
+    # charge, unit, strength, strength unit, pressure, stages, reflux, until
+    (25.0, 'L', 10.0, 'abv', 101.325, 0, 0.0, ('distillate', 40.0)),
+    (20.0, 'L', 30.0, 'abv', 101.325, 0, 0.0, ('distillate', 60.0)),
+    (100.0, 'mol', 18.0, 'mol%', 101.325, 0, 0.0, ('pot', float(vol_percent(6.0)))),
+    (25.0, 'L', 10.0, 'abv', 50.0, 0, 0.0, ('pot', 1.0)),
+    (25.0, 'L', 10.0, 'abv', 101.325, 4, 3.0, ('distillate', 40.0)),
+    (20.0, 'kg', 8.0, 'mass%', 101.325, 2, 1.5, ('temperature', 98.0)),
+]
+
+
+@pytest.mark.parametrize('case', CASES)
+def test_rows_match_an_independent_integration(case):
+    charge, unit, strength, strength_unit, pressure, stages, reflux, until = case
+    run = vlekit.still(charge, strength, charge_unit=unit, strength_unit=strength_unit,
+                       pressure=pressure, stages=stages, reflux=reflux, until=until,
+                       step=0.0 if stages == 0 else 0.5)
+    rows = run['rows']
+    first = rows[0]
+    x0 = first[COLUMNS['pot_mol_percent']]
+    w0 = {'L': lambda: charge / litres(1.0, x0), 'kg': lambda: charge / kilograms(1.0, x0),
+          'mol': lambda: charge}[unit]()
+    assert abs(first[COLUMNS['pot_L']] - litres(w0, x0)) <= 1e-4 * first[COLUMNS['pot_L']]
+    n = 1 << 15 if stages == 0 else 1 << 10
+    for row in rows[1:]:
+        x = row[COLUMNS['pot_mol_percent']]
+        w = w0 * np.exp(-ln_w_ratio(x, x0, stages, reflux, pressure, n))
+        d = w0 - w
+        collected = (w0 * x0 - w * x) / d
+        top = float(top_of(np.array([x]), stages, reflux, pressure)[0])
+        expected = {
+            'collected_mol': d, 'collected_kg': kilograms(d, collected),
+            'collected_L': litres(d, collected), 'pot_L': litres(w, x),
+        }
+        for name, value in expected.items():
+            assert abs(row[COLUMNS[name]] - value) <= 1e-4 * value, name
+        strengths = {
+            'collected_vol_percent': vol_percent(collected), 'distillate_vol_percent': vol_percent(top),
+            'pot_vol_percent': vol_percent(x),
+            'ethanol_recovered_percent': 100.0 * (w0 * x0 - w * x) / (w0 * x0),
+        }
+        for name, value in strengths.items():
+            assert abs(row[COLUMNS[name]] - value) <= 0.01, name
+        temperatures = {'pot_temperature_C': vlekit.bubble(x, pressure)[0],
+                        'head_temperature_C': vlekit.dew(top, pressure)[0]}
+        for name, value in temperatures.items():
+            assert abs(row[COLUMNS[name]] - value) <= 0.01, name
+    end = run['end']
+    condition, value = until
+    column = {'pot': 'pot_vol_percent', 'distillate': 'distillate_vol_percent',
+              'temperature': 'pot_temperature_C'}[condition]
+    assert abs(end[COLUMNS[column]] - value) <= 1e-9
+
+
+def test_textbook_molar_case():
+    """100 mol at 18 mol % run down to 6 mol %: about 70 mol left and 30 mol
+    of distillate at about 46 mol %."""
+    end = vlekit.still(100.0, 18.0, charge_unit='mol', strength_unit='mol%',
+                       until=('pot', float(vol_percent(6.0))))['end']
+    collected = end[COLUMNS['collected_mol']]
+    assert 28.0 < collected < 32.0
+    assert 44.0 < (18.0 - (100.0 - collected) * 0.06) / collected * 100.0 < 48.0
+
+
+def test_jars_add_up():
+    run = vlekit.still(25.0, 10.0, until=('distillate', 40.0), jars=0.5)
+    jars, end = run['jars'], run['end']
+    assert np.all(np.abs(jars[:-1, 0] - 0.5) < 1e-12)
+    ethanol = 25.0 * 0.10 * end[COLUMNS['ethanol_recovered_percent']] / 100.0
+    assert abs(jars[:, 2].sum() / ethanol - 1.0) < 1e-9
+    assert jars[:, 0].sum() > end[COLUMNS['collected_L']]
+
+
+@pytest.mark.parametrize('arguments', [
+    dict(charge=0.0, strength=10.0), dict(charge=25.0, strength=0.0),
+    dict(charge=25.0, strength=10.0, stages=-1), dict(charge=25.0, strength=10.0, stages=201),
+    dict(charge=25.0, strength=10.0, stages=2, reflux=-1.0),
+    dict(charge=25.0, strength=10.0, until=('distillate', 95.0)),
+    dict(charge=25.0, strength=10.0, pressure=200.0), dict(charge=25.0, strength=10.0, data='none'),
+])
+def test_out_of_range_raises(arguments):
+    with pytest.raises(ValueError):
+        vlekit.still(**arguments)

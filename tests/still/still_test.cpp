@@ -1,0 +1,210 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <functional>
+#include <vector>
+
+#include "mixture_amount.hpp"
+#include "phase_data.hpp"
+#include "still_run.hpp"
+
+namespace {
+
+const PhaseData& fine() { return *find_phase_data("fine"); }
+
+// ∫ f over [a, b]: the trapezoid rule on n and 2n intervals, Richardson's
+// extrapolation of the two.
+double trapezoid_richardson(const std::function<double(double)>& f, double a, double b, int n) {
+    const auto trapezoid = [&](int intervals) {
+        const double h = (b - a) / intervals;
+        double sum = 0.5 * (f(a) + f(b));
+        for (int i = 1; i < intervals; ++i) sum += f(a + i * h);
+        return sum * h;
+    };
+    const double coarse = trapezoid(n);
+    const double fine_sum = trapezoid(2 * n);
+    return (4.0 * fine_sum - coarse) / 3.0;
+}
+
+// A top composition by plain bisection: the top whose N stages and the pot,
+// stepped down the operating line on the dew points, give the pot's liquid.
+double top_by_bisection(double pot, int stages, double reflux, double pressure) {
+    const auto pot_under = [&](double top) {
+        double vapour = top, liquid = top;
+        for (int stage = 0; stage <= stages; ++stage) {
+            liquid = fine().dew(vapour, pressure).liquid;
+            vapour = reflux / (reflux + 1.0) * liquid + top / (reflux + 1.0);
+        }
+        return liquid;
+    };
+    double low = pot, high = 89.0;
+    for (int i = 0; i < 100; ++i) {
+        const double middle = 0.5 * (low + high);
+        (pot_under(middle) < pot ? low : high) = middle;
+    }
+    return 0.5 * (low + high);
+}
+
+TEST(MixtureAmount, LitresFollowTheAlcoholometricTables) {
+    // One litre of 40 % vol at 20 °C weighs 948.05 g (the tables' density,
+    // 948.05 kg/m³), 33.30 % of it ethanol.
+    const double x = mole_percent_of_volume_percent(40.0);
+    const double mol = mixture_mol_of_litres(1.0, x);
+    EXPECT_NEAR(mixture_kilograms(mol, x), 0.94805, 2e-5);
+    EXPECT_NEAR(volume_percent_of_mole_percent(x), 40.0, 1e-9);
+    EXPECT_NEAR(mixture_litres(mol, x), 1.0, 1e-12);
+    // Its ethanol: 0.4 L at 20 °C.
+    EXPECT_NEAR(ethanol_litres(mol, x), 0.4, 1e-9);
+    // Water: 1 L is 998.2 g, 55.41 mol.
+    EXPECT_NEAR(mixture_mol_of_litres(1.0, 0.0), 998.2 / 18.01528, 0.01);
+}
+
+// A run, released when it goes out of scope.
+struct HeldRun {
+    StillRun run;
+    explicit HeldRun(StillRun made) : run(made) {}
+    HeldRun(const HeldRun&) = delete;
+    HeldRun& operator=(const HeldRun&) = delete;
+    ~HeldRun() { still_release(run); }
+    operator const StillRun&() const { return run; }
+    StillStatus status() const { return run.status; }
+};
+
+HeldRun pot_still_run(double litres, double strength, StillUntil until, double pressure = 101.325,
+                  int stages = 0, double reflux = 0.0) {
+    const double x = mole_percent_of_volume_percent(strength);
+    return HeldRun(still_run({&fine(), pressure, stages, reflux}, {mixture_mol_of_litres(litres, x), x}, until));
+}
+
+std::vector<StillJar> jars_of(const StillRun& run, double litres) {
+    std::vector<StillJar> jars(10002);
+    jars.resize(static_cast<std::size_t>(still_jars(run, litres, jars.data(), 10002)));
+    return jars;
+}
+
+// The pot still and a column, each to a pot strength, against the trapezoid
+// rule with Richardson's extrapolation over the same bubble and dew points.
+TEST(StillRun, MatchesAnIndependentIntegration) {
+    struct Case {
+        double strength;
+        double pot_end;  // % vol
+        double pressure;
+        int stages;
+        double reflux;
+    };
+    for (const Case c : {Case{10.0, 1.0, 101.325, 0, 0.0}, Case{30.0, 5.0, 101.325, 0, 0.0},
+                         Case{10.0, 2.0, 50.0, 0, 0.0}, Case{10.0, 3.0, 101.325, 4, 3.0},
+                         Case{30.0, 10.0, 101.325, 2, 1.0}}) {
+        SCOPED_TRACE(testing::Message() << c.strength << " % vol, " << c.stages << " stages");
+        const HeldRun run = pot_still_run(25.0, c.strength, {StillLimit::pot_strength, c.pot_end},
+                                           c.pressure, c.stages, c.reflux);
+        ASSERT_EQ(run.status(), StillStatus::ran);
+        const double x0 = mole_percent_of_volume_percent(c.strength);
+        const double x1 = mole_percent_of_volume_percent(c.pot_end);
+        const double w0 = mixture_mol_of_litres(25.0, x0);
+        const int intervals = c.stages == 0 ? 1 << 16 : 1 << 11;
+        const double lnw = trapezoid_richardson(
+            [&](double x) {
+                const double top = c.stages == 0 ? fine().bubble(x, c.pressure).vapour
+                                                 : top_by_bisection(x, c.stages, c.reflux, c.pressure);
+                return 1.0 / (top - x);
+            },
+            x1, x0, intervals);
+        const double pot_mol = w0 * std::exp(-lnw);
+        const StillRow end = still_end_row(run);
+        EXPECT_NEAR(end.collected_mol / (w0 - pot_mol), 1.0, 1e-6);
+        const double recovered = 100.0 * (w0 * x0 - pot_mol * x1) / (w0 * x0);
+        EXPECT_NEAR(end.ethanol_recovered_percent, recovered, 1e-5);
+        EXPECT_NEAR(end.pot_volume_percent, c.pot_end, 1e-9);
+        const double collected = (w0 * x0 - pot_mol * x1) / (w0 - pot_mol);
+        EXPECT_NEAR(end.collected_volume_percent, volume_percent_of_mole_percent(collected), 1e-4);
+    }
+}
+
+// The textbook molar case: 100 mol at 18 mol % run down to 6 mol % leaves
+// about 70 mol; the 30 mol collected hold about 46 mol %.
+TEST(StillRun, TextbookMolarCase) {
+    const HeldRun run(still_run({&fine(), 101.325, 0, 0.0}, {100.0, 18.0},
+                            {StillLimit::pot_strength, volume_percent_of_mole_percent(6.0)}));
+    ASSERT_EQ(run.status(), StillStatus::ran);
+    const StillRow end = still_end_row(run);
+    EXPECT_NEAR(end.collected_mol, 30.0, 2.0);
+    EXPECT_NEAR(100.0 * (18.0 - (100.0 - end.collected_mol) * 0.06) / end.collected_mol, 46.0, 2.0);
+    EXPECT_NEAR(end.pot_mole_percent, 6.0, 1e-9);
+}
+
+// Jars add up: their ethanol is the ethanol recovered; their volumes, each
+// its own, add up to more than the whole collected at once (mixing contracts).
+TEST(StillRun, JarsAddUpWithContraction) {
+    const HeldRun run = pot_still_run(25.0, 10.0, {StillLimit::distillate_strength, 40.0});
+    ASSERT_EQ(run.status(), StillStatus::ran);
+    const StillRow end = still_end_row(run);
+    const std::vector<StillJar> jars = jars_of(run, 0.5);
+    ASSERT_GT(jars.size(), 2u);
+    double volume = 0.0, ethanol = 0.0;
+    for (std::size_t i = 0; i + 1 < jars.size(); ++i) EXPECT_NEAR(jars[i].litres, 0.5, 1e-12);
+    for (const StillJar& jar : jars) volume += jar.litres, ethanol += jar.ethanol_litres;
+    const double charge_ethanol = 25.0 * 0.10;
+    EXPECT_NEAR(ethanol / (charge_ethanol * end.ethanol_recovered_percent / 100.0), 1.0, 1e-9);
+    EXPECT_GT(volume, end.collected_litres);
+    // The jars weaken one after the other.
+    for (std::size_t i = 1; i < jars.size(); ++i)
+        EXPECT_LT(jars[i].volume_percent, jars[i - 1].volume_percent);
+}
+
+// Each stopping condition ends the run where it says, and rows every step
+// collected end with the end.
+TEST(StillRun, EachStoppingConditionHolds) {
+    const HeldRun by_distillate = pot_still_run(25.0, 10.0, {StillLimit::distillate_strength, 40.0});
+    EXPECT_NEAR(still_end_row(by_distillate).distillate_volume_percent, 40.0, 1e-9);
+    const HeldRun by_volume = pot_still_run(25.0, 10.0, {StillLimit::collected_volume, 5.0});
+    EXPECT_NEAR(still_end_row(by_volume).collected_litres, 5.0, 1e-9);
+    const HeldRun by_temperature = pot_still_run(25.0, 10.0, {StillLimit::pot_temperature, 99.0});
+    EXPECT_NEAR(still_end_row(by_temperature).pot_temperature, 99.0, 1e-9);
+    ASSERT_EQ(still_row_count(by_volume, 1.0), 6);
+    for (long i = 0; i < 6; ++i) EXPECT_NEAR(still_row(by_volume, 1.0, i).collected_litres, i, 1e-9);
+    // The same moment found by volume or by condition.
+    const StillRow at_40 = still_row_at_collected(
+        by_volume, still_end_row(by_distillate).collected_litres);
+    EXPECT_NEAR(at_40.distillate_volume_percent, 40.0, 1e-7);
+}
+
+TEST(StillRun, ConditionsNeverMetSayTheBestReached) {
+    const HeldRun pot = pot_still_run(25.0, 10.0, {StillLimit::distillate_strength, 95.0});
+    EXPECT_EQ(pot.status(), StillStatus::limit_never_met);
+    const HeldRun to_one = pot_still_run(25.0, 10.0, {StillLimit::pot_strength, 1.0});
+    EXPECT_NEAR(pot.run.limit_reached, still_start_row(to_one).distillate_volume_percent, 1e-12);
+    EXPECT_EQ(pot_still_run(25.0, 10.0, {StillLimit::collected_volume, 30.0}).status(),
+              StillStatus::limit_never_met);
+    EXPECT_EQ(pot_still_run(25.0, 10.0, {StillLimit::pot_strength, 12.0}).status(),
+              StillStatus::limit_passed);
+    EXPECT_EQ(pot_still_run(25.0, 10.0, {StillLimit::pot_temperature, 101.0}).status(),
+              StillStatus::limit_never_met);
+    EXPECT_EQ(pot_still_run(25.0, 98.0, {StillLimit::pot_strength, 1.0}).status(),
+              StillStatus::beyond_azeotrope);
+    EXPECT_EQ(pot_still_run(25.0, 10.0, {StillLimit::pot_strength, 1.0}, 101.325, 201, 1.0).status(),
+              StillStatus::stages_out_of_range);
+    EXPECT_EQ(pot_still_run(25.0, 10.0, {StillLimit::pot_strength, 1.0}, 101.325, 2, -1.0).status(),
+              StillStatus::reflux_out_of_range);
+}
+
+// A column with reflux gives a stronger first distillate than the pot still,
+// and more stages more still.
+TEST(StillRun, StagesAndRefluxEnrich) {
+    const StillUntil until{StillLimit::pot_strength, 1.0};
+    const auto first = [&](int stages, double reflux) {
+        const HeldRun run = pot_still_run(25.0, 10.0, until, 101.325, stages, reflux);
+        return still_start_row(run);
+    };
+    const double pot = first(0, 0.0).distillate_volume_percent;
+    const double two = first(2, 3.0).distillate_volume_percent;
+    const double four = first(4, 3.0).distillate_volume_percent;
+    EXPECT_LT(pot, two);
+    EXPECT_LT(two, four);
+    // Without reflux the stages add nothing.
+    const double dry = first(4, 0.0).distillate_mole_percent;
+    const double x0 = mole_percent_of_volume_percent(10.0);
+    EXPECT_NEAR(fine().dew(dry, 101.325).liquid, x0, 1e-9);
+}
+
+}  // namespace

@@ -1,0 +1,28 @@
+// `vle still CHARGE STRENGTH`: a batch distillation from charge to cut, one
+// run per invocation, as a table, CSV, JSON or the raw numbers.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "numio.hpp"
+
+// The options of `vle still` as typed; read and checked by run_still.
+struct StillOptions {
+    std::string pressure = "101.325";
+    std::string data = "fine";
+    std::string stages = "0";
+    std::string reflux = "0";
+    std::string until;  // empty: the default
+    std::string step;   // empty: a twentieth of the run
+    std::string jars;   // empty: no jars
+    std::string plot;   // empty: no picture
+};
+
+// The stopping condition when none is given.
+constexpr const char* still_default_until = "distillate=1abv";
+
+// Runs `vle still` on its operands; returns the exit status (0 answered, 1 no
+// answer or out of range, 2 a usage error), messages on `err`.
+int run_still(const std::vector<std::string>& operands, const StillOptions& options,
+              const std::string& format, OutputBuffer& out, OutputBuffer& err);
