@@ -704,6 +704,13 @@ int finish(RunStreams streams, const ProgramIo& io, int status) {
 // The command's options may come before it ("vle --format csv bubble 10
 // 1atm"): they are moved after the command, where CLI11 reads them. vle's
 // own --help and --version stay where they are.
+// A command of vle: one that reads queries, a process (column, diagram) or
+// the still run.
+bool is_command(const char* name) {
+    return find_command(name) != nullptr || is_process_command(name) ||
+           std::strcmp(name, "still") == 0;
+}
+
 std::vector<char*> command_first(int argc, char** argv) {
     static constexpr const char* with_value[] = {"--format", "--data", "--to",
                                                  "--temperature-unit", "--pressure-unit",
@@ -720,7 +727,7 @@ std::vector<char*> command_first(int argc, char** argv) {
         i += name == option ? 2 : 1;
     }
     if (i == 1 || i >= argc) return arguments;
-    if (find_command(argv[i]) == nullptr && !is_process_command(argv[i])) return arguments;
+    if (!is_command(argv[i])) return arguments;
     std::vector<char*> moved{argv[0], argv[i]};
     moved.insert(moved.end(), argv + 1, argv + i);
     moved.insert(moved.end(), argv + i + 1, argv + argc);
@@ -740,8 +747,7 @@ int vle_run(int argc, char** argv, const ProgramIo& io) {
     std::vector<char*> arguments = command_first(argc, argv);
     // An unknown command is named as such, not as an unexpected argument.
     const char* first = arguments[1];
-    if (first[0] != '-' && find_command(first) == nullptr && std::strcmp(first, "help") != 0 &&
-        !is_process_command(first) && std::strcmp(first, "still") != 0) {
+    if (first[0] != '-' && !is_command(first) && std::strcmp(first, "help") != 0) {
         std::string message = "unknown command ";
         append_quoted(message, first, std::strlen(first));
         output_text(err, "vle: ");
@@ -776,7 +782,7 @@ int vle_run(int argc, char** argv, const ProgramIo& io) {
         // vle does not know there.
         const bool command_follows =
             first[0] == '-' && std::any_of(arguments.begin() + 2, arguments.end(), [](char* a) {
-                return find_command(a) != nullptr;
+                return is_command(a);
             });
         if (command_follows)
             message += "; put options after the command, as in 'vle bubble --format csv 10 1atm'";
