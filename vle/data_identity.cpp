@@ -1,9 +1,9 @@
 #include "data_identity.hpp"
 
-#include <bit>
 #include <cstddef>
 
 #include "azeotrope_table.hpp"
+#include "bit_cast.hpp"
 #include "boiling_point_table.hpp"
 #include "edition_grids.hpp"
 #include "vle_model.hpp"
@@ -25,8 +25,8 @@ struct Hash {
     void bits(std::uint64_t word, int bytes) {
         for (int i = 0; i < bytes; ++i) byte(static_cast<std::uint8_t>(word >> (8 * i)));
     }
-    void add(float x) { bits(std::bit_cast<std::uint32_t>(x), 4); }
-    void add(double x) { bits(std::bit_cast<std::uint64_t>(x), 8); }
+    void add(float x) { bits(bit_cast<std::uint32_t>(x), 4); }
+    void add(double x) { bits(bit_cast<std::uint64_t>(x), 8); }
     void add(int x) { bits(static_cast<std::uint32_t>(x), 4); }
     void add(std::int8_t x) { bits(static_cast<std::uint8_t>(x), 1); }
 };
