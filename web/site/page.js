@@ -49,6 +49,15 @@
       .map((line) => line.trim().replace(/^\S+\s+/, ""));
   }
 
+  // Each value's units under its input, once the first answers are shown.
+  function showUnits(form, calculator) {
+    unitHints(calculator.command).forEach((units, i) => {
+      const value = calculator.values[i];
+      const hint = value && form.querySelector(`#${calculator.command}-${value.name}-units`);
+      if (hint) hint.textContent = `units: ${units}`;
+    });
+  }
+
   function makeForm(calculator) {
     const { command } = calculator;
     const form = document.createElement("form");
@@ -61,8 +70,7 @@
     title.innerHTML = `${calculator.title} <code></code>`;
     title.querySelector("code").textContent = `vle ${command}`;
     form.appendChild(title);
-    const hints = unitHints(command);
-    calculator.values.forEach((value, i) => {
+    calculator.values.forEach((value) => {
       const id = `${command}-${value.name}`;
       const field = document.createElement("div");
       field.className = "field";
@@ -70,7 +78,6 @@
         autocomplete="off" autocapitalize="off" spellcheck="false" aria-describedby="${id}-units"><small id="${id}-units"></small>`;
       field.querySelector("label").textContent = value.label;
       field.querySelector("input").value = value.example;
-      field.querySelector("small").textContent = hints[i] ? `units: ${hints[i]}` : "";
       form.appendChild(field);
     });
     for (const option of calculator.options || []) {
@@ -93,7 +100,10 @@
     explanation.dataset.explanation = "";
     explanation.setAttribute("aria-live", "polite");
     form.append(answer, explanation);
-    form.addEventListener("input", () => calculate(form));
+    form.addEventListener("input", () => {
+      if (calculator.diagram === "txy") linked = form;
+      calculate(form);
+    });
     form.addEventListener("submit", (event) => { event.preventDefault(); calculate(form); });
     return form;
   }
@@ -250,6 +260,7 @@
     const status = document.getElementById("loading");
     try {
       run = await loadModule();
+      performance.mark("vlekit-module-ready");
     } catch (error) {
       status.textContent = `The calculators could not start: ${error.message}`;
       return;
@@ -262,16 +273,25 @@
       forms.set(form, calculator);
       container.appendChild(form);
     }
-    for (const form of forms.keys()) calculate(form);
-    // The boiling liquid's form is the one the diagrams follow at first.
-    const bubble = document.querySelector('form[data-command="bubble"]');
-    if (bubble) calculate(bubble);
-    document.getElementById("diagram-pressure").addEventListener("input", pressureMoved);
-    status.textContent = "";
-    document.body.dataset.ready = "true";
-    setTimeout(() => {
+    // The boiling liquid's form first, with the diagrams that follow it;
+    // each other form in a task of its own, so that the first answer shows
+    // at once.
+    const order = [...forms.keys()].sort((a, b) =>
+      (b.dataset.command === "bubble") - (a.dataset.command === "bubble"));
+    const tasks = order.map((form) => () => calculate(form));
+    tasks.splice(1, 0, () => performance.mark("vlekit-first-answer"));
+    for (const [form, calculator] of forms) tasks.push(() => showUnits(form, calculator));
+    tasks.push(() => {
+      document.getElementById("diagram-pressure").addEventListener("input", pressureMoved);
+      status.textContent = "";
+      document.body.dataset.ready = "true";
       document.getElementById("version").textContent = run(["--version"]).out.split("\n")[0];
-    }, 0);
+    });
+    const next = () => {
+      tasks.shift()();
+      if (tasks.length) setTimeout(next, 0);
+    };
+    next();
   }
 
   window.vlekitPage = { calculate: (form) => calculate(form) };
