@@ -66,6 +66,16 @@ const Diagrams = (() => {
     if (label) element(circle, "title", {}, label);
   }
 
+  // A key to the curves, in the frame's top right corner.
+  function legend(f, entries) {
+    const right = f.width - f.margin.right - 8;
+    entries.forEach(([className, label], i) => {
+      const y = f.margin.top + 14 + 16 * i;
+      element(f.svg, "line", { class: className, x1: right - 110, x2: right - 90, y1: y - 4, y2: y - 4 });
+      element(f.svg, "text", { x: right - 84, y }, label);
+    });
+  }
+
   // Pointer or touch over a frame: the nearest row by its liquid, reported
   // through `show(row)`, with a cursor line.
   function follow(f, rows, xOf, show) {
@@ -96,6 +106,7 @@ const Diagrams = (() => {
     const f = frame(container, { width: 480, height: 320, xRange: [0, 100], yRange: [low, high],
                                  xLabel: "ethanol, mol %", yLabel: "temperature, °C",
                                  title: "Boiling temperature of the liquid and dew temperature of the vapour against ethanol mole percent" });
+    legend(f, [["liquid", "liquid (boiling)"], ["vapour", "vapour (dew)"]]);
     path(f, data.rows.map((r) => [r.x, r.T]), "liquid");
     path(f, data.rows.filter((r) => r.y !== null).map((r) => [r.y, r.T]).sort((a, b) => a[0] - b[0]), "vapour");
     if (data.azeotrope) dot(f, data.azeotrope.x, data.azeotrope.T, "azeotrope", data.azeotrope.text);

@@ -175,8 +175,7 @@
     showAnswer(list, text.out, members);
     explanation.textContent = Vle.explanation(json.err);
     form.dataset.status = 0;
-    if (calculator.diagram === "txy") {
-      linked = form;
+    if (calculator.diagram === "txy" && form === linked) {
       showPoint(Object.fromEntries(members));
     } else if (Diagrams.DRAWINGS[command]) {
       Diagrams.DRAWINGS[command](form, members, run);
@@ -242,9 +241,18 @@
     drawDiagrams(String(Number(m.pressure_kPa)));
   }
 
-  // Moving the pressure asks the calculator shown again at that pressure.
+  // Moving the pressure asks the calculator shown again at that pressure,
+  // once per frame however fast the control moves.
+  let pressureFrame = 0;
   function pressureMoved(event) {
-    const pressure = event.target.value;
+    if (pressureFrame) return;
+    pressureFrame = requestAnimationFrame(() => {
+      pressureFrame = 0;
+      pressureChanged(event.target.value);
+    });
+  }
+
+  function pressureChanged(pressure) {
     if (linked && linked.elements.pressure) {
       linked.elements.pressure.value = `${pressure}kPa`;
       calculate(linked);
@@ -278,6 +286,7 @@
     // at once.
     const order = [...forms.keys()].sort((a, b) =>
       (b.dataset.command === "bubble") - (a.dataset.command === "bubble"));
+    linked = document.querySelector('form[data-command="bubble"]');
     const tasks = order.map((form) => () => calculate(form));
     tasks.splice(1, 0, () => performance.mark("vlekit-first-answer"));
     for (const [form, calculator] of forms) tasks.push(() => showUnits(form, calculator));
@@ -294,6 +303,8 @@
     next();
   }
 
-  window.vlekitPage = { calculate: (form) => calculate(form) };
+  // For tools and the tests: a form's answer again, and the diagrams'
+  // pressure set at once (as the control does at its next frame).
+  window.vlekitPage = { calculate, setPressure: pressureChanged };
   start();
 })();

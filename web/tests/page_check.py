@@ -180,7 +180,13 @@ def check_diagrams(driver):
     slider.send_keys(Keys.HOME)  # 1 kPa: the low end
     for _ in range(3):
         slider.send_keys(Keys.ARROW_RIGHT)
-    pressure = bubble.find_element(By.NAME, "pressure").get_attribute("value")
+    # The control answers at its next frame.
+    pressure = None
+    for _ in range(100):
+        pressure = bubble.find_element(By.NAME, "pressure").get_attribute("value")
+        if pressure == "1.3kPa":
+            break
+        time.sleep(0.02)
     expect(pressure == "1.3kPa", f"the pressure control sets the pressure asked: {pressure}")
     expect(page_answer(bubble) == vle("bubble", {}, ["10abv", "1.3kPa"]),
            "the answer follows the pressure control")
@@ -191,6 +197,7 @@ def check_diagrams(driver):
     azeotrope = driver.find_elements(By.CSS_SELECTOR, "#txy circle.azeotrope")
     expect(len(azeotrope) == 0, "no azeotrope below 4 kPa (vle azeotrope has none)")
     slider.send_keys(Keys.END)
+    time.sleep(0.2)
     expect(len(driver.find_elements(By.CSS_SELECTOR, "#txy circle.azeotrope")) == 1,
            "the azeotrope is marked at 120 kPa")
     chart = driver.find_element(By.CSS_SELECTOR, "#txy svg")
@@ -232,7 +239,7 @@ def measure(server):
                     for (let i = 0; i < 41; ++i) {
                       slider.value = 20 + 2.5 * i;
                       const start = performance.now();
-                      slider.dispatchEvent(new Event('input'));
+                      vlekitPage.setPressure(slider.value);
                       document.body.offsetHeight;  // style and layout included
                       times.push(performance.now() - start);
                     }
