@@ -33,16 +33,23 @@ const CALCULATORS = [
     values: [{ name: "strength", label: "Strength of the spirit", example: "96" },
              { name: "target", label: "Strength wanted", example: "40" }] },
   // Commands that come with later versions of vle: shown once vle knows them.
-  // Their values and examples are placeholders until then, to be set as
-  // their help names them; their pictures go in diagrams.js
-  // (Diagrams.DRAWINGS.column, Diagrams.DRAWINGS.still).
-  { command: "column", title: "A column's stages",
-    values: [{ name: "feed", label: "Feed", example: "10abv" },
-             { name: "distillate", label: "Distillate", example: "80" },
-             PRESSURE],
+  // Their values and options follow their help on their branches; what
+  // their answers look like (rows of stages, of a run) and their pictures
+  // (Diagrams.DRAWINGS.column, .still in diagrams.js) are still to be made.
+  { command: "column", title: "A distillation column",
+    values: [{ name: "feed", label: "Feed", example: "12" },
+             { name: "distillate", label: "Distillate", example: "85" },
+             { name: "bottoms", label: "Bottoms", example: "1" }],
+    options: [{ name: "pressure", label: "Pressure", example: "1atm" },
+              { name: "reflux", label: "Reflux ratio L/D", example: "3" }],
     diagram: "column" },
   { command: "still", title: "A still run",
-    values: [{ name: "charge", label: "Charge", example: "10abv" }, PRESSURE],
+    values: [{ name: "charge", label: "Charge", example: "25L" },
+             { name: "strength", label: "Strength", example: "10abv" }],
+    options: [{ name: "pressure", label: "Pressure", example: "1atm" },
+              { name: "stages", label: "Stages above the pot", example: "" },
+              { name: "reflux", label: "Reflux ratio L/D", example: "" },
+              { name: "until", label: "Until", example: "distillate=40abv" }],
     diagram: "still" },
 ];
 

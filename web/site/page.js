@@ -75,19 +75,28 @@
       const field = document.createElement("div");
       field.className = "field";
       field.innerHTML = `<label for="${id}"></label><input type="text" id="${id}" name="${value.name}"
-        autocomplete="off" autocapitalize="off" spellcheck="false" aria-describedby="${id}-units"><small id="${id}-units"></small>`;
+        data-operand autocomplete="off" autocapitalize="off" spellcheck="false"
+        aria-describedby="${id}-units"><small id="${id}-units"></small>`;
       field.querySelector("label").textContent = value.label;
       field.querySelector("input").value = value.example;
       form.appendChild(field);
     });
+    // An option with choices is a list; one without, a text input whose
+    // value (when not empty) goes to vle as --name value.
     for (const option of calculator.options || []) {
       const id = `${command}-${option.name}`;
       const field = document.createElement("div");
       field.className = "field";
-      field.innerHTML = `<label for="${id}"></label><select id="${id}" name="${option.name}"></select>`;
+      if (option.choices) {
+        field.innerHTML = `<label for="${id}"></label><select id="${id}" name="${option.name}"></select>`;
+        const select = field.querySelector("select");
+        for (const choice of option.choices) select.add(new Option(choice, choice));
+      } else {
+        field.innerHTML = `<label for="${id}"></label><input type="text" id="${id}" name="${option.name}"
+          autocomplete="off" autocapitalize="off" spellcheck="false">`;
+        field.querySelector("input").value = option.example || "";
+      }
       field.querySelector("label").textContent = option.label;
-      const select = field.querySelector("select");
-      for (const choice of option.choices) select.add(new Option(choice, choice));
       form.appendChild(field);
     }
     const answer = document.createElement("dl");
@@ -112,8 +121,10 @@
   // after "--" (so that a value such as "-5C" stays a value).
   function argumentsOf(form, calculator) {
     const options = [];
-    for (const option of calculator.options || [])
-      options.push(`--${option.name}`, form.elements[option.name].value);
+    for (const option of calculator.options || []) {
+      const value = form.elements[option.name].value.trim();
+      if (value !== "") options.push(`--${option.name}`, value);
+    }
     const values = calculator.values.map((value) => form.elements[value.name].value.trim());
     return { options, values };
   }

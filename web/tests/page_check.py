@@ -158,7 +158,7 @@ def check_calculators(driver):
     asked = 0
     for form, command in zip(forms, commands):
         value_names = driver.execute_script(
-            "return [...arguments[0].querySelectorAll('input[type=text]')].map(e => e.name)", form)
+            "return [...arguments[0].querySelectorAll('input[data-operand]')].map(e => e.name)", form)
         for options, values in cases(command):
             for name, choice in options.items():
                 Select(form.find_element(By.NAME, name)).select_by_value(choice)
