@@ -4,33 +4,34 @@
 // lies strictly inside the bracket.
 #pragma once
 
-#include <bit>
 #include <cstdint>
 #include <initializer_list>
 #include <limits>
+
+#include "bit_cast.hpp"
 
 // For 0 <= lo < hi: the double halfway between them in the order of their
 // bit patterns. At most 63 such halvings take any bracket in [0, 1] down to
 // two neighbouring doubles, however close to 0 its root lies.
 constexpr double bit_midpoint(double lo, double hi) {
-    const auto low = std::bit_cast<std::uint64_t>(lo);
-    const auto high = std::bit_cast<std::uint64_t>(hi);
-    return std::bit_cast<double>(low + (high - low) / 2);
+    const auto low = bit_cast<std::uint64_t>(lo);
+    const auto high = bit_cast<std::uint64_t>(hi);
+    return bit_cast<double>(low + (high - low) / 2);
 }
 
 // The next double below a positive finite x.
 constexpr double next_below(double x) {
-    return std::bit_cast<double>(std::bit_cast<std::uint64_t>(x) - 1);
+    return bit_cast<double>(bit_cast<std::uint64_t>(x) - 1);
 }
 
 // |x|, by clearing the sign bit (no branch).
 constexpr double magnitude(double x) {
-    return std::bit_cast<double>(std::bit_cast<std::uint64_t>(x) & ~(std::uint64_t{1} << 63));
+    return bit_cast<double>(bit_cast<std::uint64_t>(x) & ~(std::uint64_t{1} << 63));
 }
 
 // The next double above a non-negative finite x.
 constexpr double next_above(double x) {
-    return std::bit_cast<double>(std::bit_cast<std::uint64_t>(x) + 1);
+    return bit_cast<double>(bit_cast<std::uint64_t>(x) + 1);
 }
 
 // A double x in [lo, hi] (0 <= lo < hi) where f changes sign: f(x) == 0, or

@@ -1,10 +1,10 @@
 #include "data_identity.hpp"
 
-#include <bit>
 #include <cstddef>
 
 #include "alcoholometry.hpp"
 #include "azeotrope_table.hpp"
+#include "bit_cast.hpp"
 #include "boiling_point_table.hpp"
 #include "edition_grids.hpp"
 #include "oiml_r22_coefficients.hpp"
@@ -29,8 +29,8 @@ struct Hash {
     void bits(std::uint64_t word, int bytes) {
         for (int i = 0; i < bytes; ++i) byte(static_cast<std::uint8_t>(word >> (8 * i)));
     }
-    void add(float x) { bits(std::bit_cast<std::uint32_t>(x), 4); }
-    void add(double x) { bits(std::bit_cast<std::uint64_t>(x), 8); }
+    void add(float x) { bits(bit_cast<std::uint32_t>(x), 4); }
+    void add(double x) { bits(bit_cast<std::uint64_t>(x), 8); }
     void add(int x) { bits(static_cast<std::uint32_t>(x), 4); }
     void add(std::int8_t x) { bits(static_cast<std::uint8_t>(x), 1); }
 };

@@ -44,7 +44,20 @@ const char* const vle_footer =
     "'vle help COMMAND' or 'vle COMMAND --help' tells what a command answers, from which\n"
     "data and how accurately. The small programs (vlemodel, vletab, boiltab, azeotab,\n"
     "bubblepoint, mol2mass, alcoholometer, ...) answer the same questions for scripts;\n"
-    "'--format raw' prints what they print, for the answered queries.\n";
+    "'--format raw' prints what they print, for the answered queries. 'vle help web'\n"
+    "tells where the web page is that answers the same in a browser.\n";
+
+const char* const vle_web_help =
+    "The kit's web page answers every question of vle in a browser, with the same code\n"
+    "compiled to WebAssembly: the same digits and explanations, with boiling diagrams\n"
+    "at any pressure from 1 to 120 kPa. It needs no server: open index.html from the\n"
+    "folder, or serve the folder with any static web server.\n"
+    "\n"
+    "The Debian package installs it, when the page was built, into\n"
+    "  /usr/share/vlekit/web/index.html\n"
+    "('cmake --install' into <prefix>/share/vlekit/web). To build it from the source:\n"
+    "  cmake --preset web && cmake --build --preset web\n"
+    "which makes build/web/site (docs/web.md).\n";
 
 namespace {
 

@@ -6,6 +6,8 @@
 // What `vle --help` says before and after the list of commands.
 extern const char* const vle_description;
 extern const char* const vle_footer;
+// What `vle help web` says: where the web page is.
+extern const char* const vle_web_help;
 
 // One command's help: a line for the list of commands, the usage's value
 // names, and what follows the options (units, ranges, data, accuracy,

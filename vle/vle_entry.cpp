@@ -650,6 +650,10 @@ int run_parsed(CLI::App& app, Choices& choices, const ProgramIo& io, RunStreams 
             write_string(out, app.get_formatter()->make_help(&app, "vle", CLI::AppFormatMode::Normal));
             return status_answered;
         }
+        if (choices.help_topic == "web") {
+            output_text(out, vle_web_help);
+            return status_answered;
+        }
         if (command_help(choices.help_topic.c_str()) == nullptr)
             return usage_error(*streams.err, "no command '" + choices.help_topic + "'");
         write_string(out, app.get_subcommand(choices.help_topic)->help("vle"));

@@ -1,0 +1,321 @@
+// The page: a form for each vle command, answered on every change by vle
+// itself (vle.js), and the boiling diagrams of diagrams.js. What the page
+// shows of an answer is vle's own text; each number also carries the key and
+// the digits that `vle --format json` gives it (data-key, data-value), and
+// an unanswered question shows vle's explanation.
+"use strict";
+
+(() => {
+  let run = null;
+  const forms = new Map();  // form -> its calculator
+  let linked = null;        // the form whose point the diagrams show
+  let diagramPressure = null;
+
+  // ---- loading ------------------------------------------------------------
+
+  function loadScript(source) {
+    return new Promise((resolve, reject) => {
+      const script = document.createElement("script");
+      script.src = source;
+      script.onload = resolve;
+      script.onerror = () => reject(new Error(`cannot load ${source}`));
+      document.head.appendChild(script);
+    });
+  }
+
+  // Served over HTTP the loader fetches vlekit.wasm; opened from a file it
+  // may not, and the module comes from vlekit-wasm.js instead.
+  async function loadModule() {
+    const options = {};
+    if (location.protocol === "file:") {
+      await loadScript("vlekit-wasm.js");
+      const text = atob(VLEKIT_WASM_BASE64);
+      const bytes = new Uint8Array(text.length);
+      for (let i = 0; i < text.length; ++i) bytes[i] = text.charCodeAt(i);
+      options.wasmBinary = bytes;
+    }
+    return Vle.load(createVlekit, options);
+  }
+
+  // ---- the forms ------------------------------------------------------------
+
+  // The units each value takes, as `vle help COMMAND` lists them.
+  function unitHints(command) {
+    const { out } = run(["help", command]);
+    const start = out.indexOf("Units, right after the number:");
+    if (start < 0) return [];
+    return out.slice(start).split("\n").slice(1)
+      .filter((line) => /^ {2}\S/.test(line))
+      .map((line) => line.trim().replace(/^\S+\s+/, ""));
+  }
+
+  // Each value's units under its input, once the first answers are shown.
+  function showUnits(form, calculator) {
+    unitHints(calculator.command).forEach((units, i) => {
+      const value = calculator.values[i];
+      const hint = value && form.querySelector(`#${calculator.command}-${value.name}-units`);
+      if (hint) hint.textContent = `units: ${units}`;
+    });
+  }
+
+  function makeForm(calculator) {
+    const { command } = calculator;
+    const form = document.createElement("form");
+    form.dataset.command = command;
+    form.id = `calculator-${command}`;
+    form.setAttribute("aria-labelledby", `${form.id}-title`);
+    form.noValidate = true;
+    const title = document.createElement("h2");
+    title.id = `${form.id}-title`;
+    title.innerHTML = `${calculator.title} <code></code>`;
+    title.querySelector("code").textContent = `vle ${command}`;
+    form.appendChild(title);
+    calculator.values.forEach((value) => {
+      const id = `${command}-${value.name}`;
+      const field = document.createElement("div");
+      field.className = "field";
+      field.innerHTML = `<label for="${id}"></label><input type="text" id="${id}" name="${value.name}"
+        data-operand autocomplete="off" autocapitalize="off" spellcheck="false"
+        aria-describedby="${id}-units"><small id="${id}-units"></small>`;
+      field.querySelector("label").textContent = value.label;
+      field.querySelector("input").value = value.example;
+      form.appendChild(field);
+    });
+    // An option with choices is a list; one without, a text input whose
+    // value (when not empty) goes to vle as --name value.
+    for (const option of calculator.options || []) {
+      const id = `${command}-${option.name}`;
+      const field = document.createElement("div");
+      field.className = "field";
+      if (option.choices) {
+        field.innerHTML = `<label for="${id}"></label><select id="${id}" name="${option.name}"></select>`;
+        const select = field.querySelector("select");
+        for (const choice of option.choices) select.add(new Option(choice, choice));
+      } else {
+        field.innerHTML = `<label for="${id}"></label><input type="text" id="${id}" name="${option.name}"
+          autocomplete="off" autocapitalize="off" spellcheck="false">`;
+        field.querySelector("input").value = option.example || "";
+      }
+      field.querySelector("label").textContent = option.label;
+      form.appendChild(field);
+    }
+    const answer = document.createElement("dl");
+    answer.className = "answer";
+    answer.dataset.answer = "";
+    answer.setAttribute("aria-live", "polite");
+    answer.setAttribute("aria-label", "answer");
+    const explanation = document.createElement("p");
+    explanation.className = "explanation";
+    explanation.dataset.explanation = "";
+    explanation.setAttribute("aria-live", "polite");
+    form.append(answer, explanation);
+    form.addEventListener("input", () => {
+      if (calculator.diagram === "txy") linked = form;
+      calculate(form);
+    });
+    form.addEventListener("submit", (event) => { event.preventDefault(); calculate(form); });
+    return form;
+  }
+
+  // vle's arguments for a form: the command, its options, then its values
+  // after "--" (so that a value such as "-5C" stays a value).
+  function argumentsOf(form, calculator) {
+    const options = [];
+    for (const option of calculator.options || []) {
+      const value = form.elements[option.name].value.trim();
+      if (value !== "") options.push(`--${option.name}`, value);
+    }
+    const values = calculator.values.map((value) => form.elements[value.name].value.trim());
+    return { options, values };
+  }
+
+  // The units of vle's text answers and the JSON key endings they belong to.
+  const UNIT_KEYS = [["mol %", "_mol_percent"], ["mass %", "_mass_percent"], ["% vol", "_vol_percent"],
+                     ["°C", "_C"], ["kPa", "_kPa"], ["L per litre of spirit", "_L"]];
+  const VALUE = /(-?\d+(?:\.\d+)?) (mol %|mass %|% vol|°C|kPa|L per litre of spirit)/g;
+
+  // vle's text answer as a list, each number marked with the JSON member
+  // it shows: the next unused member whose key ends as the number's unit.
+  function showAnswer(list, text, members) {
+    list.textContent = "";
+    const used = new Set();
+    for (const line of text.split("\n").filter((l) => l.trim() !== "")) {
+      const match = /^(\S(?:.*?\S)?)\s{2,}(.*)$/.exec(line);
+      const row = document.createElement("div");
+      const term = document.createElement("dt");
+      const detail = document.createElement("dd");
+      term.textContent = match ? match[1] : "";
+      const values = match ? match[2] : line;
+      let last = 0;
+      for (const value of values.matchAll(VALUE)) {
+        detail.append(values.slice(last, value.index));
+        const ending = UNIT_KEYS.find(([unit]) => unit === value[2])[1];
+        const index = members.findIndex(([key, number], i) =>
+          !used.has(i) && key.endsWith(ending) && number !== "null");
+        const span = document.createElement("span");
+        span.textContent = value[0];
+        if (index >= 0) {
+          used.add(index);
+          span.dataset.key = members[index][0];
+          span.dataset.value = members[index][1];
+        }
+        detail.append(span);
+        last = value.index + value[0].length;
+      }
+      detail.append(values.slice(last));
+      row.append(term, detail);
+      list.appendChild(row);
+    }
+  }
+
+  function calculate(form) {
+    const calculator = forms.get(form);
+    const { options, values } = argumentsOf(form, calculator);
+    const command = calculator.command;
+    const json = run([command, ...options, "--format", "json", "--", ...values]);
+    const list = form.querySelector("[data-answer]");
+    const explanation = form.querySelector("[data-explanation]");
+    if (json.status !== 0) {
+      list.textContent = "";
+      explanation.textContent = Vle.explanation(json.err);
+      form.dataset.status = json.status;
+      return;
+    }
+    const text = run([command, ...options, "--", ...values]);
+    const members = Vle.jsonMembers(json.out.split("\n")[0]);
+    showAnswer(list, text.out, members);
+    explanation.textContent = Vle.explanation(json.err);
+    form.dataset.status = 0;
+    if (calculator.diagram === "txy" && form === linked) {
+      showPoint(Object.fromEntries(members));
+    } else if (Diagrams.DRAWINGS[command]) {
+      Diagrams.DRAWINGS[command](form, members, run);
+    }
+  }
+
+  // ---- the diagrams -----------------------------------------------------------
+
+  let curves = null;  // the rows and azeotrope at diagramPressure
+  let point = null;
+
+  // The boiling curves at a pressure (vle's text for it): one `vle bubble`
+  // run over 201 liquids, and `vle azeotrope`.
+  function computeCurves(pressure) {
+    let input = "";
+    for (let i = 0; i <= 200; ++i) input += `${i / 2} ${pressure}\n`;
+    const bubble = run(["bubble", "--format", "csv"], input);
+    const rows = Vle.csvRows(bubble.out)
+      .filter((r) => r.temperature_C !== "")
+      .map((r) => ({ x: Number(r.liquid_mol_percent), T: Number(r.temperature_C),
+                     y: r.vapour_mol_percent === "" ? null : Number(r.vapour_mol_percent),
+                     text: r }));
+    const azeotrope = run(["azeotrope", "--format", "json", "--", pressure]);
+    let mark = null;
+    if (azeotrope.status === 0) {
+      const m = Object.fromEntries(Vle.jsonMembers(azeotrope.out));
+      mark = { x: Number(m.ethanol_mol_percent), T: Number(m.temperature_C),
+               text: `azeotrope: ${m.temperature_C} °C, ${m.ethanol_mol_percent} mol %` };
+    }
+    return { rows, azeotrope: mark, explanation: rows.length ? "" : Vle.explanation(bubble.err.split("\n")[0]) };
+  }
+
+  const two = (text) => Number(text).toFixed(2);
+
+  function readout(row) {
+    const vapour = row.y === null ? "" : ` · vapour ${two(row.text.vapour_mol_percent)} mol %`;
+    document.getElementById("diagram-readout").textContent =
+      `${two(row.text.temperature_C)} °C · liquid ${two(row.text.liquid_mol_percent)} mol %${vapour}`;
+  }
+
+  function drawDiagrams(pressure) {
+    if (pressure !== diagramPressure || curves === null) {
+      curves = computeCurves(pressure);
+      diagramPressure = pressure;
+    }
+    const data = { ...curves, point };
+    Diagrams.txy(document.getElementById("txy"), data, readout);
+    Diagrams.xy(document.getElementById("xy"), data, readout);
+    document.getElementById("diagram-explanation").textContent = curves.explanation;
+    document.getElementById("diagram-pressure-value").textContent = `${Number(pressure)} kPa`;
+  }
+
+  // The point a calculator answered, drawn at its pressure.
+  function showPoint(m) {
+    if (m.pressure_kPa === undefined) return;
+    const x = m.liquid_mol_percent ?? m.ethanol_mol_percent;
+    const y = m.vapour_mol_percent ?? m.ethanol_mol_percent;
+    point = x === undefined || m.temperature_C === undefined ? null
+      : { x: Number(x), T: Number(m.temperature_C), y: y === undefined || y === "null" ? null : Number(y),
+          text: `asked: ${m.temperature_C} °C, liquid ${x} mol %` + (y && y !== "null" ? `, vapour ${y} mol %` : "") };
+    const slider = document.getElementById("diagram-pressure");
+    slider.value = m.pressure_kPa;
+    drawDiagrams(String(Number(m.pressure_kPa)));
+  }
+
+  // Moving the pressure asks the calculator shown again at that pressure,
+  // once per frame however fast the control moves.
+  let pressureFrame = 0;
+  function pressureMoved(event) {
+    if (pressureFrame) return;
+    pressureFrame = requestAnimationFrame(() => {
+      pressureFrame = 0;
+      pressureChanged(event.target.value);
+    });
+  }
+
+  function pressureChanged(pressure) {
+    if (linked && linked.elements.pressure) {
+      linked.elements.pressure.value = `${pressure}kPa`;
+      calculate(linked);
+    } else {
+      point = null;
+      drawDiagrams(pressure);
+    }
+  }
+
+  // ---- start ----------------------------------------------------------------
+
+  async function start() {
+    const status = document.getElementById("loading");
+    try {
+      run = await loadModule();
+      performance.mark("vlekit-module-ready");
+    } catch (error) {
+      status.textContent = `The calculators could not start: ${error.message}`;
+      return;
+    }
+    const known = new Set(Vle.commands(run));
+    const container = document.getElementById("calculators");
+    for (const calculator of CALCULATORS) {
+      if (!known.has(calculator.command)) continue;
+      const form = makeForm(calculator);
+      forms.set(form, calculator);
+      container.appendChild(form);
+    }
+    // The boiling liquid's form first, with the diagrams that follow it;
+    // each other form in a task of its own, so that the first answer shows
+    // at once.
+    const order = [...forms.keys()].sort((a, b) =>
+      (b.dataset.command === "bubble") - (a.dataset.command === "bubble"));
+    linked = document.querySelector('form[data-command="bubble"]');
+    const tasks = order.map((form) => () => calculate(form));
+    tasks.splice(1, 0, () => performance.mark("vlekit-first-answer"));
+    for (const [form, calculator] of forms) tasks.push(() => showUnits(form, calculator));
+    tasks.push(() => {
+      document.getElementById("diagram-pressure").addEventListener("input", pressureMoved);
+      status.textContent = "";
+      document.body.dataset.ready = "true";
+      document.getElementById("version").textContent = run(["--version"]).out.split("\n")[0];
+    });
+    const next = () => {
+      tasks.shift()();
+      if (tasks.length) setTimeout(next, 0);
+    };
+    next();
+  }
+
+  // For tools and the tests: a form's answer again, and the diagrams'
+  // pressure set at once (as the control does at its next frame).
+  window.vlekitPage = { calculate, setPressure: pressureChanged };
+  start();
+})();

@@ -1,0 +1,99 @@
+#!/usr/bin/env python3
+"""The WebAssembly module's C interface against the native libvlekit, bit for
+bit, on seeded random questions (inside, at the edges of and outside each
+function's ranges).
+
+    library_bits.py <site folder> <native libvlekit.so> [count]
+"""
+import ctypes
+import os
+import random
+import struct
+import subprocess
+import sys
+from pathlib import Path
+
+SHAPES = {  # integer inputs, double inputs, results
+    "equilibrium": (1, 2, 2), "bubble": (0, 2, 2), "dew": (0, 2, 2), "boiling": (0, 1, 2),
+    "azeotrope": (0, 1, 2), "mol_to_mass": (0, 1, 1), "mass_to_mol": (0, 1, 1),
+    "mass_to_vol": (0, 1, 1), "vol_to_mass": (0, 1, 1), "alcoholometer": (0, 2, 1),
+    "dilute": (0, 2, 2),
+}
+# Where each double input is drawn from: mostly inside its range, some
+# beyond it (answers there are statuses and NaNs, which must agree too).
+RANGES = {
+    "equilibrium": [(-5, 110), (0.5, 125)], "bubble": [(-1, 101), (0.5, 125)],
+    "dew": [(-1, 101), (0.5, 125)], "boiling": [(0.5, 130)], "azeotrope": [(2, 130)],
+    "mol_to_mass": [(-1, 101)], "mass_to_mol": [(-1, 101)], "mass_to_vol": [(-1, 101)],
+    "vol_to_mass": [(-1, 101)], "alcoholometer": [(-1, 101), (-25, 45)],
+    "dilute": [(-1, 101), (-1, 101)],
+}
+EDGES = [0.0, 100.0, 1.0, 120.0, 101.325, -0.0, float("nan"), float("inf")]
+
+
+def hex_bits(value):
+    return struct.pack(">d", value).hex()
+
+
+def from_hex(text):
+    return struct.unpack(">d", bytes.fromhex(text))[0]
+
+
+def questions(count, seed):
+    rng = random.Random(seed)
+    names = sorted(SHAPES)
+    for i in range(count):
+        name = names[i % len(names)]
+        integers = [rng.randrange(0, 6)] if SHAPES[name][0] else []  # 5: out of range
+        doubles = [rng.choice(EDGES) if rng.random() < 0.03 else rng.uniform(low, high)
+                   for low, high in RANGES[name]]
+        yield name, integers, doubles
+
+
+def native_answer(library, name, integers, doubles):
+    shape = SHAPES[name]
+    results = [ctypes.c_double() for _ in range(shape[2])]
+    function = getattr(library, "vlekit_" + name)
+    function.restype = ctypes.c_int
+    args = [ctypes.c_int(v) for v in integers] + [ctypes.c_double(v) for v in doubles]
+    status = function(*args, *[ctypes.byref(r) for r in results])
+    return status, [r.value for r in results]
+
+
+def same(a, b):
+    # NaN is NaN whatever its payload (WebAssembly leaves a NaN's bits to the
+    # machine); every other result to the bit.
+    if a != a and b != b:
+        return True
+    return hex_bits(a) == hex_bits(b)
+
+
+def main():
+    site, library_path = sys.argv[1], sys.argv[2]
+    count = int(sys.argv[3]) if len(sys.argv) > 3 else 10000
+    library = ctypes.CDLL(library_path)
+    asked = list(questions(count, seed=20261214))
+    lines = [" ".join([name] + [str(v) for v in integers] + [hex_bits(v) for v in doubles])
+             for name, integers, doubles in asked]
+    script = Path(__file__).with_name("library_bits.js")
+    node = os.environ.get("VLEKIT_NODE", "node")
+    web = subprocess.run([node, str(script), site], input="\n".join(lines) + "\n",
+                         capture_output=True, text=True, check=True).stdout.split("\n")
+    failures = 0
+    answered = 0
+    for (name, integers, doubles), web_line in zip(asked, web):
+        status, values = native_answer(library, name, integers, doubles)
+        fields = web_line.split(" ")
+        web_status, web_values = int(fields[0]), [from_hex(f) for f in fields[1:]]
+        answered += status == 0
+        if status != web_status or not all(same(a, b) for a, b in zip(values, web_values)):
+            failures += 1
+            if failures <= 10:
+                print(f"differs: {name} {integers} {doubles}: native {status} {values}, "
+                      f"wasm {web_status} {web_values}")
+    print(f"{len(asked)} questions ({answered} answered), {failures} differ")
+    return 1 if failures or len(web) < len(asked) else 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())

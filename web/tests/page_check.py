@@ -1,0 +1,289 @@
+#!/usr/bin/env python3
+"""The page in a real browser (Selenium, headless Chromium): types values into
+every calculator, with units, bad input and questions without an answer, and
+compares each answered number (data-key, data-value) with what
+`vle --format json` prints for the same values, and each explanation with
+vle's. Also: the diagrams follow the pressure control, and the page opened
+from a file answers. Takes screenshots of every calculator at 1280 and
+390 px wide, and measures the page's weight, its first answer and a
+recalculation with the diagrams redrawn (printed, not asserted).
+
+    page_check.py <site folder> <native vle> <screenshot folder>
+
+Exit status 77 when Selenium, Chromium or its driver is missing.
+"""
+import functools
+import gzip
+import http.server
+import itertools
+import re
+import shutil
+import statistics
+import subprocess
+import sys
+import threading
+import time
+from pathlib import Path
+
+try:
+    from selenium import webdriver
+    from selenium.webdriver.common.by import By
+    from selenium.webdriver.common.keys import Keys
+    from selenium.webdriver.support.ui import Select
+    from selenium.webdriver.chrome.service import Service
+except ImportError:
+    print("skipped: python3-selenium is not installed")
+    sys.exit(77)
+
+BROWSER = shutil.which("chromium") or shutil.which("chromium-browser")
+DRIVER = shutil.which("chromedriver")
+if not BROWSER or not DRIVER:
+    print("skipped: chromium or chromium-driver is not installed")
+    sys.exit(77)
+
+SITE, VLE, SHOTS = Path(sys.argv[1]).resolve(), sys.argv[2], Path(sys.argv[3])
+
+PRESSURES = ["1atm", "101.325", "20", "60mmHg", "1bar", "14.7psi", "0.5", "130", "80,5", "abc",
+             "", "1e", "0x1p3", "inf", "-3", "750torr", "50000Pa", "1013hPa"]
+COMPOSITIONS = ["10abv", "40mass%", "0", "100", "50", "89.66", "95vol%", "101", "-1", "40%",
+                "1e2", "wt", "12.5mol%", "3", "60abv", "96"]
+TEMPERATURES = ["80C", "176F", "353.15K", "78", "100.5", "20", "-5C", "abc", "1e", "92.5",
+                "85", "45C"]
+STRENGTHS = ["96", "40", "60", "0", "100", "101", "45.5", "x", "", "10", "30"]
+
+
+def cases(command):
+    """A few dozen value lists (with options) for a command, the same each run."""
+    def spread(*lists, count=30):
+        combos = list(itertools.product(*lists))
+        step = max(1, len(combos) // count)
+        return [list(c) for c in combos[::step]][:count]
+    if command == "equilibrium":
+        data = ["fine", "compact", "liquid", "liquid-compact", "model"]
+        return [({"data": data[i % 5]}, v)
+                for i, v in enumerate(spread(TEMPERATURES, PRESSURES, count=35))]
+    if command in ("bubble", "dew"):
+        return [({}, v) for v in spread(COMPOSITIONS, PRESSURES)]
+    if command in ("boiling", "azeotrope"):
+        return [({}, [p]) for p in PRESSURES]
+    if command == "convert":
+        return [({"to": ["mol", "mass", "vol"][i % 3]}, [c]) for i, c in enumerate(COMPOSITIONS * 2)]
+    if command == "alcoholometer":
+        return [({}, v) for v in spread(STRENGTHS, TEMPERATURES)]
+    if command == "dilute":
+        return [({}, v) for v in spread(STRENGTHS, STRENGTHS)]
+    return []
+
+
+def vle(command, options, values):
+    """vle's JSON members (key -> digits as printed) and its explanation."""
+    args = [VLE, command]
+    for name, value in options.items():
+        args += [f"--{name}", value]
+    args += ["--format", "json", "--"] + values
+    run = subprocess.run(args, capture_output=True, text=True)
+    members = {}
+    if run.returncode == 0:
+        for key, text in re.findall(r'"([^"]+)":([^,}]+)', run.stdout.split("\n")[0]):
+            if text != "null":
+                members[key] = text
+    explanation = "\n".join(re.sub(r"^vle: (line \d+: )?", "", line)
+                            for line in run.stderr.split("\n") if line)
+    return members, explanation
+
+
+class Server(threading.Thread):
+    """A static web server over the site, on the loopback."""
+    def __init__(self):
+        super().__init__(daemon=True)
+        class Quiet(http.server.SimpleHTTPRequestHandler):
+            def log_message(self, *args):
+                pass
+        handler = functools.partial(Quiet, directory=str(SITE))
+        self.httpd = http.server.ThreadingHTTPServer(("127.0.0.1", 0), handler)
+        self.url = f"http://127.0.0.1:{self.httpd.server_address[1]}/index.html"
+
+    def run(self):
+        self.httpd.serve_forever()
+
+
+def browser(width=1280, height=1000):
+    options = webdriver.ChromeOptions()
+    options.binary_location = BROWSER
+    for argument in ["--headless=new", "--no-sandbox", "--disable-dev-shm-usage",
+                     "--disable-gpu", f"--window-size={width},{height}"]:
+        options.add_argument(argument)
+    options.set_capability("goog:loggingPrefs", {"browser": "SEVERE"})
+    service = Service(executable_path=DRIVER)
+    return webdriver.Chrome(options=options, service=service)
+
+
+def wait_ready(driver, seconds=30):
+    end = time.time() + seconds
+    while time.time() < end:
+        if driver.execute_script("return document.body.dataset.ready") == "true":
+            return
+        time.sleep(0.05)
+    raise AssertionError("the page did not start: " + driver.find_element(By.ID, "loading").text)
+
+
+def page_answer(form):
+    members = {e.get_attribute("data-key"): e.get_attribute("data-value")
+               for e in form.find_elements(By.CSS_SELECTOR, "[data-key]")}
+    explanation = form.find_element(By.CSS_SELECTOR, "[data-explanation]").get_attribute("textContent")
+    return members, explanation
+
+
+def type_into(field, text):
+    field.send_keys(Keys.CONTROL, "a")
+    field.send_keys(Keys.BACKSPACE)
+    if text:
+        field.send_keys(text)
+
+
+failures = []
+
+
+def expect(condition, message):
+    if not condition:
+        failures.append(message)
+        print("FAIL:", message)
+
+
+def check_calculators(driver):
+    forms = driver.find_elements(By.CSS_SELECTOR, "form[data-command]")
+    commands = [f.get_attribute("data-command") for f in forms]
+    expect(set(commands) >= {"equilibrium", "bubble", "dew", "boiling", "azeotrope", "convert",
+                             "alcoholometer", "dilute"}, f"calculators: {commands}")
+    asked = 0
+    for form, command in zip(forms, commands):
+        value_names = driver.execute_script(
+            "return [...arguments[0].querySelectorAll('input[data-operand]')].map(e => e.name)", form)
+        for options, values in cases(command):
+            for name, choice in options.items():
+                Select(form.find_element(By.NAME, name)).select_by_value(choice)
+            for name, value in zip(value_names, values):
+                type_into(form.find_element(By.NAME, name), value)
+            expected = vle(command, options, values)
+            shown = page_answer(form)
+            expect(shown == expected,
+                   f"{command} {options} {values}: page {shown}, vle {expected}")
+            asked += 1
+    print(f"{asked} questions typed into {len(forms)} calculators")
+
+
+def check_diagrams(driver):
+    bubble = driver.find_element(By.CSS_SELECTOR, 'form[data-command="bubble"]')
+    type_into(bubble.find_element(By.NAME, "liquid"), "10abv")
+    type_into(bubble.find_element(By.NAME, "pressure"), "1atm")
+    slider = driver.find_element(By.ID, "diagram-pressure")
+    slider.send_keys(Keys.HOME)  # 1 kPa: the low end
+    for _ in range(3):
+        slider.send_keys(Keys.ARROW_RIGHT)
+    # The control answers at its next frame.
+    pressure = None
+    for _ in range(100):
+        pressure = bubble.find_element(By.NAME, "pressure").get_attribute("value")
+        if pressure == "1.3kPa":
+            break
+        time.sleep(0.02)
+    expect(pressure == "1.3kPa", f"the pressure control sets the pressure asked: {pressure}")
+    expect(page_answer(bubble) == vle("bubble", {}, ["10abv", "1.3kPa"]),
+           "the answer follows the pressure control")
+    paths = driver.find_elements(By.CSS_SELECTOR, "#txy path.liquid, #txy path.vapour")
+    expect(len(paths) == 2, "the T-x-y diagram draws liquid and vapour")
+    points = driver.find_elements(By.CSS_SELECTOR, "#txy circle.point")
+    expect(len(points) == 2, "the point asked is drawn on the T-x-y diagram")
+    azeotrope = driver.find_elements(By.CSS_SELECTOR, "#txy circle.azeotrope")
+    expect(len(azeotrope) == 0, "no azeotrope below 4 kPa (vle azeotrope has none)")
+    slider.send_keys(Keys.END)
+    time.sleep(0.2)
+    expect(len(driver.find_elements(By.CSS_SELECTOR, "#txy circle.azeotrope")) == 1,
+           "the azeotrope is marked at 120 kPa")
+    chart = driver.find_element(By.CSS_SELECTOR, "#txy svg")
+    webdriver.ActionChains(driver).move_to_element(chart).perform()
+    readout = driver.find_element(By.ID, "diagram-readout").text
+    expect("°C" in readout and "mol %" in readout, f"hovering shows T, x, y: {readout!r}")
+
+
+def screenshots(driver, width):
+    driver.set_window_size(width, 1000)
+    time.sleep(0.2)
+    height = driver.execute_script("return document.documentElement.scrollHeight")
+    driver.set_window_size(width, height + 100)
+    time.sleep(0.2)
+    driver.save_screenshot(str(SHOTS / f"page-{width}.png"))
+    for form in driver.find_elements(By.CSS_SELECTOR, "form[data-command]"):
+        form.screenshot(str(SHOTS / f"{form.get_attribute('data-command')}-{width}.png"))
+    driver.find_element(By.ID, "diagrams").screenshot(str(SHOTS / f"diagrams-{width}.png"))
+
+
+def measure(server):
+    loaded = ["index.html", "style.css", "vlekit.js", "vlekit.wasm", "vle.js", "calculators.js",
+              "diagrams.js", "page.js"]
+    weight = sum(len(gzip.compress((SITE / f).read_bytes(), 6)) for f in loaded)
+    print(f"measured: page weight {weight} bytes gzip ({weight / 1e6:.3f} MB), "
+          f"{sum((SITE / f).stat().st_size for f in loaded)} bytes as served")
+    firsts = []
+    for _ in range(3):
+        driver = browser()
+        try:
+            driver.get(server.url)
+            wait_ready(driver)
+            firsts.append(driver.execute_script(
+                "return performance.getEntriesByName('vlekit-first-answer')[0].startTime"))
+            if len(firsts) == 3:
+                times = driver.execute_script("""
+                    const slider = document.getElementById('diagram-pressure');
+                    const times = [];
+                    for (let i = 0; i < 41; ++i) {
+                      slider.value = 20 + 2.5 * i;
+                      const start = performance.now();
+                      vlekitPage.setPressure(slider.value);
+                      document.body.offsetHeight;  // style and layout included
+                      times.push(performance.now() - start);
+                    }
+                    return times;""")
+                print(f"measured: recalculation with both diagrams redrawn, median "
+                      f"{statistics.median(times):.1f} ms, slowest {max(times):.1f} ms (41 pressures)")
+        finally:
+            driver.quit()
+    print(f"measured: first answer {statistics.median(firsts):.0f} ms after navigation "
+          f"(median of 3 fresh profiles: {', '.join(f'{t:.0f}' for t in firsts)})")
+
+
+def main():
+    SHOTS.mkdir(parents=True, exist_ok=True)
+    server = Server()
+    server.start()
+    driver = browser()
+    try:
+        driver.get(server.url)
+        wait_ready(driver)
+        check_calculators(driver)
+        check_diagrams(driver)
+        driver.get(server.url)
+        wait_ready(driver)
+        screenshots(driver, 1280)
+        screenshots(driver, 390)
+        driver.execute_cdp_cmd("Emulation.setEmulatedMedia",
+                               {"features": [{"name": "prefers-color-scheme", "value": "dark"}]})
+        driver.set_window_size(1280, 1000)
+        driver.find_element(By.ID, "diagrams").screenshot(str(SHOTS / "diagrams-dark-1280.png"))
+        errors = [e for e in driver.get_log("browser") if "favicon" not in e["message"]]
+        expect(not errors, f"the browser reported errors: {errors}")
+        # Opened from a file, without a server.
+        driver.get((SITE / "index.html").as_uri())
+        wait_ready(driver)
+        bubble = driver.find_element(By.CSS_SELECTOR, 'form[data-command="bubble"]')
+        expect(page_answer(bubble) == vle("bubble", {}, ["10abv", "1atm"]),
+               "the page opened from a file answers")
+    finally:
+        driver.quit()
+    measure(server)
+    print(f"{len(failures)} failed checks; screenshots in {SHOTS}")
+    return 1 if failures else 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())
