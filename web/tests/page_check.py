@@ -16,6 +16,7 @@ import functools
 import gzip
 import http.server
 import itertools
+import json
 import re
 import shutil
 import statistics
@@ -84,9 +85,13 @@ def vle(command, options, values):
     run = subprocess.run(args, capture_output=True, text=True)
     members = {}
     if run.returncode == 0:
-        for key, text in re.findall(r'"([^"]+)":([^,}]+)', run.stdout.split("\n")[0]):
-            if text != "null":
-                members[key] = text
+        # The numbers as printed; the row's line, status and explanation are
+        # not answered numbers.
+        number = lambda text: ("number", text)
+        row = json.loads(run.stdout.split("\n")[0], parse_float=number, parse_int=number)
+        for key, value in row.items():
+            if isinstance(value, tuple):
+                members[key] = value[1]
     explanation = "\n".join(re.sub(r"^vle: (line \d+: )?", "", line)
                             for line in run.stderr.split("\n") if line)
     return members, explanation
