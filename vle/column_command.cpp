@@ -45,18 +45,6 @@ Format format_named(const std::string& name) {
 
 // ---- messages --------------------------------------------------------------
 
-[[gnu::format(printf, 2, 3)]] int refuse(OutputBuffer& err, const char* format, ...) {
-    char text[1024];
-    va_list arguments;
-    va_start(arguments, format);
-    std::vsnprintf(text, sizeof text, format, arguments);
-    va_end(arguments);
-    output_text(err, "vle: ");
-    output_text(err, text);
-    output_text(err, "\n");
-    return status_unanswered;
-}
-
 int usage(OutputBuffer& err, const char* command, const char* text) {
     output_text(err, "vle: ");
     output_text(err, text);
@@ -108,7 +96,7 @@ int read_composition(OutputBuffer& err, const char* what, const std::string& tex
     ValueRead read{};
     if (!read_one(err, what, Quantity::composition, text, read)) return status_usage;
     if (!(read.value >= 0.0 && read.value <= 100.0))
-        return refuse(err, "%s %s %s is outside 0 to 100", what, brief(read.value, 6).text,
+        return report(err, status_unanswered, "%s %s %s is outside 0 to 100", what, brief(read.value, 6).text,
                       scale_name(read.scale));
     double scales[3];
     composition_scales(read.value, read.scale, scales);
@@ -150,7 +138,7 @@ int read_curve(OutputBuffer& err, const char* command, const ProcessChoices& cho
         return usage(err, command, message.c_str());
     }
     if (!(pressure.value >= data->pressure_low && pressure.value <= data->pressure_high))
-        return refuse(err, "pressure %s kPa is outside the range of %s: %s to %s kPa",
+        return report(err, status_unanswered, "pressure %s kPa is outside the range of %s: %s to %s kPa",
                       brief(pressure.value, 3).text, data->description,
                       brief(data->pressure_low, 3).text, brief(data->pressure_high, 3).text);
     curve = equilibrium_curve(*data, pressure.value);
@@ -358,67 +346,67 @@ int explain_refusal(OutputBuffer& err, const EquilibriumCurve& curve, const Colu
     switch (answer.status) {
     case ColumnStatus::ok: return status_answered;
     case ColumnStatus::pressure_out_of_range:
-        return refuse(err, "pressure %s kPa is outside the range of %s", brief(curve.pressure, 3).text,
+        return report(err, status_unanswered, "pressure %s kPa is outside the range of %s", brief(curve.pressure, 3).text,
                       curve.data->description);
     case ColumnStatus::composition_out_of_range:
         if (rating)
-            return refuse(err, "a feed of %s mol %% cannot be separated: it must lie between 0 and "
+            return report(err, status_unanswered, "a feed of %s mol %% cannot be separated: it must lie between 0 and "
                                "the azeotrope (%.2f mol %% at %s kPa)",
                           brief(answer.feed, 4).text, curve.azeotrope, brief(curve.pressure, 3).text);
-        return refuse(err, "compositions lie between 0 and 100 mol %%");
+        return report(err, status_unanswered, "compositions lie between 0 and 100 mol %%");
     case ColumnStatus::not_ordered:
-        return refuse(err, "the compositions must be ordered bottoms < feed < distillate: bottoms "
+        return report(err, status_unanswered, "the compositions must be ordered bottoms < feed < distillate: bottoms "
                            "%s, feed %s, distillate %s mol %%",
                       brief(answer.bottoms, 4).text, brief(answer.feed, 4).text,
                       brief(answer.distillate, 4).text);
     case ColumnStatus::past_azeotrope:
-        return refuse(err, "no column passes the azeotrope: at %s kPa it lies at %.2f mol %% "
+        return report(err, status_unanswered, "no column passes the azeotrope: at %s kPa it lies at %.2f mol %% "
                            "(a distillate of %s mol %% asked)",
                       brief(curve.pressure, 3).text, curve.azeotrope, brief(answer.distillate, 4).text);
     case ColumnStatus::bad_efficiency:
-        return refuse(err, "the efficiency %s is outside 0 (excluded) to 1", brief(answer.efficiency, 6).text);
+        return report(err, status_unanswered, "the efficiency %s is outside 0 (excluded) to 1", brief(answer.efficiency, 6).text);
     case ColumnStatus::bad_reflux:
-        return refuse(err, "the reflux %s must be a number above 0", brief(answer.reflux, 6).text);
+        return report(err, status_unanswered, "the reflux %s must be a number above 0", brief(answer.reflux, 6).text);
     case ColumnStatus::reflux_at_or_below_minimum:
         if (boil_up_limited(answer))
-            return refuse(err, "a reflux of %s is at or below the minimum reflux %.4f, the least at "
+            return report(err, status_unanswered, "a reflux of %s is at or below the minimum reflux %.4f, the least at "
                                "which the reboiler boils anything up with this vapour feed; give a "
                                "larger reflux, or --reflux-factor",
                           brief(answer.reflux, 6).text, answer.minimum_reflux);
         if (answer.pinch == Pinch::feed)
-            return refuse(err, "a reflux of %s is at or below the minimum reflux %.4f (a feed pinch at "
+            return report(err, status_unanswered, "a reflux of %s is at or below the minimum reflux %.4f (a feed pinch at "
                                "%.2f mol %% liquid): the operating lines would cross the equilibrium "
                                "curve; give a larger reflux, or --reflux-factor",
                           brief(answer.reflux, 6).text, answer.minimum_reflux, answer.pinch_liquid);
-        return refuse(err, "a reflux of %s is at or below the minimum reflux %.4f (a tangent pinch in "
+        return report(err, status_unanswered, "a reflux of %s is at or below the minimum reflux %.4f (a tangent pinch in "
                            "the %s section at %.2f mol %% liquid): the operating line would cross the "
                            "equilibrium curve; give a larger reflux, or --reflux-factor",
                       brief(answer.reflux, 6).text, answer.minimum_reflux,
                       section_name(answer.pinch_section), answer.pinch_liquid);
     case ColumnStatus::no_boil_up:
-        return refuse(err, "a feed with q = %s brings more vapour than the column carries up at a "
+        return report(err, status_unanswered, "a feed with q = %s brings more vapour than the column carries up at a "
                            "reflux of %s: the reboiler would boil nothing; raise the reflux",
                       brief(answer.q, 6).text, brief(answer.reflux, 6).text);
     case ColumnStatus::too_many_stages:
         if (std::isfinite(answer.minimum_stages))
-            return refuse(err, "more than %d stages are needed at a reflux of %s (the minimum is "
+            return report(err, status_unanswered, "more than %d stages are needed at a reflux of %s (the minimum is "
                                "%.4f); even at total reflux %.1f: the distillate %s mol %% lies close "
                                "to the azeotrope (%.2f mol %%), where each stage gains little, or the "
                                "reflux close to its minimum",
                           max_column_stages, brief(answer.reflux, 6).text, answer.minimum_reflux,
                           answer.minimum_stages, brief(answer.distillate, 4).text, curve.azeotrope);
-        return refuse(err, "more than %d stages are needed even at total reflux: the distillate %s "
+        return report(err, status_unanswered, "more than %d stages are needed even at total reflux: the distillate %s "
                            "mol %% lies too close to the azeotrope (%.2f mol %%), where each stage "
                            "gains little",
                       max_column_stages, brief(answer.distillate, 4).text, curve.azeotrope);
     case ColumnStatus::bad_rating:
-        if (!std::isfinite(answer.q)) return refuse(err, "q must be a finite number");
+        if (!std::isfinite(answer.q)) return report(err, status_unanswered, "q must be a finite number");
         if (feed_stage > stages)
-            return refuse(err, "the feed stage %d lies below the column's %d stages", feed_stage, stages);
-        return refuse(err, "the distillate rate %s must lie between 0 and 1 (a fraction of the feed)",
+            return report(err, status_unanswered, "the feed stage %d lies below the column's %d stages", feed_stage, stages);
+        return report(err, status_unanswered, "the distillate rate %s must lie between 0 and 1 (a fraction of the feed)",
                       brief(answer.distillate_per_feed, 6).text);
     case ColumnStatus::rating_unmet:
-        return refuse(err, "no column of %d stages with the feed on stage %d at a reflux of %s makes "
+        return report(err, status_unanswered, "no column of %d stages with the feed on stage %d at a reflux of %s makes "
                            "a distillate of %s of the feed: the balance cannot close",
                       stages, feed_stage, brief(answer.reflux, 6).text,
                       brief(answer.distillate_per_feed, 6).text);
@@ -428,7 +416,7 @@ int explain_refusal(OutputBuffer& err, const EquilibriumCurve& curve, const Colu
 
 int write_plot(OutputBuffer& err, const std::string& path, const std::string& svg) {
     if (write_text_file(path.c_str(), svg)) return status_answered;
-    return refuse(err, "cannot write the picture to '%s': %s", path.c_str(), std::strerror(errno));
+    return report(err, status_unanswered, "cannot write the picture to '%s': %s", path.c_str(), std::strerror(errno));
 }
 
 // ---- vle column -----------------------------------------------------------------
@@ -490,7 +478,7 @@ int run_column(const ProcessChoices& choices, OutputBuffer& out, OutputBuffer& e
     } else {
         if (!std::isnan(factor)) {
             if (!(factor > 1.0 && std::isfinite(factor)))
-                return refuse(err, "the reflux factor %s must exceed 1: the reflux is that many times "
+                return report(err, status_unanswered, "the reflux factor %s must exceed 1: the reflux is that many times "
                                    "the minimum", brief(factor, 6).text);
             design_column(curve, {feed, distillate, bottoms, q, std::nan(""), efficiency}, answer);
             if (answer.status == ColumnStatus::ok) reflux = factor * answer.minimum_reflux;

@@ -38,18 +38,6 @@ void output_string(OutputBuffer& out, const std::string& text) {
                                     : sizeof text - 1);
 }
 
-// A sentence on standard error; returns `status`.
-[[gnu::format(printf, 3, 4)]] int fail(OutputBuffer& err, int status, const char* format, ...) {
-    char text[640];
-    va_list arguments;
-    va_start(arguments, format);
-    std::vsnprintf(text, sizeof text, format, arguments);
-    va_end(arguments);
-    output_text(err, "vle: ");
-    output_text(err, text);
-    output_text(err, "\n");
-    return status;
-}
 
 const char* num(double value, int decimals) {
     // Up to eight numbers in one message; each its own slot.
@@ -86,7 +74,7 @@ int read_volume(OutputBuffer& err, const char* what, const std::string& text, do
     }
     litres = read.value;
     if (!(litres > 0.0 && std::isfinite(litres)))
-        return fail(err, status_unanswered, "%s %s L: a volume must be more than 0", what,
+        return report(err, status_unanswered, "%s %s L: a volume must be more than 0", what,
                     num(litres, 6));
     return status_answered;
 }
@@ -107,9 +95,9 @@ struct Parsed {
 
 int read_charge(OutputBuffer& err, const std::vector<std::string>& operands, Parsed& parsed) {
     if (operands.size() != 2) {
-        fail(err, status_usage, "expected CHARGE and STRENGTH, found %zu value%s", operands.size(),
+        report(err, status_usage, "expected CHARGE and STRENGTH, found %zu value%s", operands.size(),
              operands.size() == 1 ? "" : "s");
-        return fail(err, status_usage, "see 'vle help still'");
+        return report(err, status_usage, "see 'vle help still'");
     }
     ValueRead amount{}, strength{};
     if (!read_one(err, "charge", Quantity::amount, operands[0], amount)) return status_usage;
@@ -139,16 +127,16 @@ int read_charge(OutputBuffer& err, const std::vector<std::string>& operands, Par
                              : strength.scale == Scale::mass ? "mass %"
                                                              : "% vol";
     if (!(0.0 <= strength.value && strength.value <= 100.0))
-        return fail(err, status_unanswered, "strength %s %s is outside 0 to 100",
+        return report(err, status_unanswered, "strength %s %s is outside 0 to 100",
                     num(strength.value, 6), scale_name);
     if (strength.value == 0.0)
-        return fail(err, status_unanswered, "a strength of 0 holds no ethanol: nothing to distil");
+        return report(err, status_unanswered, "a strength of 0 holds no ethanol: nothing to distil");
     double scales[3];
     composition_scales(strength.value, strength.scale, scales);
     parsed.charge.ethanol = scales[0];
     parsed.charge_volume_percent = scales[2];
     if (!(amount.value > 0.0))
-        return fail(err, status_unanswered, "a charge of %s: nothing to distil (give more than 0)",
+        return report(err, status_unanswered, "a charge of %s: nothing to distil (give more than 0)",
                     operands[0].c_str());
     switch (amount.basis) {
     case Basis::volume: parsed.charge.mol = mixture_mol_of_litres(amount.value, scales[0]); break;
@@ -157,7 +145,7 @@ int read_charge(OutputBuffer& err, const std::vector<std::string>& operands, Par
     case Basis::none: parsed.charge.mol = amount.value; break;
     }
     if (!(parsed.charge.mol < 1e300))
-        return fail(err, status_unanswered, "a charge of %s is beyond any still", operands[0].c_str());
+        return report(err, status_unanswered, "a charge of %s is beyond any still", operands[0].c_str());
     parsed.charge_litres = mixture_litres(parsed.charge.mol, scales[0]);
     return status_answered;
 }
@@ -167,18 +155,18 @@ int read_column(OutputBuffer& err, const StillOptions& options, Parsed& parsed) 
     ValueRead stages{}, reflux{};
     if (!read_one(err, "--stages", Quantity::number, options.stages, stages)) return status_usage;
     if (stages.value != std::floor(stages.value))
-        return fail(err, status_usage, "--stages %s: a whole number of theoretical stages, as in 4",
+        return report(err, status_usage, "--stages %s: a whole number of theoretical stages, as in 4",
                     num(stages.value, 6));
     if (stages.value < 0.0)
-        return fail(err, status_unanswered, "--stages %s: the stages cannot be negative (0 for a pot still)",
+        return report(err, status_unanswered, "--stages %s: the stages cannot be negative (0 for a pot still)",
                     num(stages.value, 0));
     if (stages.value > still_max_stages)
-        return fail(err, status_unanswered, "--stages %s: at most %d theoretical stages",
+        return report(err, status_unanswered, "--stages %s: at most %d theoretical stages",
                     num(stages.value, 0), still_max_stages);
     parsed.stages = static_cast<int>(stages.value);
     if (!read_one(err, "--reflux", Quantity::number, options.reflux, reflux)) return status_usage;
     if (!(reflux.value >= 0.0 && std::isfinite(reflux.value)))
-        return fail(err, status_unanswered, "--reflux %s: the reflux ratio L/D is 0 or more",
+        return report(err, status_unanswered, "--reflux %s: the reflux ratio L/D is 0 or more",
                     num(reflux.value, 6));
     parsed.reflux = reflux.value;
     return status_answered;
@@ -198,7 +186,7 @@ int read_until(OutputBuffer& err, const std::string& typed, Parsed& parsed) {
         double scales[3];
         composition_scales(read.value, read.scale, scales);
         if (!(0.0 <= scales[2] && scales[2] <= 100.0))
-            return fail(err, status_unanswered, "--until %s: a strength from 0 to 100", text.c_str());
+            return report(err, status_unanswered, "--until %s: a strength from 0 to 100", text.c_str());
         parsed.until = {name == "pot" ? StillLimit::pot_strength : StillLimit::distillate_strength,
                         scales[2]};
         return status_answered;
@@ -248,7 +236,7 @@ int read_options(OutputBuffer& err, const std::vector<std::string>& operands,
         if (int status = read_volume(err, "--jars", options.jars, parsed.jars)) return status;
     if (int status = read_charge(err, operands, parsed)) return status;
     if (!(parsed.data->pressure_low <= parsed.pressure && parsed.pressure <= parsed.data->pressure_high))
-        return fail(err, status_unanswered, "pressure %s kPa is outside the range of %s: %s to %s kPa",
+        return report(err, status_unanswered, "pressure %s kPa is outside the range of %s: %s to %s kPa",
                     num(parsed.pressure, 3), parsed.data->description,
                     num(parsed.data->pressure_low, 3), num(parsed.data->pressure_high, 3));
     return status_answered;
@@ -265,17 +253,17 @@ int explain_run(OutputBuffer& err, const Parsed& p, const StillRun& run) {
     case StillStatus::strength_out_of_range:
     case StillStatus::stages_out_of_range:
     case StillStatus::reflux_out_of_range:
-        return fail(err, status_unanswered, "the run cannot be made from these values");
+        return report(err, status_unanswered, "the run cannot be made from these values");
     case StillStatus::azeotrope_pinch:
-        return fail(err, status_unanswered,
+        return report(err, status_unanswered,
                     "with %d stages at reflux %s the distillate sits at the azeotrope (%s %% vol) "
                     "while the pot falls, closer than the equilibrium data resolve: the run cannot "
                     "be followed; ask fewer stages or less reflux",
                     p.stages, num(p.reflux, 6), num(volume_percent_of_mole_percent(run.curve.azeotrope), 2));
     case StillStatus::no_memory:
-        return fail(err, status_unanswered, "the run found no memory to be followed in");
+        return report(err, status_unanswered, "the run found no memory to be followed in");
     case StillStatus::beyond_azeotrope:
-        return fail(err, status_unanswered,
+        return report(err, status_unanswered,
                     "a charge of %s %% vol lies at or beyond the azeotrope at %s kPa (%s mol %%, %s %% "
                     "vol): its vapour is no stronger than the pot, and the still run starts below it",
                     num(vol, 2), num(p.pressure, 3), num(run.curve.azeotrope, 2),
@@ -288,33 +276,33 @@ int explain_run(OutputBuffer& err, const Parsed& p, const StillRun& run) {
     switch (p.until.limit) {
     case StillLimit::pot_strength:
         if (passed)
-            return fail(err, status_unanswered,
+            return report(err, status_unanswered,
                         "--until %s: the pot starts at %s %% vol; the strength to stop at must be below it",
                         p.until_text.c_str(), num(reached, 2));
-        return fail(err, status_unanswered, "--until %s: the pot's strength falls towards 0 but never reaches it",
+        return report(err, status_unanswered, "--until %s: the pot's strength falls towards 0 but never reaches it",
                     p.until_text.c_str());
     case StillLimit::distillate_strength:
         if (reached == 0.0)
-            return fail(err, status_unanswered,
+            return report(err, status_unanswered,
                         "--until %s: the distillate falls towards 0 but never reaches it",
                         p.until_text.c_str());
-        return fail(err, status_unanswered,
+        return report(err, status_unanswered,
                     "--until %s: the distillate never reaches %s %% vol; the strongest this still gives "
                     "from this charge is %s %% vol, at the start (more stages or reflux give more)",
                     p.until_text.c_str(), num(p.until.value, 2), num(reached, 2));
     case StillLimit::collected_volume:
         if (passed)
-            return fail(err, status_unanswered, "--until %s: a volume to collect must be more than 0",
+            return report(err, status_unanswered, "--until %s: a volume to collect must be more than 0",
                         p.until_text.c_str());
-        return fail(err, status_unanswered,
+        return report(err, status_unanswered,
                     "--until %s: the run never collects that much: at most about %s L of the %s L "
                     "charge, by when the pot's ethanol is all but gone",
                     p.until_text.c_str(), num(reached, 3), num(p.charge_litres, 3));
     case StillLimit::pot_temperature:
         if (passed)
-            return fail(err, status_unanswered, "--until %s: the pot boils at %s °C from the start",
+            return report(err, status_unanswered, "--until %s: the pot boils at %s °C from the start",
                         p.until_text.c_str(), num(reached, 2));
-        return fail(err, status_unanswered,
+        return report(err, status_unanswered,
                     "--until %s: the pot never boils that hot; it approaches water's %s °C at %s kPa",
                     p.until_text.c_str(), num(reached, 2), num(p.pressure, 3));
     }
@@ -526,10 +514,10 @@ int write_run(OutputBuffer& out, OutputBuffer& err, const Parsed& parsed, const 
     const double collected = run.end_litres;
     const double step = parsed.step > 0.0 ? parsed.step : collected / 20.0;
     if (collected / step > still_max_lines)
-        return fail(err, status_unanswered, "--step %s L: the run of %s L would take more than %s rows",
+        return report(err, status_unanswered, "--step %s L: the run of %s L would take more than %s rows",
                     num(step, 6), num(collected, 3), num(still_max_lines, 0));
     if (parsed.jars > 0.0 && collected / parsed.jars > still_max_lines)
-        return fail(err, status_unanswered, "--jars %s L: the run of %s L would fill more than %s jars",
+        return report(err, status_unanswered, "--jars %s L: the run of %s L would fill more than %s jars",
                     num(parsed.jars, 6), num(collected, 3), num(still_max_lines, 0));
     std::vector<StillRow> rows(static_cast<std::size_t>(still_row_count(run, step)));
     for (std::size_t i = 0; i < rows.size(); ++i) rows[i] = still_row(run, step, static_cast<long>(i));
@@ -553,7 +541,7 @@ int write_run(OutputBuffer& out, OutputBuffer& err, const Parsed& parsed, const 
                          " at reflux " + num(parsed.reflux, 6);
         subtitle += "; until " + parsed.until_text;
         if (!write_text_file(plot.c_str(), still_run_svg(run, subtitle.c_str())))
-            return fail(err, status_unanswered, "cannot write the picture to '%s': %s", plot.c_str(),
+            return report(err, status_unanswered, "cannot write the picture to '%s': %s", plot.c_str(),
                         std::strerror(errno));
     }
     return status_answered;

@@ -7,6 +7,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cstdarg>
 #include <cerrno>
 #include <cstdio>
 #include <cstdint>
@@ -113,6 +114,18 @@ void write_message(OutputBuffer& err, long line, const std::string& message) {
 }
 
 }  // namespace
+
+int report(OutputBuffer& err, int status, const char* format, ...) {
+    char text[1024];
+    va_list arguments;
+    va_start(arguments, format);
+    std::vsnprintf(text, sizeof text, format, arguments);
+    va_end(arguments);
+    output_text(err, "vle: ");
+    output_text(err, text);
+    output_text(err, "\n");
+    return status;
+}
 
 // A value as typed, quoted as every message quotes it.
 void write_quoted_value(OutputBuffer& err, const char* text, std::size_t length) {
