@@ -96,8 +96,8 @@ int read_composition(OutputBuffer& err, const char* what, const std::string& tex
     ValueRead read{};
     if (!read_one(err, what, Quantity::composition, text, read)) return status_usage;
     if (!(read.value >= 0.0 && read.value <= 100.0))
-        return report(err, status_unanswered, "%s %s %s is outside 0 to 100", what, brief(read.value, 6).text,
-                      scale_name(read.scale));
+        return report(err, status_unanswered, "%s %s %s is outside 0 to 100", what,
+                      brief(read.value, 6).text, scale_name(read.scale));
     double scales[3];
     composition_scales(read.value, read.scale, scales);
     mol = scales[0];
@@ -129,16 +129,20 @@ int read_whole(OutputBuffer& err, const char* command, const char* what, const s
 int read_curve(OutputBuffer& err, const char* command, const ProcessChoices& choices,
                EquilibriumCurve& curve) {
     ValueRead pressure{};
-    if (!read_one(err, "pressure", Quantity::pressure, choices.pressure, pressure)) return status_usage;
+    if (!read_one(err, "pressure", Quantity::pressure, choices.pressure, pressure))
+        return status_usage;
     const PhaseData* data = find_phase_data(choices.data);
     if (data == nullptr) {
         std::string known;
-        for (int i = 0; i < phase_data_set_count; ++i) known += std::string(" ") + phase_data_sets[i]->name;
-        const std::string message = "--data: no data set '" + choices.data + "'; the data sets are:" + known;
+        for (int i = 0; i < phase_data_set_count; ++i)
+            known += std::string(" ") + phase_data_sets[i]->name;
+        const std::string message =
+            "--data: no data set '" + choices.data + "'; the data sets are:" + known;
         return usage(err, command, message.c_str());
     }
     if (!(pressure.value >= data->pressure_low && pressure.value <= data->pressure_high))
-        return report(err, status_unanswered, "pressure %s kPa is outside the range of %s: %s to %s kPa",
+        return report(err, status_unanswered,
+                      "pressure %s kPa is outside the range of %s: %s to %s kPa",
                       brief(pressure.value, 3).text, data->description,
                       brief(data->pressure_low, 3).text, brief(data->pressure_high, 3).text);
     curve = equilibrium_curve(*data, pressure.value);
@@ -163,7 +167,8 @@ void write_printf(OutputBuffer& out, const char* format, ...) {
     va_start(arguments, format);
     const int length = std::vsnprintf(text, sizeof text, format, arguments);
     va_end(arguments);
-    if (length > 0) output_bytes(out, text, std::min(static_cast<std::size_t>(length), sizeof text - 1));
+    if (length > 0)
+        output_bytes(out, text, std::min(static_cast<std::size_t>(length), sizeof text - 1));
 }
 
 void write_label(OutputBuffer& out, const char* label) { write_printf(out, "%-19s", label); }
@@ -172,7 +177,8 @@ void write_composition_line(OutputBuffer& out, const char* label, double mol) {
     double scales[3];
     composition_scales(mol, Scale::mol, scales);
     write_label(out, label);
-    write_printf(out, "%.2f mol %%   %.2f mass %%   %.2f %% vol\n", scales[0], scales[1], scales[2]);
+    write_printf(out, "%.2f mol %%   %.2f mass %%   %.2f %% vol\n", scales[0], scales[1],
+                 scales[2]);
 }
 
 const char* pinch_name(Pinch pinch) { return pinch == Pinch::feed ? "feed" : "tangent"; }
@@ -210,7 +216,8 @@ void write_text(OutputBuffer& out, const EquilibriumCurve& curve, const ColumnAn
         write_printf(out, "%.4f (the least at which the reboiler boils up: the vapour feed fills "
                           "the stripping section)\n", answer.minimum_reflux);
     else if (answer.pinch == Pinch::feed)
-        write_printf(out, "%.4f (feed pinch, where the q-line meets the curve)\n", answer.minimum_reflux);
+        write_printf(out, "%.4f (feed pinch, where the q-line meets the curve)\n",
+                     answer.minimum_reflux);
     else
         write_printf(out, "%.4f (tangent pinch in the %s section)\n", answer.minimum_reflux,
                      section_name(answer.pinch_section));
@@ -219,19 +226,21 @@ void write_text(OutputBuffer& out, const EquilibriumCurve& curve, const ColumnAn
     write_printf(out, "%.2f (at total reflux)\n", answer.minimum_stages);
     if (!answer.stepped) return;
     write_label(out, "reflux");
-    write_printf(out, "%.4f (%.3f × minimum)\n", answer.reflux, answer.reflux / answer.minimum_reflux);
+    write_printf(out, "%.4f (%.3f × minimum)\n", answer.reflux,
+                 answer.reflux / answer.minimum_reflux);
     write_label(out, "efficiency");
     write_printf(out, "%s (Murphree vapour; the reboiler an equilibrium stage)\n",
                  brief(answer.efficiency, 6).text);
     write_label(out, "stages");
-    write_printf(out, "%.2f (build %d, the reboiler the last)\n", answer.stages, answer.stages_whole);
+    write_printf(out, "%.2f (build %d, the reboiler the last)\n", answer.stages,
+                 answer.stages_whole);
     write_label(out, "feed stage");
     write_printf(out, "%d (from the top)\n", answer.feed_stage);
     output_text(out, "\nstage  temperature  liquid mol %  vapour mol %\n");
     for (int n = 0; n < answer.stage_count; ++n) {
         const ColumnStage& stage = answer.profile[n];
-        write_printf(out, "%5d  %8.2f °C   %11.2f  %12.2f\n", n + 1, stage.temperature, stage.liquid,
-                     stage.vapour);
+        write_printf(out, "%5d  %8.2f °C   %11.2f  %12.2f\n", n + 1, stage.temperature,
+                     stage.liquid, stage.vapour);
     }
 }
 
@@ -306,8 +315,8 @@ void write_json(OutputBuffer& out, const ColumnAnswer& answer) {
         write_fixed(out, answer.efficiency, "null");
         output_text(out, ",\"stages\":");
         write_fixed(out, answer.stages, "null");
-        write_printf(out, ",\"stages_whole\":%d,\"feed_stage\":%d,\"profile\":[", answer.stages_whole,
-                     answer.feed_stage);
+        write_printf(out, ",\"stages_whole\":%d,\"feed_stage\":%d,\"profile\":[",
+                     answer.stages_whole, answer.feed_stage);
         for (int n = 0; n < answer.stage_count; ++n) {
             const ColumnStage& stage = answer.profile[n];
             write_printf(out, "%s{\"stage\":%d,\"temperature_C\":", n > 0 ? "," : "", n + 1);
@@ -346,68 +355,86 @@ int explain_refusal(OutputBuffer& err, const EquilibriumCurve& curve, const Colu
     switch (answer.status) {
     case ColumnStatus::ok: return status_answered;
     case ColumnStatus::pressure_out_of_range:
-        return report(err, status_unanswered, "pressure %s kPa is outside the range of %s", brief(curve.pressure, 3).text,
-                      curve.data->description);
+        return report(err, status_unanswered, "pressure %s kPa is outside the range of %s",
+                      brief(curve.pressure, 3).text, curve.data->description);
     case ColumnStatus::composition_out_of_range:
         if (rating)
-            return report(err, status_unanswered, "a feed of %s mol %% cannot be separated: it must lie between 0 and "
-                               "the azeotrope (%.2f mol %% at %s kPa)",
-                          brief(answer.feed, 4).text, curve.azeotrope, brief(curve.pressure, 3).text);
+            return report(err, status_unanswered,
+                          "a feed of %s mol %% cannot be separated: it must lie between 0 and "
+                          "the azeotrope (%.2f mol %% at %s kPa)",
+                          brief(answer.feed, 4).text, curve.azeotrope,
+                          brief(curve.pressure, 3).text);
         return report(err, status_unanswered, "compositions lie between 0 and 100 mol %%");
     case ColumnStatus::not_ordered:
-        return report(err, status_unanswered, "the compositions must be ordered bottoms < feed < distillate: bottoms "
-                           "%s, feed %s, distillate %s mol %%",
+        return report(err, status_unanswered,
+                      "the compositions must be ordered bottoms < feed < distillate: bottoms "
+                      "%s, feed %s, distillate %s mol %%",
                       brief(answer.bottoms, 4).text, brief(answer.feed, 4).text,
                       brief(answer.distillate, 4).text);
     case ColumnStatus::past_azeotrope:
-        return report(err, status_unanswered, "no column passes the azeotrope: at %s kPa it lies at %.2f mol %% "
-                           "(a distillate of %s mol %% asked)",
-                      brief(curve.pressure, 3).text, curve.azeotrope, brief(answer.distillate, 4).text);
+        return report(err, status_unanswered,
+                      "no column passes the azeotrope: at %s kPa it lies at %.2f mol %% "
+                      "(a distillate of %s mol %% asked)",
+                      brief(curve.pressure, 3).text, curve.azeotrope,
+                      brief(answer.distillate, 4).text);
     case ColumnStatus::bad_efficiency:
-        return report(err, status_unanswered, "the efficiency %s is outside 0 (excluded) to 1", brief(answer.efficiency, 6).text);
+        return report(err, status_unanswered, "the efficiency %s is outside 0 (excluded) to 1",
+                      brief(answer.efficiency, 6).text);
     case ColumnStatus::bad_reflux:
-        return report(err, status_unanswered, "the reflux %s must be a number above 0", brief(answer.reflux, 6).text);
+        return report(err, status_unanswered, "the reflux %s must be a number above 0",
+                      brief(answer.reflux, 6).text);
     case ColumnStatus::reflux_at_or_below_minimum:
         if (boil_up_limited(answer))
-            return report(err, status_unanswered, "a reflux of %s is at or below the minimum reflux %.4f, the least at "
-                               "which the reboiler boils anything up with this vapour feed; give a "
-                               "larger reflux, or --reflux-factor",
+            return report(err, status_unanswered,
+                          "a reflux of %s is at or below the minimum reflux %.4f, the least at "
+                          "which the reboiler boils anything up with this vapour feed; give a "
+                          "larger reflux, or --reflux-factor",
                           brief(answer.reflux, 6).text, answer.minimum_reflux);
         if (answer.pinch == Pinch::feed)
-            return report(err, status_unanswered, "a reflux of %s is at or below the minimum reflux %.4f (a feed pinch at "
-                               "%.2f mol %% liquid): the operating lines would cross the equilibrium "
-                               "curve; give a larger reflux, or --reflux-factor",
+            return report(err, status_unanswered,
+                          "a reflux of %s is at or below the minimum reflux %.4f (a feed pinch at "
+                          "%.2f mol %% liquid): the operating lines would cross the equilibrium "
+                          "curve; give a larger reflux, or --reflux-factor",
                           brief(answer.reflux, 6).text, answer.minimum_reflux, answer.pinch_liquid);
-        return report(err, status_unanswered, "a reflux of %s is at or below the minimum reflux %.4f (a tangent pinch in "
-                           "the %s section at %.2f mol %% liquid): the operating line would cross the "
-                           "equilibrium curve; give a larger reflux, or --reflux-factor",
+        return report(err, status_unanswered,
+                      "a reflux of %s is at or below the minimum reflux %.4f (a tangent pinch in "
+                      "the %s section at %.2f mol %% liquid): the operating line would cross the "
+                      "equilibrium curve; give a larger reflux, or --reflux-factor",
                       brief(answer.reflux, 6).text, answer.minimum_reflux,
                       section_name(answer.pinch_section), answer.pinch_liquid);
     case ColumnStatus::no_boil_up:
-        return report(err, status_unanswered, "a feed with q = %s brings more vapour than the column carries up at a "
-                           "reflux of %s: the reboiler would boil nothing; raise the reflux",
+        return report(err, status_unanswered,
+                      "a feed with q = %s brings more vapour than the column carries up at a "
+                      "reflux of %s: the reboiler would boil nothing; raise the reflux",
                       brief(answer.q, 6).text, brief(answer.reflux, 6).text);
     case ColumnStatus::too_many_stages:
         if (std::isfinite(answer.minimum_stages))
-            return report(err, status_unanswered, "more than %d stages are needed at a reflux of %s (the minimum is "
-                               "%.4f); even at total reflux %.1f: the distillate %s mol %% lies close "
-                               "to the azeotrope (%.2f mol %%), where each stage gains little, or the "
-                               "reflux close to its minimum",
+            return report(err, status_unanswered,
+                          "more than %d stages are needed at a reflux of %s (the minimum is "
+                          "%.4f); even at total reflux %.1f: the distillate %s mol %% lies close "
+                          "to the azeotrope (%.2f mol %%), where each stage gains little, or the "
+                          "reflux close to its minimum",
                           max_column_stages, brief(answer.reflux, 6).text, answer.minimum_reflux,
                           answer.minimum_stages, brief(answer.distillate, 4).text, curve.azeotrope);
-        return report(err, status_unanswered, "more than %d stages are needed even at total reflux: the distillate %s "
-                           "mol %% lies too close to the azeotrope (%.2f mol %%), where each stage "
-                           "gains little",
+        return report(err, status_unanswered,
+                      "more than %d stages are needed even at total reflux: the distillate %s "
+                      "mol %% lies too close to the azeotrope (%.2f mol %%), where each stage "
+                      "gains little",
                       max_column_stages, brief(answer.distillate, 4).text, curve.azeotrope);
     case ColumnStatus::bad_rating:
-        if (!std::isfinite(answer.q)) return report(err, status_unanswered, "q must be a finite number");
+        if (!std::isfinite(answer.q))
+            return report(err, status_unanswered, "q must be a finite number");
         if (feed_stage > stages)
-            return report(err, status_unanswered, "the feed stage %d lies below the column's %d stages", feed_stage, stages);
-        return report(err, status_unanswered, "the distillate rate %s must lie between 0 and 1 (a fraction of the feed)",
+            return report(err, status_unanswered,
+                          "the feed stage %d lies below the column's %d stages", feed_stage,
+                          stages);
+        return report(err, status_unanswered,
+                      "the distillate rate %s must lie between 0 and 1 (a fraction of the feed)",
                       brief(answer.distillate_per_feed, 6).text);
     case ColumnStatus::rating_unmet:
-        return report(err, status_unanswered, "no column of %d stages with the feed on stage %d at a reflux of %s makes "
-                           "a distillate of %s of the feed: the balance cannot close",
+        return report(err, status_unanswered,
+                      "no column of %d stages with the feed on stage %d at a reflux of %s makes "
+                      "a distillate of %s of the feed: the balance cannot close",
                       stages, feed_stage, brief(answer.reflux, 6).text,
                       brief(answer.distillate_per_feed, 6).text);
     }
@@ -416,7 +443,8 @@ int explain_refusal(OutputBuffer& err, const EquilibriumCurve& curve, const Colu
 
 int write_plot(OutputBuffer& err, const std::string& path, const std::string& svg) {
     if (write_text_file(path.c_str(), svg)) return status_answered;
-    return report(err, status_unanswered, "cannot write the picture to '%s': %s", path.c_str(), std::strerror(errno));
+    return report(err, status_unanswered, "cannot write the picture to '%s': %s", path.c_str(),
+                  std::strerror(errno));
 }
 
 // ---- vle column -----------------------------------------------------------------
@@ -425,8 +453,9 @@ int run_column(const ProcessChoices& choices, OutputBuffer& out, OutputBuffer& e
     const bool rating = !choices.stages.empty();
     if (rating) {
         if (choices.feed_stage.empty() || choices.reflux.empty() || choices.distillate_rate.empty())
-            return usage(err, "column", "rating a column (--stages) needs --feed-stage, --reflux and "
-                                        "--distillate-rate");
+            return usage(err, "column",
+                         "rating a column (--stages) needs --feed-stage, --reflux and "
+                         "--distillate-rate");
         if (!choices.reflux_factor.empty())
             return usage(err, "column", "rating takes --reflux, not --reflux-factor");
         if (choices.values.size() != 1)
@@ -447,12 +476,14 @@ int run_column(const ProcessChoices& choices, OutputBuffer& out, OutputBuffer& e
         }
     }
     // Every value is read before any is judged: a usage error wins.
-    double feed = 0, distillate = 0, bottoms = 0, q = 1, reflux = std::nan(""), factor = std::nan("");
+    double feed = 0, distillate = 0, bottoms = 0, q = 1, reflux = std::nan(""),
+           factor = std::nan("");
     double efficiency = 1, rate = 0;
     int stages = 0, feed_stage = 0;
     int status = status_answered;
     const auto keep = [&status](int read) {
-        if (read == status_usage || (read != status_answered && status == status_answered)) status = read;
+        if (read == status_usage || (read != status_answered && status == status_answered))
+            status = read;
     };
     keep(read_composition(err, "feed", choices.values[0], feed));
     if (!rating) {
@@ -461,7 +492,8 @@ int run_column(const ProcessChoices& choices, OutputBuffer& out, OutputBuffer& e
     }
     keep(read_number(err, "q", choices.q, q));
     if (!choices.reflux.empty()) keep(read_number(err, "reflux", choices.reflux, reflux));
-    if (!choices.reflux_factor.empty()) keep(read_number(err, "reflux factor", choices.reflux_factor, factor));
+    if (!choices.reflux_factor.empty())
+        keep(read_number(err, "reflux factor", choices.reflux_factor, factor));
     keep(read_number(err, "efficiency", choices.efficiency, efficiency));
     if (rating) {
         keep(read_whole(err, "column", "stages", choices.stages, stages));
@@ -478,8 +510,10 @@ int run_column(const ProcessChoices& choices, OutputBuffer& out, OutputBuffer& e
     } else {
         if (!std::isnan(factor)) {
             if (!(factor > 1.0 && std::isfinite(factor)))
-                return report(err, status_unanswered, "the reflux factor %s must exceed 1: the reflux is that many times "
-                                   "the minimum", brief(factor, 6).text);
+                return report(err, status_unanswered,
+                              "the reflux factor %s must exceed 1: the reflux is that many times "
+                              "the minimum",
+                              brief(factor, 6).text);
             design_column(curve, {feed, distillate, bottoms, q, std::nan(""), efficiency}, answer);
             if (answer.status == ColumnStatus::ok) reflux = factor * answer.minimum_reflux;
         }
@@ -494,7 +528,8 @@ int run_column(const ProcessChoices& choices, OutputBuffer& out, OutputBuffer& e
     case Format::json: write_json(out, answer); break;
     case Format::raw: write_raw(out, answer, rating); break;
     }
-    if (!choices.plot.empty()) return write_plot(err, choices.plot, mccabe_thiele_svg(curve, answer));
+    if (!choices.plot.empty())
+        return write_plot(err, choices.plot, mccabe_thiele_svg(curve, answer));
     return status_answered;
 }
 
@@ -503,7 +538,8 @@ int run_column(const ProcessChoices& choices, OutputBuffer& out, OutputBuffer& e
 int run_diagram(const ProcessChoices& choices, OutputBuffer& out, OutputBuffer& err) {
     if (choices.values.size() != 1) {
         char message[64];
-        std::snprintf(message, sizeof message, "expected PRESSURE, found %zu values", choices.values.size());
+        std::snprintf(message, sizeof message, "expected PRESSURE, found %zu values",
+                      choices.values.size());
         return usage(err, "diagram", message);
     }
     ProcessChoices at_pressure = choices;
@@ -514,12 +550,14 @@ int run_diagram(const ProcessChoices& choices, OutputBuffer& out, OutputBuffer& 
     double liquids[12];
     int count = 0;
     for (int percent = 0; percent <= 100; percent += 10) {
-        if (std::isfinite(curve.azeotrope) && curve.azeotrope > percent - 10 && curve.azeotrope < percent)
+        if (std::isfinite(curve.azeotrope) && curve.azeotrope > percent - 10 &&
+            curve.azeotrope < percent)
             liquids[count++] = curve.azeotrope;
         liquids[count++] = percent;
     }
     const Format format = format_named(choices.format);
-    if (format == Format::csv) output_text(out, "liquid_mol_percent,temperature_C,vapour_mol_percent\n");
+    if (format == Format::csv)
+        output_text(out, "liquid_mol_percent,temperature_C,vapour_mol_percent\n");
     if (format == Format::json) {
         output_text(out, "{\"pressure_kPa\":");
         write_fixed(out, curve.pressure, "null");
@@ -532,7 +570,8 @@ int run_diagram(const ProcessChoices& choices, OutputBuffer& out, OutputBuffer& 
         write_printf(out, "%.3f kPa, %s\n", curve.pressure, curve.data->description);
         write_label(out, "azeotrope");
         if (std::isfinite(curve.azeotrope))
-            write_printf(out, "%.2f mol %% (where the curve's vapour equals its liquid)\n", curve.azeotrope);
+            write_printf(out, "%.2f mol %% (where the curve's vapour equals its liquid)\n",
+                         curve.azeotrope);
         else
             output_text(out, "none: the vapour is richer than the liquid all the way\n");
         output_text(out, "\nliquid mol %   boils at   vapour mol %\n");
@@ -541,7 +580,8 @@ int run_diagram(const ProcessChoices& choices, OutputBuffer& out, OutputBuffer& 
         const BubblePoint bubble = curve.data->bubble(liquids[i], curve.pressure);
         switch (format) {
         case Format::text:
-            write_printf(out, "%12.2f  %6.2f °C  %12.2f\n", liquids[i], bubble.temperature, bubble.vapour);
+            write_printf(out, "%12.2f  %6.2f °C  %12.2f\n", liquids[i], bubble.temperature,
+                         bubble.vapour);
             break;
         case Format::csv:
         case Format::raw:
@@ -593,19 +633,27 @@ void add_process_commands(CLI::App& app, ProcessChoices& choices) {
         if (std::strcmp(name, "column") != 0) continue;
         command->add_option("--pressure", choices.pressure, "the pressure, any unit (101.325 kPa)")
             ->type_name("P");
-        command->add_option("--q", choices.q, "the feed's condition: 1 saturated liquid (default), 0 vapour")
+        command
+            ->add_option("--q", choices.q,
+                         "the feed's condition: 1 saturated liquid (default), 0 vapour")
             ->type_name("Q");
         command->add_option("--reflux", choices.reflux, "the reflux ratio L/D")->type_name("R");
-        command->add_option("--reflux-factor", choices.reflux_factor, "the reflux as F × the minimum")
+        command
+            ->add_option("--reflux-factor", choices.reflux_factor, "the reflux as F × the minimum")
             ->type_name("F");
         command->add_option("--efficiency", choices.efficiency,
                             "Murphree vapour efficiency, 0 < E <= 1 (1)")
             ->type_name("E");
-        command->add_option("--stages", choices.stages, "rating: the column's stages, reboiler included")
+        command
+            ->add_option("--stages", choices.stages,
+                         "rating: the column's stages, reboiler included")
             ->type_name("N");
-        command->add_option("--feed-stage", choices.feed_stage, "rating: the feed's stage from the top")
+        command
+            ->add_option("--feed-stage", choices.feed_stage,
+                         "rating: the feed's stage from the top")
             ->type_name("F");
-        command->add_option("--distillate-rate", choices.distillate_rate, "rating: D/F, 0 < D/F < 1")
+        command
+            ->add_option("--distillate-rate", choices.distillate_rate, "rating: D/F, 0 < D/F < 1")
             ->type_name("D");
     }
 }

@@ -95,8 +95,8 @@ struct Parsed {
 
 int read_charge(OutputBuffer& err, const std::vector<std::string>& operands, Parsed& parsed) {
     if (operands.size() != 2) {
-        report(err, status_usage, "expected CHARGE and STRENGTH, found %zu value%s", operands.size(),
-             operands.size() == 1 ? "" : "s");
+        report(err, status_usage, "expected CHARGE and STRENGTH, found %zu value%s",
+               operands.size(), operands.size() == 1 ? "" : "s");
         return report(err, status_usage, "see 'vle help still'");
     }
     ValueRead amount{}, strength{};
@@ -104,11 +104,13 @@ int read_charge(OutputBuffer& err, const std::vector<std::string>& operands, Par
     if (amount.basis == Basis::none) {
         output_text(err, "vle: charge ");
         write_quoted_value(err, operands[0].data(), operands[0].size());
-        output_text(err, " has no unit: write it with one, as in 25L (litres at 20 °C; also mL, hL, "
-                         "gal), 25kg or 25mol\n");
+        output_text(err,
+                    " has no unit: write it with one, as in 25L (litres at 20 °C; also mL, hL, "
+                    "gal), 25kg or 25mol\n");
         return status_usage;
     }
-    if (!read_one(err, "strength", Quantity::composition, operands[1], strength)) return status_usage;
+    if (!read_one(err, "strength", Quantity::composition, operands[1], strength))
+        return status_usage;
     if (strength.unit_offset == operands[1].size()) {
         const char* typed = operands[1].c_str();
         output_text(err, "vle: strength ");
@@ -118,8 +120,8 @@ int read_charge(OutputBuffer& err, const std::vector<std::string>& operands, Par
         output_format(err, "%sabv (%% vol at 20 °C, as distillers do), %smol%% (as textbooks do) "
                            "or %smass%%", number.c_str(), number.c_str(), number.c_str());
         if (0.0 < strength.value && strength.value <= 100.0)
-            output_format(err, "; read as mol %%, %s would be %s %% vol",
-                          num(strength.value, 6), num(volume_percent_of_mole_percent(strength.value), 2));
+            output_format(err, "; read as mol %%, %s would be %s %% vol", num(strength.value, 6),
+                          num(volume_percent_of_mole_percent(strength.value), 2));
         output_text(err, "\n");
         return status_usage;
     }
@@ -130,14 +132,15 @@ int read_charge(OutputBuffer& err, const std::vector<std::string>& operands, Par
         return report(err, status_unanswered, "strength %s %s is outside 0 to 100",
                     num(strength.value, 6), scale_name);
     if (strength.value == 0.0)
-        return report(err, status_unanswered, "a strength of 0 holds no ethanol: nothing to distil");
+        return report(err, status_unanswered,
+                      "a strength of 0 holds no ethanol: nothing to distil");
     double scales[3];
     composition_scales(strength.value, strength.scale, scales);
     parsed.charge.ethanol = scales[0];
     parsed.charge_volume_percent = scales[2];
     if (!(amount.value > 0.0))
-        return report(err, status_unanswered, "a charge of %s: nothing to distil (give more than 0)",
-                    operands[0].c_str());
+        return report(err, status_unanswered,
+                      "a charge of %s: nothing to distil (give more than 0)", operands[0].c_str());
     switch (amount.basis) {
     case Basis::volume: parsed.charge.mol = mixture_mol_of_litres(amount.value, scales[0]); break;
     case Basis::mass: parsed.charge.mol = mixture_mol_of_kilograms(amount.value, scales[0]); break;
@@ -145,7 +148,8 @@ int read_charge(OutputBuffer& err, const std::vector<std::string>& operands, Par
     case Basis::none: parsed.charge.mol = amount.value; break;
     }
     if (!(parsed.charge.mol < 1e300))
-        return report(err, status_unanswered, "a charge of %s is beyond any still", operands[0].c_str());
+        return report(err, status_unanswered, "a charge of %s is beyond any still",
+                      operands[0].c_str());
     parsed.charge_litres = mixture_litres(parsed.charge.mol, scales[0]);
     return status_answered;
 }
@@ -155,11 +159,13 @@ int read_column(OutputBuffer& err, const StillOptions& options, Parsed& parsed) 
     ValueRead stages{}, reflux{};
     if (!read_one(err, "--stages", Quantity::number, options.stages, stages)) return status_usage;
     if (stages.value != std::floor(stages.value))
-        return report(err, status_usage, "--stages %s: a whole number of theoretical stages, as in 4",
-                    num(stages.value, 6));
+        return report(err, status_usage,
+                      "--stages %s: a whole number of theoretical stages, as in 4",
+                      num(stages.value, 6));
     if (stages.value < 0.0)
-        return report(err, status_unanswered, "--stages %s: the stages cannot be negative (0 for a pot still)",
-                    num(stages.value, 0));
+        return report(err, status_unanswered,
+                      "--stages %s: the stages cannot be negative (0 for a pot still)",
+                      num(stages.value, 0));
     if (stages.value > still_max_stages)
         return report(err, status_unanswered, "--stages %s: at most %d theoretical stages",
                     num(stages.value, 0), still_max_stages);
@@ -180,13 +186,14 @@ int read_until(OutputBuffer& err, const std::string& typed, Parsed& parsed) {
     ValueRead read{};
     parsed.until_text = text;
     if (equals != std::string::npos && (name == "pot" || name == "distillate")) {
-        if (!read_one(err, name == "pot" ? "--until pot=" : "--until distillate=", Quantity::strength,
-                      value, read))
+        if (!read_one(err, name == "pot" ? "--until pot=" : "--until distillate=",
+                      Quantity::strength, value, read))
             return status_usage;
         double scales[3];
         composition_scales(read.value, read.scale, scales);
         if (!(0.0 <= scales[2] && scales[2] <= 100.0))
-            return report(err, status_unanswered, "--until %s: a strength from 0 to 100", text.c_str());
+            return report(err, status_unanswered, "--until %s: a strength from 0 to 100",
+                          text.c_str());
         parsed.until = {name == "pot" ? StillLimit::pot_strength : StillLimit::distillate_strength,
                         scales[2]};
         return status_answered;
@@ -225,7 +232,8 @@ int read_options(OutputBuffer& err, const std::vector<std::string>& operands,
         return status_usage;
     }
     ValueRead pressure{};
-    if (!read_one(err, "--pressure", Quantity::pressure, options.pressure, pressure)) return status_usage;
+    if (!read_one(err, "--pressure", Quantity::pressure, options.pressure, pressure))
+        return status_usage;
     parsed.pressure = pressure.value;
     if (int status = read_column(err, options, parsed)) return status;
     if (int status = read_until(err, options.until, parsed)) return status;
@@ -235,10 +243,12 @@ int read_options(OutputBuffer& err, const std::vector<std::string>& operands,
     if (!options.jars.empty())
         if (int status = read_volume(err, "--jars", options.jars, parsed.jars)) return status;
     if (int status = read_charge(err, operands, parsed)) return status;
-    if (!(parsed.data->pressure_low <= parsed.pressure && parsed.pressure <= parsed.data->pressure_high))
-        return report(err, status_unanswered, "pressure %s kPa is outside the range of %s: %s to %s kPa",
-                    num(parsed.pressure, 3), parsed.data->description,
-                    num(parsed.data->pressure_low, 3), num(parsed.data->pressure_high, 3));
+    if (!(parsed.data->pressure_low <= parsed.pressure &&
+          parsed.pressure <= parsed.data->pressure_high))
+        return report(err, status_unanswered,
+                      "pressure %s kPa is outside the range of %s: %s to %s kPa",
+                      num(parsed.pressure, 3), parsed.data->description,
+                      num(parsed.data->pressure_low, 3), num(parsed.data->pressure_high, 3));
     return status_answered;
 }
 
@@ -255,19 +265,22 @@ int explain_run(OutputBuffer& err, const Parsed& p, const StillRun& run) {
     case StillStatus::reflux_out_of_range:
         return report(err, status_unanswered, "the run cannot be made from these values");
     case StillStatus::azeotrope_pinch:
-        return report(err, status_unanswered,
-                    "with %d stages at reflux %s the distillate sits at the azeotrope (%s %% vol) "
-                    "while the pot falls, closer than the equilibrium data resolve: the run cannot "
-                    "be followed; ask fewer stages or less reflux",
-                    p.stages, num(p.reflux, 6), num(volume_percent_of_mole_percent(run.curve.azeotrope), 2));
+        return report(
+            err, status_unanswered,
+            "with %d stages at reflux %s the distillate sits at the azeotrope (%s %% vol) "
+            "while the pot falls, closer than the equilibrium data resolve: the run cannot "
+            "be followed; ask fewer stages or less reflux",
+            p.stages, num(p.reflux, 6),
+            num(volume_percent_of_mole_percent(run.curve.azeotrope), 2));
     case StillStatus::no_memory:
         return report(err, status_unanswered, "the run found no memory to be followed in");
     case StillStatus::beyond_azeotrope:
-        return report(err, status_unanswered,
-                    "a charge of %s %% vol lies at or beyond the azeotrope at %s kPa (%s mol %%, %s %% "
-                    "vol): its vapour is no stronger than the pot, and the still run starts below it",
-                    num(vol, 2), num(p.pressure, 3), num(run.curve.azeotrope, 2),
-                    num(volume_percent_of_mole_percent(run.curve.azeotrope), 2));
+        return report(
+            err, status_unanswered,
+            "a charge of %s %% vol lies at or beyond the azeotrope at %s kPa (%s mol %%, %s %% "
+            "vol): its vapour is no stronger than the pot, and the still run starts below it",
+            num(vol, 2), num(p.pressure, 3), num(run.curve.azeotrope, 2),
+            num(volume_percent_of_mole_percent(run.curve.azeotrope), 2));
     case StillStatus::limit_passed:
     case StillStatus::limit_never_met: break;
     }
@@ -276,35 +289,41 @@ int explain_run(OutputBuffer& err, const Parsed& p, const StillRun& run) {
     switch (p.until.limit) {
     case StillLimit::pot_strength:
         if (passed)
-            return report(err, status_unanswered,
-                        "--until %s: the pot starts at %s %% vol; the strength to stop at must be below it",
-                        p.until_text.c_str(), num(reached, 2));
-        return report(err, status_unanswered, "--until %s: the pot's strength falls towards 0 but never reaches it",
-                    p.until_text.c_str());
+            return report(
+                err, status_unanswered,
+                "--until %s: the pot starts at %s %% vol; the strength to stop at must be below it",
+                p.until_text.c_str(), num(reached, 2));
+        return report(err, status_unanswered,
+                      "--until %s: the pot's strength falls towards 0 but never reaches it",
+                      p.until_text.c_str());
     case StillLimit::distillate_strength:
         if (reached == 0.0)
             return report(err, status_unanswered,
                         "--until %s: the distillate falls towards 0 but never reaches it",
                         p.until_text.c_str());
-        return report(err, status_unanswered,
-                    "--until %s: the distillate never reaches %s %% vol; the strongest this still gives "
-                    "from this charge is %s %% vol, at the start (more stages or reflux give more)",
-                    p.until_text.c_str(), num(p.until.value, 2), num(reached, 2));
+        return report(
+            err, status_unanswered,
+            "--until %s: the distillate never reaches %s %% vol; the strongest this still gives "
+            "from this charge is %s %% vol, at the start (more stages or reflux give more)",
+            p.until_text.c_str(), num(p.until.value, 2), num(reached, 2));
     case StillLimit::collected_volume:
         if (passed)
-            return report(err, status_unanswered, "--until %s: a volume to collect must be more than 0",
-                        p.until_text.c_str());
+            return report(err, status_unanswered,
+                          "--until %s: a volume to collect must be more than 0",
+                          p.until_text.c_str());
         return report(err, status_unanswered,
                     "--until %s: the run never collects that much: at most about %s L of the %s L "
                     "charge, by when the pot's ethanol is all but gone",
                     p.until_text.c_str(), num(reached, 3), num(p.charge_litres, 3));
     case StillLimit::pot_temperature:
         if (passed)
-            return report(err, status_unanswered, "--until %s: the pot boils at %s °C from the start",
-                        p.until_text.c_str(), num(reached, 2));
-        return report(err, status_unanswered,
-                    "--until %s: the pot never boils that hot; it approaches water's %s °C at %s kPa",
-                    p.until_text.c_str(), num(reached, 2), num(p.pressure, 3));
+            return report(err, status_unanswered,
+                          "--until %s: the pot boils at %s °C from the start", p.until_text.c_str(),
+                          num(reached, 2));
+        return report(
+            err, status_unanswered,
+            "--until %s: the pot never boils that hot; it approaches water's %s °C at %s kPa",
+            p.until_text.c_str(), num(reached, 2), num(p.pressure, 3));
     }
     return status_unanswered;
 }
@@ -345,12 +364,15 @@ double mass_percent_of_mol(double mole_percent) {
 void write_text_row(OutputBuffer& out, const StillRow& r) {
     double collected[3];
     composition_scales(r.collected_volume_percent, Scale::vol, collected);
-    output_format(out, "%8.3f %8.3f %9.2f %6.2f %6.2f %6.2f  %6.2f %6.2f %6.2f  %8.3f %6.2f %6.2f %6.2f %7.2f  %7.2f  %6.2f\n",
-                  r.collected_litres, r.collected_kilograms, r.collected_mol, collected[2], collected[1],
-                  collected[0], r.distillate_volume_percent, mass_percent_of_mol(r.distillate_mole_percent),
-                  r.distillate_mole_percent, r.pot_litres, r.pot_volume_percent,
-                  mass_percent_of_mol(r.pot_mole_percent), r.pot_mole_percent, r.pot_temperature,
-                  r.head_temperature, r.ethanol_recovered_percent);
+    output_format(out,
+                  "%8.3f %8.3f %9.2f %6.2f %6.2f %6.2f  %6.2f %6.2f %6.2f  %8.3f %6.2f %6.2f %6.2f "
+                  "%7.2f  %7.2f  %6.2f\n",
+                  r.collected_litres, r.collected_kilograms, r.collected_mol, collected[2],
+                  collected[1], collected[0], r.distillate_volume_percent,
+                  mass_percent_of_mol(r.distillate_mole_percent), r.distillate_mole_percent,
+                  r.pot_litres, r.pot_volume_percent, mass_percent_of_mol(r.pot_mole_percent),
+                  r.pot_mole_percent, r.pot_temperature, r.head_temperature,
+                  r.ethanol_recovered_percent);
 }
 
 const char* limit_words(StillLimit limit) {
@@ -376,18 +398,20 @@ const char* limit_unit(StillLimit limit) {
 void write_text(OutputBuffer& out, const Parsed& p, const std::vector<StillRow>& rows,
                 const std::vector<StillJar>& jars) {
     const double mass = mixture_kilograms(p.charge.mol, p.charge.ethanol);
-    output_format(out, "charge     %.3f L, %.3f kg, %.2f mol: %.2f %% vol, %.2f mass %%, %.2f mol %%\n",
+    output_format(out,
+                  "charge     %.3f L, %.3f kg, %.2f mol: %.2f %% vol, %.2f mass %%, %.2f mol %%\n",
                   p.charge_litres, mass, p.charge.mol, p.charge_volume_percent,
                   mass_percent_of_mol(p.charge.ethanol), p.charge.ethanol);
     if (p.stages == 0)
         output_format(out, "still      a pot still at %s kPa, on %s\n", num(p.pressure, 3),
                       p.data->description);
     else
-        output_format(out,
-                      "still      %d theoretical stage%s above the pot at reflux %s, %s kPa, on %s;\n"
-                      "           the column's holdup neglected\n",
-                      p.stages, p.stages == 1 ? "" : "s", num(p.reflux, 6), num(p.pressure, 3),
-                      p.data->description);
+        output_format(
+            out,
+            "still      %d theoretical stage%s above the pot at reflux %s, %s kPa, on %s;\n"
+            "           the column's holdup neglected\n",
+            p.stages, p.stages == 1 ? "" : "s", num(p.reflux, 6), num(p.pressure, 3),
+            p.data->description);
     output_format(out, "until      %s %s %s\n\n", limit_words(p.until.limit), num(p.until.value, 3),
                   limit_unit(p.until.limit));
     output_text(out,
@@ -406,8 +430,8 @@ void write_text(OutputBuffer& out, const Parsed& p, const std::vector<StillRow>&
     if (jars.empty()) return;
     output_text(out, "\njar   volume L   % vol  ethanol L\n");
     for (std::size_t i = 0; i < jars.size(); ++i)
-        output_format(out, "%3zu   %8.3f  %6.2f  %9.3f\n", i + 1, jars[i].litres, jars[i].volume_percent,
-                      jars[i].ethanol_litres);
+        output_format(out, "%3zu   %8.3f  %6.2f  %9.3f\n", i + 1, jars[i].litres,
+                      jars[i].volume_percent, jars[i].ethanol_litres);
 }
 
 void write_json_row(OutputBuffer& out, const StillRow& row) {
@@ -436,7 +460,8 @@ void write_json(OutputBuffer& out, const Parsed& p, const std::vector<StillRow>&
     output_format(out, ",\"data\":\"%s\",\"until\":\"", p.data->name);
     // The condition as typed, read already: letters, digits, signs, '.', '=', '%', '°'.
     for (const char c : p.until_text)
-        if (c != '"' && c != '\\' && static_cast<unsigned char>(c) >= 0x20) output_bytes(out, &c, 1);
+        if (c != '"' && c != '\\' && static_cast<unsigned char>(c) >= 0x20)
+            output_bytes(out, &c, 1);
     output_text(out, "\",\"rows\":[");
     for (std::size_t i = 0; i < rows.size(); ++i) {
         if (i > 0) output_text(out, ",");
@@ -461,13 +486,14 @@ void write_json(OutputBuffer& out, const Parsed& p, const std::vector<StillRow>&
     output_text(out, "}\n");
 }
 
-void write_csv(OutputBuffer& out, const std::vector<StillRow>& rows, const std::vector<StillJar>& jars,
-               bool with_jars, char separator) {
+void write_csv(OutputBuffer& out, const std::vector<StillRow>& rows,
+               const std::vector<StillJar>& jars, bool with_jars, char separator) {
     if (with_jars) {
         if (separator == ',') output_text(out, "jar,volume_L,vol_percent,ethanol_L\n");
         for (std::size_t i = 0; i < jars.size(); ++i) {
             output_format(out, "%zu", i + 1);
-            for (const double value : {jars[i].litres, jars[i].volume_percent, jars[i].ethanol_litres}) {
+            for (const double value :
+                 {jars[i].litres, jars[i].volume_percent, jars[i].ethanol_litres}) {
                 output_bytes(out, &separator, 1);
                 write_number(out, value);
             }
@@ -476,7 +502,8 @@ void write_csv(OutputBuffer& out, const std::vector<StillRow>& rows, const std::
         return;
     }
     if (separator == ',') {
-        for (int i = 0; i < row_key_count; ++i) output_format(out, "%s%s", i > 0 ? "," : "", row_keys[i]);
+        for (int i = 0; i < row_key_count; ++i)
+            output_format(out, "%s%s", i > 0 ? "," : "", row_keys[i]);
         output_text(out, "\n");
     }
     for (const StillRow& row : rows) {
@@ -514,13 +541,16 @@ int write_run(OutputBuffer& out, OutputBuffer& err, const Parsed& parsed, const 
     const double collected = run.end_litres;
     const double step = parsed.step > 0.0 ? parsed.step : collected / 20.0;
     if (collected / step > still_max_lines)
-        return report(err, status_unanswered, "--step %s L: the run of %s L would take more than %s rows",
-                    num(step, 6), num(collected, 3), num(still_max_lines, 0));
+        return report(err, status_unanswered,
+                      "--step %s L: the run of %s L would take more than %s rows", num(step, 6),
+                      num(collected, 3), num(still_max_lines, 0));
     if (parsed.jars > 0.0 && collected / parsed.jars > still_max_lines)
-        return report(err, status_unanswered, "--jars %s L: the run of %s L would fill more than %s jars",
-                    num(parsed.jars, 6), num(collected, 3), num(still_max_lines, 0));
+        return report(err, status_unanswered,
+                      "--jars %s L: the run of %s L would fill more than %s jars",
+                      num(parsed.jars, 6), num(collected, 3), num(still_max_lines, 0));
     std::vector<StillRow> rows(static_cast<std::size_t>(still_row_count(run, step)));
-    for (std::size_t i = 0; i < rows.size(); ++i) rows[i] = still_row(run, step, static_cast<long>(i));
+    for (std::size_t i = 0; i < rows.size(); ++i)
+        rows[i] = still_row(run, step, static_cast<long>(i));
     std::vector<StillJar> jars;
     if (parsed.jars > 0.0) {
         jars.resize(static_cast<std::size_t>(still_max_lines) + 2);
@@ -537,12 +567,14 @@ int write_run(OutputBuffer& out, OutputBuffer& err, const Parsed& parsed, const 
                       parsed.charge_volume_percent);
         std::string subtitle = charge;
         if (parsed.stages == 0) subtitle += "a pot still";
-        else subtitle += std::to_string(parsed.stages) + (parsed.stages == 1 ? " stage" : " stages") +
-                         " at reflux " + num(parsed.reflux, 6);
+        else
+            subtitle += std::to_string(parsed.stages) +
+                        (parsed.stages == 1 ? " stage" : " stages") + " at reflux " +
+                        num(parsed.reflux, 6);
         subtitle += "; until " + parsed.until_text;
         if (!write_text_file(plot.c_str(), still_run_svg(run, subtitle.c_str())))
-            return report(err, status_unanswered, "cannot write the picture to '%s': %s", plot.c_str(),
-                        std::strerror(errno));
+            return report(err, status_unanswered, "cannot write the picture to '%s': %s",
+                          plot.c_str(), std::strerror(errno));
     }
     return status_answered;
 }
