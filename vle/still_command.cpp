@@ -22,10 +22,6 @@ constexpr int status_unanswered = 1;
 constexpr int status_usage = 2;
 
 
-void output_string(OutputBuffer& out, const std::string& text) {
-    output_bytes(out, text.data(), text.size());
-}
-
 [[gnu::format(printf, 2, 3)]] void output_format(OutputBuffer& out, const char* format, ...) {
     char text[512];
     va_list arguments;
@@ -227,7 +223,7 @@ int read_options(OutputBuffer& err, const std::vector<std::string>& operands,
         output_text(err, "vle: --data ");
         write_quoted_value(err, options.data.data(), options.data.size());
         output_text(err, ": the data sets are ");
-        output_string(err, known);
+        write_string(err, known);
         output_text(err, "\n");
         return status_usage;
     }

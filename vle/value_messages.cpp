@@ -1,0 +1,160 @@
+#include "value_messages.hpp"
+
+#include <cstdarg>
+#include <cstdint>
+#include <cstdio>
+#include <string>
+
+namespace {
+
+// Length of the printable UTF-8 character at text[0 .. length) (a code
+// point from U+00A0 up, well formed and shortest), 0 when there is none.
+std::size_t printable_utf8_length(const unsigned char* text, std::size_t length) {
+    const unsigned char lead = text[0];
+    std::size_t count = 0;
+    std::uint32_t code = 0;
+    if (lead >= 0xc2 && lead <= 0xdf) count = 2, code = lead & 0x1fu;
+    else if (lead >= 0xe0 && lead <= 0xef) count = 3, code = lead & 0x0fu;
+    else if (lead >= 0xf0 && lead <= 0xf4) count = 4, code = lead & 0x07u;
+    else return 0;
+    if (count > length) return 0;
+    for (std::size_t k = 1; k < count; ++k) {
+        if ((text[k] & 0xc0u) != 0x80u) return 0;
+        code = (code << 6) | (text[k] & 0x3fu);
+    }
+    constexpr std::uint32_t shortest[5] = {0, 0, 0x80, 0x800, 0x10000};
+    const bool surrogate = code >= 0xd800 && code <= 0xdfff;
+    if (code < shortest[count] || code < 0xa0 || surrogate || code > 0x10ffff) return 0;
+    return count;
+}
+
+}  // namespace
+
+// A byte as \xHH.
+void write_quoted_byte(std::string& text, char byte) {
+    static constexpr char hex[] = "0123456789abcdef";
+    const unsigned char c = static_cast<unsigned char>(byte);
+    const char escaped[4] = {'\\', 'x', hex[c >> 4], hex[c & 15]};
+    text.append(escaped, 4);
+}
+
+// A value as typed, for a message: at most 40 bytes, anything but printable
+// ASCII and printable UTF-8 (as in "°C") as \xHH, so that hostile input
+// cannot reach the terminal.
+void append_quoted(std::string& message, const char* text, std::size_t length) {
+    constexpr std::size_t shown = 40;
+    const std::size_t end = length < shown ? length : shown;
+    const auto* bytes = reinterpret_cast<const unsigned char*>(text);
+    message += '\'';
+    for (std::size_t i = 0; i < end;) {
+        const unsigned char c = bytes[i];
+        std::size_t run = 0;
+        if (c >= 0x20 && c < 0x7f && c != '\'' && c != '\\') run = 1;
+        else if (c >= 0x80) run = printable_utf8_length(bytes + i, end - i);
+        if (run == 0) {
+            write_quoted_byte(message, text[i]);
+            run = 1;
+        } else {
+            message.append(text + i, run);
+        }
+        i += run;
+    }
+    if (length > shown) message += "...";
+    message += '\'';
+}
+
+void write_string(OutputBuffer& out, const std::string& text) {
+    output_bytes(out, text.data(), text.size());
+}
+
+// "vle: line 3: " before a message about input line 3; "vle: " alone for
+// the command line (line 0).
+void write_message(OutputBuffer& err, long line, const std::string& message) {
+    output_text(err, "vle: ");
+    if (line > 0) {
+        char number[32];
+        const int length = std::snprintf(number, sizeof number, "line %ld: ", line);
+        output_bytes(err, number, static_cast<std::size_t>(length));
+    }
+    write_string(err, message);
+    output_bytes(err, "\n", 1);
+}
+
+int report(OutputBuffer& err, int status, const char* format, ...) {
+    char text[1024];
+    va_list arguments;
+    va_start(arguments, format);
+    std::vsnprintf(text, sizeof text, format, arguments);
+    va_end(arguments);
+    output_text(err, "vle: ");
+    output_text(err, text);
+    output_text(err, "\n");
+    return status;
+}
+
+// A value as typed, quoted as every message quotes it.
+void write_quoted_value(OutputBuffer& err, const char* text, std::size_t length) {
+    std::string quoted;
+    append_quoted(quoted, text, length);
+    write_string(err, quoted);
+}
+
+// Why a value could not be read ("80,5", "12abc"), in words; `what` names the
+// value.
+std::string unread_value_message(const char* what, Quantity quantity, const char* text,
+                                 std::size_t length, const ValueRead& read) {
+    std::string message;
+    switch (read.status) {
+    case ValueStatus::ok: break;
+    case ValueStatus::empty:
+        message = std::string("the ") + what + " is empty";
+        break;
+    case ValueStatus::not_number:
+        message = std::string(what) + " ";
+        append_quoted(message, text, length);
+        message += " is not a number";
+        break;
+    case ValueStatus::decimal_comma: {
+        message = std::string(what) + " ";
+        append_quoted(message, text, length);
+        message += ": the decimal point is \".\", as in ";
+        // The value as typed with its comma a point (append_quoted shows at
+        // most 40 bytes of it).
+        std::string fixed(text, length);
+        fixed[read.unit_offset] = '.';
+        append_quoted(message, fixed.data(), fixed.size());
+        break;
+    }
+    case ValueStatus::unit_alone:
+        message = std::string(what) + " ";
+        append_quoted(message, text, length);
+        message += " has no number: write the unit right after its number, as in ";
+        message += quantity == Quantity::temperature ? "'80C'"
+                   : quantity == Quantity::pressure  ? "'101.325kPa'"
+                   : quantity == Quantity::volume    ? "'5L'"
+                   : quantity == Quantity::altitude  ? "'1500m'"
+                   : quantity == Quantity::number    ? "'2.5'"
+                   : quantity == Quantity::amount    ? "'25L'"
+                                                     : "'40mass%'";
+        break;
+    case ValueStatus::unknown_unit:
+        message = std::string(what) + " ";
+        append_quoted(message, text, length);
+        message += ": unknown unit ";
+        append_quoted(message, text + read.unit_offset, length - read.unit_offset);
+        message += "; known units: ";
+        message += unit_list(quantity);
+        break;
+    case ValueStatus::ambiguous_percent:
+        message = std::string(what) + " ";
+        append_quoted(message, text, length);
+        message += ": say which percent: mol%, mass% or vol%";
+        break;
+    }
+    return message;
+}
+
+void report_unread_value(OutputBuffer& err, long line, const char* what, Quantity quantity,
+                         const char* text, std::size_t length, const ValueRead& read) {
+    write_message(err, line, unread_value_message(what, quantity, text, length, read));
+}
