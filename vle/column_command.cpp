@@ -133,12 +133,7 @@ int read_curve(OutputBuffer& err, const char* command, const ProcessChoices& cho
         return status_usage;
     const PhaseData* data = find_phase_data(choices.data);
     if (data == nullptr) {
-        std::string known;
-        for (int i = 0; i < phase_data_set_count; ++i)
-            known += std::string(" ") + phase_data_sets[i]->name;
-        const std::string message =
-            "--data: no data set '" + choices.data + "'; the data sets are:" + known;
-        return usage(err, command, message.c_str());
+        return usage(err, command, unknown_data_message(choices.data).c_str());
     }
     if (!(pressure.value >= data->pressure_low && pressure.value <= data->pressure_high))
         return report(err, status_unanswered,

@@ -217,14 +217,7 @@ int read_options(OutputBuffer& err, const std::vector<std::string>& operands,
                  const StillOptions& options, Parsed& parsed) {
     parsed.data = find_phase_data(options.data);
     if (parsed.data == nullptr) {
-        std::string known;
-        for (int i = 0; i < phase_data_set_count; ++i)
-            known += std::string(i > 0 ? ", " : "") + phase_data_sets[i]->name;
-        output_text(err, "vle: --data ");
-        write_quoted_value(err, options.data.data(), options.data.size());
-        output_text(err, ": the data sets are ");
-        write_string(err, known);
-        output_text(err, "\n");
+        write_message(err, 0, unknown_data_message(options.data));
         return status_usage;
     }
     ValueRead pressure{};

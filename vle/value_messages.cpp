@@ -5,6 +5,8 @@
 #include <cstdio>
 #include <string>
 
+#include "phase_data.hpp"
+
 namespace {
 
 // Length of the printable UTF-8 character at text[0 .. length) (a code
@@ -157,4 +159,15 @@ std::string unread_value_message(const char* what, Quantity quantity, const char
 void report_unread_value(OutputBuffer& err, long line, const char* what, Quantity quantity,
                          const char* text, std::size_t length, const ValueRead& read) {
     write_message(err, line, unread_value_message(what, quantity, text, length, read));
+}
+
+std::string unknown_data_message(const std::string& name) {
+    std::string message = "--data ";
+    append_quoted(message, name.data(), name.size());
+    message += ": no such data set; the data sets are ";
+    for (int i = 0; i < phase_data_set_count; ++i) {
+        if (i > 0) message += ", ";
+        message += phase_data_sets[i]->name;
+    }
+    return message;
 }

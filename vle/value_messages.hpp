@@ -29,6 +29,9 @@ std::string unread_value_message(const char* what, Quantity quantity, const char
 void report_unread_value(OutputBuffer& err, long line, const char* what, Quantity quantity,
                          const char* text, std::size_t length, const ValueRead& read);
 
+// Why `--data NAME` names no data set, with the names of those there are.
+std::string unknown_data_message(const std::string& name);
+
 // "vle: " and the sentence `format` makes, on a line of its own; returns
 // `status`, the run's exit status.
 [[gnu::format(printf, 3, 4)]] int report(OutputBuffer& err, int status, const char* format, ...);
