@@ -4,8 +4,6 @@
 // vle's --data, the library and the page take any data set through it alike.
 #pragma once
 
-#include <string_view>
-
 #include "phase_points.hpp"  // BubblePoint, DewPoint
 
 // Boiling temperatures (°C) of pure water and pure ethanol.
@@ -58,5 +56,6 @@ struct PhaseData {
 extern const PhaseData* const phase_data_sets[];
 extern const int phase_data_set_count;
 
-// The data set of that name, or null.
-const PhaseData* find_phase_data(std::string_view name);
+// The data set of that name, or null (also for a null name). A C string, as
+// the library, whose objects use no C++ runtime, passes it.
+const PhaseData* find_phase_data(const char* name);

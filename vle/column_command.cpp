@@ -131,7 +131,7 @@ int read_curve(OutputBuffer& err, const char* command, const ProcessChoices& cho
     ValueRead pressure{};
     if (!read_one(err, "pressure", Quantity::pressure, choices.pressure, pressure))
         return status_usage;
-    const PhaseData* data = find_phase_data(choices.data);
+    const PhaseData* data = find_phase_data(choices.data.c_str());
     if (data == nullptr) {
         return usage(err, command, unknown_data_message(choices.data).c_str());
     }

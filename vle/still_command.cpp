@@ -215,7 +215,7 @@ int read_until(OutputBuffer& err, const std::string& typed, Parsed& parsed) {
 
 int read_options(OutputBuffer& err, const std::vector<std::string>& operands,
                  const StillOptions& options, Parsed& parsed) {
-    parsed.data = find_phase_data(options.data);
+    parsed.data = find_phase_data(options.data.c_str());
     if (parsed.data == nullptr) {
         write_message(err, 0, unknown_data_message(options.data));
         return status_usage;

@@ -345,7 +345,7 @@ bool takes_phase_data(const char* command) {
 // same numbers), and for the names of the grids and the model.
 const PhaseData* phase_data_of(const std::string& name) {
     if (name == "fine") return nullptr;
-    return find_phase_data(name);
+    return find_phase_data(name.c_str());
 }
 
 EquilibriumData data_of(const std::string& name) {
