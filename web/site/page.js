@@ -70,6 +70,10 @@
     title.innerHTML = `${calculator.title} <code></code>`;
     title.querySelector("code").textContent = `vle ${command}`;
     form.appendChild(title);
+    // The inputs together, the answer and its picture after them.
+    const fields = document.createElement("div");
+    fields.className = "fields";
+    form.appendChild(fields);
     calculator.values.forEach((value) => {
       const id = `${command}-${value.name}`;
       const field = document.createElement("div");
@@ -79,7 +83,7 @@
         aria-describedby="${id}-units"><small id="${id}-units"></small>`;
       field.querySelector("label").textContent = value.label;
       field.querySelector("input").value = value.example;
-      form.appendChild(field);
+      fields.appendChild(field);
     });
     // An option with choices is a list; one without, a text input whose
     // value (when not empty) goes to vle as --name value.
@@ -97,7 +101,7 @@
         field.querySelector("input").value = option.example || "";
       }
       field.querySelector("label").textContent = option.label;
-      form.appendChild(field);
+      fields.appendChild(field);
     }
     const answer = document.createElement(calculator.tables ? "div" : "dl");
     answer.className = "answer";
@@ -108,13 +112,19 @@
     explanation.className = "explanation";
     explanation.dataset.explanation = "";
     explanation.setAttribute("aria-live", "polite");
-    form.append(answer, explanation);
     if (calculator.diagram && calculator.diagram !== "txy") {
+      const result = document.createElement("div");
+      result.className = "result";
+      const words = document.createElement("div");
+      words.append(answer, explanation);
       const picture = document.createElement("figure");
       picture.className = "process-picture";
       picture.innerHTML = `<div class="chart" data-picture></div><figcaption></figcaption><p class="readout" aria-live="polite"></p>`;
-      form.appendChild(picture);
+      result.append(words, picture);
+      form.appendChild(result);
       form.classList.add("wide");
+    } else {
+      form.append(answer, explanation);
     }
     form.addEventListener("input", () => {
       if (calculator.diagram === "txy") linked = form;

@@ -342,6 +342,45 @@ def check_diagrams(driver):
     expect("°C" in readout and "mol %" in readout, f"hovering shows T, x, y: {readout!r}")
 
 
+def check_process_pictures(driver):
+    """The column's McCabe-Thiele steps and the still run's curves are drawn,
+    follow the pointer, and go when vle has no answer."""
+    column = driver.find_element(By.CSS_SELECTOR, 'form[data-command="column"]')
+    for name, value in {**COLUMN_OPTIONS, "reflux": "3"}.items():
+        field = column.find_element(By.NAME, name)
+        if field.tag_name == "select":
+            Select(field).select_by_value(value)
+        else:
+            type_into(field, value)
+    for name, value in zip(["feed", "distillate", "bottoms"], ["12", "85", "1"]):
+        type_into(column.find_element(By.NAME, name), value)
+    drawn = lambda form, selector: len(form.find_elements(By.CSS_SELECTOR, selector))
+    expect(drawn(column, "[data-picture] path.steps") == 1 and drawn(column, "[data-picture] path.vapour") == 1
+           and drawn(column, "[data-picture] path.operating") == 1 and drawn(column, "[data-picture] path.minimum") == 1
+           and drawn(column, "[data-picture] path.qline") == 1 and drawn(column, "[data-picture] circle.azeotrope") == 1,
+           "the column's picture: curve, operating lines, q-line, steps and pinch")
+    corners = driver.execute_script(
+        "return arguments[0].querySelector('[data-picture] path.steps').getAttribute('d').split(/[ML]/).length - 1",
+        column)
+    stages = len(column.find_elements(By.CSS_SELECTOR, "tbody tr"))
+    expect(corners == 2 * stages + 1, f"a step for each of the {stages} stages: {corners} corners")
+    webdriver.ActionChains(driver).move_to_element(column.find_element(By.CSS_SELECTOR, "[data-picture] svg")).perform()
+    readout = column.find_element(By.CSS_SELECTOR, ".process-picture .readout").text
+    expect(readout.startswith("stage ") and "°C" in readout, f"pointing at the column shows a stage: {readout!r}")
+    type_into(column.find_element(By.NAME, "distillate"), "95")
+    expect(drawn(column, "[data-picture] svg") == 0, "no picture for a distillate past the azeotrope")
+
+    still = driver.find_element(By.CSS_SELECTOR, 'form[data-command="still"]')
+    type_into(still.find_element(By.NAME, "strength"), "10abv")
+    for curve in ["distillate", "collected", "pot", "head", "potT"]:
+        expect(drawn(still, f"[data-picture] path.{curve}") == 1, f"the still run draws its {curve} curve")
+    webdriver.ActionChains(driver).move_to_element(still.find_element(By.CSS_SELECTOR, "[data-picture] svg")).perform()
+    readout = still.find_element(By.CSS_SELECTOR, ".process-picture .readout").text
+    expect("L collected" in readout and "head" in readout, f"pointing at the run shows its row: {readout!r}")
+    type_into(still.find_element(By.NAME, "strength"), "10")
+    expect(drawn(still, "[data-picture] svg") == 0, "no picture for a strength without its unit")
+
+
 def screenshots(driver, width):
     driver.set_window_size(width, 1000)
     time.sleep(0.2)
@@ -398,6 +437,7 @@ def main():
         wait_ready(driver)
         check_calculators(driver)
         check_diagrams(driver)
+        check_process_pictures(driver)
         driver.get(server.url)
         wait_ready(driver)
         screenshots(driver, 1280)
