@@ -169,7 +169,7 @@ def vle(command, options, values):
     members = {}
     if run.returncode == 0:
         for key, text in re.findall(r'"([^"]+)":([^,}]+)', run.stdout.split("\n")[0]):
-            if text != "null":
+            if text != "null" and not text.startswith('"'):  # numbers; not "status"
                 members[key] = text
     explanation = "\n".join(re.sub(r"^vle: (line \d+: )?", "", line)
                             for line in run.stderr.split("\n") if line)
@@ -310,6 +310,7 @@ def check_calculators(driver):
 
 def check_diagrams(driver):
     bubble = driver.find_element(By.CSS_SELECTOR, 'form[data-command="bubble"]')
+    Select(bubble.find_element(By.NAME, "data")).select_by_value("fine")
     type_into(bubble.find_element(By.NAME, "liquid"), "10abv")
     type_into(bubble.find_element(By.NAME, "pressure"), "1atm")
     slider = driver.find_element(By.ID, "diagram-pressure")
@@ -324,7 +325,7 @@ def check_diagrams(driver):
             break
         time.sleep(0.02)
     expect(pressure == "1.3kPa", f"the pressure control sets the pressure asked: {pressure}")
-    expect(page_answer(bubble) == vle("bubble", {}, ["10abv", "1.3kPa"]),
+    expect(page_answer(bubble) == vle("bubble", {"data": "fine"}, ["10abv", "1.3kPa"]),
            "the answer follows the pressure control")
     paths = driver.find_elements(By.CSS_SELECTOR, "#txy path.liquid, #txy path.vapour")
     expect(len(paths) == 2, "the T-x-y diagram draws liquid and vapour")
