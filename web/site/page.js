@@ -70,6 +70,10 @@
     title.innerHTML = `${calculator.title} <code></code>`;
     title.querySelector("code").textContent = `vle ${command}`;
     form.appendChild(title);
+    // The inputs together, the answer and its picture after them.
+    const fields = document.createElement("div");
+    fields.className = "fields";
+    form.appendChild(fields);
     calculator.values.forEach((value) => {
       const id = `${command}-${value.name}`;
       const field = document.createElement("div");
@@ -79,7 +83,7 @@
         aria-describedby="${id}-units"><small id="${id}-units"></small>`;
       field.querySelector("label").textContent = value.label;
       field.querySelector("input").value = value.example;
-      form.appendChild(field);
+      fields.appendChild(field);
     });
     // An option with choices is a list; one without, a text input whose
     // value (when not empty) goes to vle as --name value.
@@ -97,9 +101,9 @@
         field.querySelector("input").value = option.example || "";
       }
       field.querySelector("label").textContent = option.label;
-      form.appendChild(field);
+      fields.appendChild(field);
     }
-    const answer = document.createElement("dl");
+    const answer = document.createElement(calculator.tables ? "div" : "dl");
     answer.className = "answer";
     answer.dataset.answer = "";
     answer.setAttribute("aria-live", "polite");
@@ -108,7 +112,20 @@
     explanation.className = "explanation";
     explanation.dataset.explanation = "";
     explanation.setAttribute("aria-live", "polite");
-    form.append(answer, explanation);
+    if (calculator.diagram && calculator.diagram !== "txy") {
+      const result = document.createElement("div");
+      result.className = "result";
+      const words = document.createElement("div");
+      words.append(answer, explanation);
+      const picture = document.createElement("figure");
+      picture.className = "process-picture";
+      picture.innerHTML = `<div class="chart" data-picture></div><figcaption></figcaption><p class="readout" aria-live="polite"></p>`;
+      result.append(words, picture);
+      form.appendChild(result);
+      form.classList.add("wide");
+    } else {
+      form.append(answer, explanation);
+    }
     form.addEventListener("input", () => {
       if (calculator.diagram === "txy") linked = form;
       calculate(form);
@@ -168,6 +185,126 @@
     }
   }
 
+  // ---- the processes' answers ------------------------------------------------
+
+  // Where each marked number of a process's text lies: [{start, end, key}],
+  // from the calculator's patterns (the number is a pattern's first group).
+  function marksIn(text, calculator) {
+    const marks = [];
+    for (const [pattern, key] of calculator.marks || []) {
+      const match = new RegExp(pattern.source, pattern.flags + "d").exec(text);
+      if (match && match.indices[1]) marks.push({ start: match.indices[1][0], end: match.indices[1][1], key });
+    }
+    return marks.sort((a, b) => a.start - b.start);
+  }
+
+  // A number as shown, marked with its JSON member when vle's JSON has it.
+  function numberSpan(text, key, numbers) {
+    const span = document.createElement("span");
+    span.textContent = text;
+    if (key && numbers.has(key)) {
+      span.dataset.key = key;
+      span.dataset.value = numbers.get(key);
+    }
+    return span;
+  }
+
+  // text[start, end) into `parent`, its marked numbers as spans.
+  function appendMarked(parent, text, start, end, marks, numbers) {
+    let last = start;
+    for (const mark of marks) {
+      if (mark.start < start || mark.end > end) continue;
+      parent.append(text.slice(last, mark.start));
+      parent.append(numberSpan(text.slice(mark.start, mark.end), mark.key, numbers));
+      last = mark.end;
+    }
+    parent.append(text.slice(last, end));
+  }
+
+  // A table of vle's rows: its own headings, each number of a row in its
+  // cell, marked as the member `list.ROW.key` of vle's JSON (rows from 0).
+  function processTable(table, rows, numbers) {
+    const element = document.createElement("table");
+    const head = element.createTHead();
+    if (table.groups) {
+      const row = head.insertRow();
+      for (const [label, span] of table.groups) {
+        const cell = document.createElement("th");
+        cell.textContent = label;
+        cell.colSpan = span;
+        row.appendChild(cell);
+      }
+    }
+    const labels = head.insertRow();
+    for (const [label] of table.columns) {
+      const cell = document.createElement("th");
+      cell.textContent = label;
+      labels.appendChild(cell);
+    }
+    const body = element.createTBody();
+    rows.forEach((line, r) => {
+      const row = body.insertRow();
+      line.trim().split(/\s+/).filter((t) => /^-?\d+(\.\d+)?$/.test(t)).forEach((token, j) => {
+        const column = table.columns[j];
+        row.insertCell().appendChild(numberSpan(token, column && column[1] && `${table.list}.${r}.${column[1]}`, numbers));
+      });
+    });
+    const wrap = document.createElement("div");
+    wrap.className = "table";
+    wrap.tabIndex = 0;  // scrolled by the keyboard on a narrow screen
+    wrap.setAttribute("role", "region");
+    wrap.setAttribute("aria-label", table.list);
+    wrap.appendChild(element);
+    return wrap;
+  }
+
+  // A process's text answer: its "name  value" lines as a list, its tables,
+  // its sentences as paragraphs; each number the JSON holds marked.
+  function showProcess(container, text, numbers, calculator) {
+    container.textContent = "";
+    const marks = marksIn(text, calculator);
+    const lines = text.split("\n");
+    let offset = 0;
+    let list = null, paragraph = null, detail = null;
+    for (let i = 0; i < lines.length; ++i) {
+      const line = lines[i];
+      const start = offset;
+      offset += line.length + 1;
+      if (line.trim() === "") { list = paragraph = detail = null; continue; }
+      const table = (calculator.tables || []).find((t) => t.heading.test(line));
+      if (table) {
+        const rows = [];
+        for (let k = 1; k < (table.headingLines || 1); ++k) offset += lines[++i].length + 1;
+        while (i + 1 < lines.length && lines[i + 1].trim() !== "") {
+          rows.push(lines[++i]);
+          offset += lines[i].length + 1;
+        }
+        container.appendChild(processTable(table, rows, numbers));
+        list = paragraph = detail = null;
+        continue;
+      }
+      const labelled = /^(\S(?:.*?\S)?)\s{2,}(\S.*)$/.exec(line);
+      if (/^\s/.test(line) && detail) {  // a value's line continued
+        detail.append(" ");
+        appendMarked(detail, text, start + line.length - line.trimStart().length, start + line.length, marks, numbers);
+      } else if (labelled && !paragraph) {
+        if (!list) container.appendChild(list = document.createElement("dl"));
+        const row = document.createElement("div");
+        const term = document.createElement("dt");
+        detail = document.createElement("dd");
+        term.textContent = labelled[1];
+        appendMarked(detail, text, start + line.indexOf(labelled[2], labelled[1].length), start + line.length, marks, numbers);
+        row.append(term, detail);
+        list.appendChild(row);
+      } else {
+        if (!paragraph) container.appendChild(paragraph = document.createElement("p"));
+        else paragraph.append(" ");
+        appendMarked(paragraph, text, start, start + line.length, marks, numbers);
+        list = detail = null;
+      }
+    }
+  }
+
   function calculate(form) {
     const calculator = forms.get(form);
     const { options, values } = argumentsOf(form, calculator);
@@ -179,17 +316,20 @@
       list.textContent = "";
       explanation.textContent = Vle.explanation(json.err);
       form.dataset.status = json.status;
+      if (Diagrams.DRAWINGS[command]) Diagrams.DRAWINGS[command](form, null, run);
       return;
     }
     const text = run([command, ...options, "--", ...values]);
     const members = Vle.jsonMembers(json.out.split("\n")[0]);
-    showAnswer(list, text.out, members);
+    if (calculator.tables) showProcess(list, text.out, new Map(Vle.jsonNumbers(json.out)), calculator);
+    else showAnswer(list, text.out, members);
     explanation.textContent = Vle.explanation(json.err);
     form.dataset.status = 0;
+    const numbers = Vle.jsonNumbers(json.out.split("\n")[0]);
     if (calculator.diagram === "txy" && form === linked) {
-      showPoint(Object.fromEntries(members));
+      showPoint(Object.fromEntries(numbers.filter(([key]) => !key.includes("."))));
     } else if (Diagrams.DRAWINGS[command]) {
-      Diagrams.DRAWINGS[command](form, members, run);
+      Diagrams.DRAWINGS[command](form, new Map(numbers), run, { options, values, curves: curvesAt });
     }
   }
 
@@ -200,16 +340,16 @@
 
   // The boiling curves at a pressure (vle's text for it): one `vle bubble`
   // run over 201 liquids, and `vle azeotrope`.
-  function computeCurves(pressure) {
+  function computeCurves(pressure, data = "fine") {
     let input = "";
     for (let i = 0; i <= 200; ++i) input += `${i / 2} ${pressure}\n`;
-    const bubble = run(["bubble", "--format", "csv"], input);
+    const bubble = run(["bubble", "--data", data, "--format", "csv"], input);
     const rows = Vle.csvRows(bubble.out)
       .filter((r) => r.temperature_C !== "")
       .map((r) => ({ x: Number(r.liquid_mol_percent), T: Number(r.temperature_C),
                      y: r.vapour_mol_percent === "" ? null : Number(r.vapour_mol_percent),
                      text: r }));
-    const azeotrope = run(["azeotrope", "--format", "json", "--", pressure]);
+    const azeotrope = run(["azeotrope", "--data", data, "--format", "json", "--", pressure]);
     let mark = null;
     if (azeotrope.status === 0) {
       const m = Object.fromEntries(Vle.jsonMembers(azeotrope.out));
@@ -227,9 +367,29 @@
       `${two(row.text.temperature_C)} °C · liquid ${two(row.text.liquid_mol_percent)} mol %${vapour}`;
   }
 
+  // The curves at a pressure from a data set, the last few kept: the
+  // diagrams and a column's picture ask the same ones again and again.
+  const curveCache = new Map();
+  function curvesAt(pressure, data = "fine") {
+    const key = `${data} ${pressure}`;
+    if (!curveCache.has(key)) {
+      if (curveCache.size >= 8) curveCache.delete(curveCache.keys().next().value);
+      curveCache.set(key, computeCurves(pressure, data));
+    }
+    return curveCache.get(key);
+  }
+
+  // The data set of the diagrams: the linked calculator's, where vle bubble
+  // has it (the grids and the model of `vle equilibrium` it has not).
+  function diagramData() {
+    const select = linked && linked.elements.data;
+    return select && PHASE_DATA.choices.includes(select.value) ? select.value : "fine";
+  }
+
   function drawDiagrams(pressure) {
-    if (pressure !== diagramPressure || curves === null) {
-      curves = computeCurves(pressure);
+    const dataSet = diagramData();
+    if (pressure !== diagramPressure || curves === null || curves.dataSet !== dataSet) {
+      curves = { ...curvesAt(pressure, dataSet), dataSet };
       diagramPressure = pressure;
     }
     const data = { ...curves, point };

@@ -48,6 +48,54 @@ const Vle = (() => {
     return members;
   }
 
+  // Every number of a `--format json` answer, nested ones too, by its path
+  // (a member's key; "profile.3.temperature_C" for a member of the fourth
+  // element of a list), each as the text vle printed: [[path, text], ...].
+  // Strings and nulls are left out; numbers are not read by JavaScript.
+  function jsonNumbers(text) {
+    const numbers = [];
+    let at = 0;
+    const space = () => { while (/\s/.test(text[at] || "")) ++at; };
+    const string = () => {
+      const match = /^"((?:[^"\\]|\\.)*)"/.exec(text.slice(at));
+      at += match[0].length;
+      return match[1];
+    };
+    const value = (path) => {
+      space();
+      if (text[at] === "{") {
+        ++at; space();
+        while (text[at] !== "}") {
+          space();
+          const key = string();
+          space(); ++at;  // ':'
+          value(path ? `${path}.${key}` : key);
+          space();
+          if (text[at] === ",") ++at;
+          space();
+        }
+        ++at;
+      } else if (text[at] === "[") {
+        ++at; space();
+        for (let i = 0; text[at] !== "]"; ++i) {
+          value(`${path}.${i}`);
+          space();
+          if (text[at] === ",") ++at;
+          space();
+        }
+        ++at;
+      } else if (text[at] === '"') {
+        string();
+      } else {
+        const match = /^[^,\]}\s]+/.exec(text.slice(at));
+        at += match[0].length;
+        if (match[0] !== "null" && match[0] !== "true" && match[0] !== "false") numbers.push([path, match[0]]);
+      }
+    };
+    if (text.trim() !== "") value("");
+    return numbers;
+  }
+
   // The rows of `--format csv`: objects from the header's names to the texts.
   function csvRows(out) {
     const lines = out.split("\n").filter((line) => line !== "");
@@ -74,7 +122,7 @@ const Vle = (() => {
     return factory(options).then(runner);
   }
 
-  return { load, explanation, jsonMembers, csvRows, commands };
+  return { load, explanation, jsonMembers, jsonNumbers, csvRows, commands };
 })();
 
 if (typeof module !== "undefined") module.exports = Vle;

@@ -53,6 +53,82 @@ TEMPERATURES = ["80C", "176F", "353.15K", "78", "100.5", "20", "-5C", "abc", "1e
 STRENGTHS = ["96", "40", "60", "0", "100", "101", "45.5", "x", "", "10", "30"]
 
 
+# The processes: their options as a whole (each case starts from these, so
+# that an option one case set does not stay for the next), and the cases.
+COLUMN_OPTIONS = {"pressure": "1atm", "reflux": "", "reflux-factor": "", "q": "", "efficiency": "",
+                  "data": "fine"}
+COLUMN_CASES = [
+    ({"reflux": "3"}, ["12", "85", "1"]),
+    ({}, ["12", "85", "1"]),                                  # the minimum alone
+    ({"reflux": "4"}, ["10abv", "80", "0.5"]),
+    ({"reflux": "1"}, ["12", "85", "1"]),                     # below the minimum reflux
+    ({"reflux": "3"}, ["12", "95", "1"]),                     # past the azeotrope
+    ({"reflux": "10"}, ["12", "89.7", "1"]),                  # next to the azeotrope
+    ({"reflux-factor": "1.5"}, ["12", "85", "1"]),
+    ({"reflux": "3", "reflux-factor": "1.5"}, ["12", "85", "1"]),  # both: a usage error
+    ({"reflux": "3"}, ["abc", "85", "1"]),
+    ({"reflux": "3"}, ["12", "", "1"]),
+    ({"reflux": "3", "pressure": "20kPa"}, ["12", "85", "1"]),
+    ({"reflux": "3", "pressure": "60mmHg"}, ["12", "80", "1"]),
+    ({"reflux": "3", "pressure": "200"}, ["12", "85", "1"]),  # out of range
+    ({"reflux": "5", "q": "0"}, ["12", "85", "1"]),
+    ({"reflux": "4", "q": "0.5"}, ["30", "85", "2"]),
+    ({"reflux": "3", "q": "1.2"}, ["12", "85", "1"]),
+    ({"reflux": "3", "efficiency": "0.7"}, ["12", "85", "1"]),
+    ({"reflux": "3", "efficiency": "0"}, ["12", "85", "1"]),
+    ({"reflux": "3", "data": "reference"}, ["12", "85", "1"]),
+    ({"pressure": "50kPa", "data": "reference"}, ["12", "85", "1"]),
+    ({"reflux": "2"}, ["40mass%", "80mol%", "2mass%"]),
+    ({"reflux": "3"}, ["5", "85", "20"]),                     # not ordered
+    ({"reflux": "-1"}, ["12", "85", "1"]),
+    ({"reflux": "1e"}, ["12", "85", "1"]),
+    ({"reflux": "3"}, ["12", "101", "1"]),
+    ({"reflux": "2,5"}, ["12", "85", "1"]),
+    ({"reflux": "3", "q": "-0.5"}, ["50", "85", "5"]),
+    ({"reflux": "2", "pressure": "1bar"}, ["3", "70", "0.1"]),
+    ({"reflux": "3", "pressure": "10kPa", "data": "reference"}, ["12", "85", "1"]),
+    ({"reflux": "5"}, ["12", "88", "1"]),
+    ({"reflux": "3"}, ["12", "85wt", "1"]),                   # an unknown unit
+]
+STILL_OPTIONS = {"pressure": "1atm", "stages": "", "reflux": "", "until": "", "step": "", "jars": "",
+                 "data": "fine"}
+STILL_CASES = [
+    ({"until": "distillate=40abv", "jars": "1L"}, ["25L", "10abv"]),
+    ({}, ["25L", "10"]),                                      # a strength without its unit
+    ({}, ["25", "10abv"]),                                    # a charge without its unit
+    ({}, ["25L", "10abv"]),                                   # until the default
+    ({"stages": "4", "reflux": "3", "until": "distillate=40abv", "jars": "1L"}, ["25L", "10abv"]),
+    ({}, ["25L", "97abv"]),                                   # beyond the azeotrope
+    ({"until": "distillate=95abv"}, ["25L", "10abv"]),        # never that strong
+    ({"until": "pot=2abv"}, ["25L", "10abv"]),
+    ({"until": "collected=2L"}, ["25L", "10abv"]),
+    ({"until": "collected=30L"}, ["25L", "10abv"]),           # more than it ever collects
+    ({"until": "temperature=95C"}, ["25L", "10abv"]),
+    ({"until": "temperature=80"}, ["25L", "10abv"]),          # boils hotter from the start
+    ({"until": "foo"}, ["25L", "10abv"]),
+    ({}, ["10kg", "12mass%"]),
+    ({"until": "pot=1mol%"}, ["100mol", "5mol%"]),
+    ({"jars": "2L"}, ["5gal", "15abv"]),
+    ({"pressure": "50kPa"}, ["25L", "10abv"]),
+    ({"pressure": "200"}, ["25L", "10abv"]),
+    ({"stages": "2.5", "reflux": "1"}, ["25L", "10abv"]),
+    ({"stages": "-1"}, ["25L", "10abv"]),
+    ({"stages": "2", "reflux": "-1"}, ["25L", "10abv"]),
+    ({"stages": "10", "reflux": "20"}, ["25L", "10abv"]),     # held at the azeotrope
+    ({"data": "reference", "until": "distillate=30abv"}, ["25L", "10abv"]),
+    ({"step": "0.5L"}, ["25L", "10abv"]),
+    ({"step": "0.0001L"}, ["25L", "10abv"]),                  # too many rows
+    ({"jars": "0.5L", "until": "collected=3L"}, ["25L", "10abv"]),
+    ({"jars": "2kg"}, ["25L", "10abv"]),                      # jars are volumes
+    ({}, ["0L", "10abv"]),
+    ({}, ["25L", "0abv"]),
+    ({"stages": "3", "reflux": "2", "until": "distillate=60abv"}, ["25L", "40abv"]),
+    ({}, ["25L", "abc"]),
+    ({"stages": "1", "reflux": "0.5"}, ["2hL", "8abv"]),
+]
+PROCESS_OPTIONS = {"column": COLUMN_OPTIONS, "still": STILL_OPTIONS, "diagram": {"data": "fine"}}
+
+
 def cases(command):
     """A few dozen value lists (with options) for a command, the same each run."""
     def spread(*lists, count=30):
@@ -60,13 +136,20 @@ def cases(command):
         step = max(1, len(combos) // count)
         return [list(c) for c in combos[::step]][:count]
     if command == "equilibrium":
-        data = ["fine", "compact", "liquid", "liquid-compact", "model"]
-        return [({"data": data[i % 5]}, v)
+        data = ["fine", "compact", "liquid", "liquid-compact", "model", "reference"]
+        return [({"data": data[i % 6]}, v)
                 for i, v in enumerate(spread(TEMPERATURES, PRESSURES, count=35))]
+    phase_data = ["fine", "reference"]
     if command in ("bubble", "dew"):
-        return [({}, v) for v in spread(COMPOSITIONS, PRESSURES)]
+        return [({"data": phase_data[i % 2]}, v) for i, v in enumerate(spread(COMPOSITIONS, PRESSURES))]
     if command in ("boiling", "azeotrope"):
-        return [({}, [p]) for p in PRESSURES]
+        return [({"data": phase_data[i % 2]}, [p]) for i, p in enumerate(PRESSURES)]
+    if command == "column":
+        return [({**COLUMN_OPTIONS, **o}, v) for o, v in COLUMN_CASES]
+    if command == "still":
+        return [({**STILL_OPTIONS, **o}, v) for o, v in STILL_CASES]
+    if command == "diagram":
+        return [({"data": phase_data[i % 2]}, [p]) for i, p in enumerate(PRESSURES)]
     if command == "convert":
         return [({"to": ["mol", "mass", "vol"][i % 3]}, [c]) for i, c in enumerate(COMPOSITIONS * 2)]
     if command == "alcoholometer":
@@ -95,6 +178,50 @@ def vle(command, options, values):
     explanation = "\n".join(re.sub(r"^vle: (line \d+: )?", "", line)
                             for line in run.stderr.split("\n") if line)
     return members, explanation
+
+
+class Number(str):
+    """A number of vle's JSON, as the digits it printed."""
+
+
+# What the still's text does not show of its JSON: the end's members other
+# than those of its closing sentence (they repeat the last row), and the
+# stages and reflux of a pot still (the text says "a pot still").
+STILL_END_SHOWN = {"collected_L", "collected_vol_percent", "ethanol_recovered_percent", "pot_L",
+                   "pot_vol_percent", "pot_temperature_C"}
+
+
+def vle_numbers(command, options, values):
+    """Every number of vle's JSON answer by its path (list elements by their
+    index: profile.0.stage), and vle's explanation; for the processes."""
+    args = [VLE, command]
+    for name, value in options.items():
+        if value != "":
+            args += [f"--{name}", value]
+    args += ["--format", "json", "--"] + values
+    run = subprocess.run(args, capture_output=True, text=True)
+    numbers = {}
+
+    def walk(path, value):
+        if isinstance(value, dict):
+            for key, member in value.items():
+                walk(f"{path}.{key}" if path else key, member)
+        elif isinstance(value, list):
+            for i, member in enumerate(value):
+                walk(f"{path}.{i}", member)
+        elif isinstance(value, Number):
+            numbers[path] = str(value)
+    if run.returncode == 0:
+        walk("", json.loads(run.stdout, parse_float=Number, parse_int=Number))
+    if command == "still" and numbers:
+        for path in list(numbers):
+            if path.startswith("end.") and path[4:] not in STILL_END_SHOWN:
+                del numbers[path]
+        if numbers["stages"] == "0":
+            del numbers["stages"], numbers["reflux"]
+    explanation = "\n".join(re.sub(r"^vle: (line \d+: )?", "", line)
+                            for line in run.stderr.split("\n") if line)
+    return numbers, explanation
 
 
 class Server(threading.Thread):
@@ -159,17 +286,25 @@ def check_calculators(driver):
     forms = driver.find_elements(By.CSS_SELECTOR, "form[data-command]")
     commands = [f.get_attribute("data-command") for f in forms]
     expect(set(commands) >= {"equilibrium", "bubble", "dew", "boiling", "azeotrope", "convert",
-                             "alcoholometer", "dilute"}, f"calculators: {commands}")
+                             "alcoholometer", "dilute", "column", "still", "diagram"},
+           f"calculators: {commands}")
     asked = 0
     for form, command in zip(forms, commands):
         value_names = driver.execute_script(
             "return [...arguments[0].querySelectorAll('input[data-operand]')].map(e => e.name)", form)
         for options, values in cases(command):
             for name, choice in options.items():
-                Select(form.find_element(By.NAME, name)).select_by_value(choice)
+                field = form.find_element(By.NAME, name)
+                if field.tag_name == "select":
+                    Select(field).select_by_value(choice)
+                elif field.get_attribute("value") != choice:
+                    type_into(field, choice)
             for name, value in zip(value_names, values):
                 type_into(form.find_element(By.NAME, name), value)
-            expected = vle(command, options, values)
+            if command in PROCESS_OPTIONS:
+                expected = vle_numbers(command, options, values)
+            else:
+                expected = vle(command, options, values)
             shown = page_answer(form)
             expect(shown == expected,
                    f"{command} {options} {values}: page {shown}, vle {expected}")
@@ -179,6 +314,7 @@ def check_calculators(driver):
 
 def check_diagrams(driver):
     bubble = driver.find_element(By.CSS_SELECTOR, 'form[data-command="bubble"]')
+    Select(bubble.find_element(By.NAME, "data")).select_by_value("fine")
     type_into(bubble.find_element(By.NAME, "liquid"), "10abv")
     type_into(bubble.find_element(By.NAME, "pressure"), "1atm")
     slider = driver.find_element(By.ID, "diagram-pressure")
@@ -193,7 +329,7 @@ def check_diagrams(driver):
             break
         time.sleep(0.02)
     expect(pressure == "1.3kPa", f"the pressure control sets the pressure asked: {pressure}")
-    expect(page_answer(bubble) == vle("bubble", {}, ["10abv", "1.3kPa"]),
+    expect(page_answer(bubble) == vle("bubble", {"data": "fine"}, ["10abv", "1.3kPa"]),
            "the answer follows the pressure control")
     paths = driver.find_elements(By.CSS_SELECTOR, "#txy path.liquid, #txy path.vapour")
     expect(len(paths) == 2, "the T-x-y diagram draws liquid and vapour")
@@ -209,6 +345,45 @@ def check_diagrams(driver):
     webdriver.ActionChains(driver).move_to_element(chart).perform()
     readout = driver.find_element(By.ID, "diagram-readout").text
     expect("°C" in readout and "mol %" in readout, f"hovering shows T, x, y: {readout!r}")
+
+
+def check_process_pictures(driver):
+    """The column's McCabe-Thiele steps and the still run's curves are drawn,
+    follow the pointer, and go when vle has no answer."""
+    column = driver.find_element(By.CSS_SELECTOR, 'form[data-command="column"]')
+    for name, value in {**COLUMN_OPTIONS, "reflux": "3"}.items():
+        field = column.find_element(By.NAME, name)
+        if field.tag_name == "select":
+            Select(field).select_by_value(value)
+        else:
+            type_into(field, value)
+    for name, value in zip(["feed", "distillate", "bottoms"], ["12", "85", "1"]):
+        type_into(column.find_element(By.NAME, name), value)
+    drawn = lambda form, selector: len(form.find_elements(By.CSS_SELECTOR, selector))
+    expect(drawn(column, "[data-picture] path.steps") == 1 and drawn(column, "[data-picture] path.vapour") == 1
+           and drawn(column, "[data-picture] path.operating") == 1 and drawn(column, "[data-picture] path.minimum") == 1
+           and drawn(column, "[data-picture] path.qline") == 1 and drawn(column, "[data-picture] circle.azeotrope") == 1,
+           "the column's picture: curve, operating lines, q-line, steps and pinch")
+    corners = driver.execute_script(
+        "return arguments[0].querySelector('[data-picture] path.steps').getAttribute('d').split(/[ML]/).length - 1",
+        column)
+    stages = len(column.find_elements(By.CSS_SELECTOR, "tbody tr"))
+    expect(corners == 2 * stages + 1, f"a step for each of the {stages} stages: {corners} corners")
+    webdriver.ActionChains(driver).move_to_element(column.find_element(By.CSS_SELECTOR, "[data-picture] svg")).perform()
+    readout = column.find_element(By.CSS_SELECTOR, ".process-picture .readout").text
+    expect(readout.startswith("stage ") and "°C" in readout, f"pointing at the column shows a stage: {readout!r}")
+    type_into(column.find_element(By.NAME, "distillate"), "95")
+    expect(drawn(column, "[data-picture] svg") == 0, "no picture for a distillate past the azeotrope")
+
+    still = driver.find_element(By.CSS_SELECTOR, 'form[data-command="still"]')
+    type_into(still.find_element(By.NAME, "strength"), "10abv")
+    for curve in ["distillate", "collected", "pot", "head", "potT"]:
+        expect(drawn(still, f"[data-picture] path.{curve}") == 1, f"the still run draws its {curve} curve")
+    webdriver.ActionChains(driver).move_to_element(still.find_element(By.CSS_SELECTOR, "[data-picture] svg")).perform()
+    readout = still.find_element(By.CSS_SELECTOR, ".process-picture .readout").text
+    expect("L collected" in readout and "head" in readout, f"pointing at the run shows its row: {readout!r}")
+    type_into(still.find_element(By.NAME, "strength"), "10")
+    expect(drawn(still, "[data-picture] svg") == 0, "no picture for a strength without its unit")
 
 
 def screenshots(driver, width):
@@ -267,6 +442,7 @@ def main():
         wait_ready(driver)
         check_calculators(driver)
         check_diagrams(driver)
+        check_process_pictures(driver)
         driver.get(server.url)
         wait_ready(driver)
         screenshots(driver, 1280)
