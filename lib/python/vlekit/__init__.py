@@ -427,7 +427,7 @@ _COLUMN_REFUSALS = ['ok', 'pressure out of range', 'composition out of range',
                     'reflux not a number above 0', 'reflux at or below the minimum',
                     'the feed brings more vapour than the column carries up',
                     'more than 1000 stages needed', 'stages, feed stage or distillate rate out of range',
-                    'no column with those specs closes the balance', 'unknown data set']
+                    'no column with those values closes the balance', 'unknown data set']
 _MAX_STAGES = 1000
 _column_answer_p = ctypes.POINTER(_ColumnAnswer)
 _lib.vlekit_column.restype = ctypes.c_int
