@@ -3,7 +3,7 @@
 // the includer's own, after edition_grids.hpp and grid_axes.hpp.
 
 using EditionGrid = CompactLiquidGrid;
-VLETAB_GRID_SECTION constinit const EditionGrid::Dataset edition_dataset{{
+VLETAB_GRID_SECTION constexpr EditionGrid::Dataset edition_dataset{{
 #include "vletab-liquid-compact.inc"
 }};
-constinit const EditionGrid edition_grid{compact_pressure_index, concentration_index_31, edition_dataset};
+constexpr EditionGrid edition_grid{compact_pressure_index, concentration_index_31, edition_dataset};

@@ -3,7 +3,7 @@
 // after edition_grids.hpp and grid_axes.hpp.
 
 using EditionGrid = FineLiquidGrid;
-VLETAB_GRID_SECTION constinit const EditionGrid::Dataset edition_dataset{{
+VLETAB_GRID_SECTION constexpr EditionGrid::Dataset edition_dataset{{
 #include "vletab-liquid.inc"
 }};
-constinit const EditionGrid edition_grid{fine_pressure_index, concentration_index_44, edition_dataset};
+constexpr EditionGrid edition_grid{fine_pressure_index, concentration_index_44, edition_dataset};

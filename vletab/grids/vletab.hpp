@@ -3,7 +3,7 @@
 // edition_grids.hpp and grid_axes.hpp.
 
 using EditionGrid = FineGrid;
-VLETAB_GRID_SECTION constinit const EditionGrid::Dataset edition_dataset{{
+VLETAB_GRID_SECTION constexpr EditionGrid::Dataset edition_dataset{{
 #include "vletab.inc"
 }};
-constinit const EditionGrid edition_grid{fine_pressure_index, concentration_index_43, edition_dataset};
+constexpr EditionGrid edition_grid{fine_pressure_index, concentration_index_43, edition_dataset};

@@ -10,6 +10,8 @@
   const forms = new Map();  // form -> its calculator
   let linked = null;        // the form whose point the diagrams show
   let diagramPressure = null;
+  let diagramsWait = true;   // until the first answer is out, the diagrams wait
+  let pointPressure = null;  // the pressure of the point asked (kPa, as vle wrote it)
 
   // ---- loading ------------------------------------------------------------
 
@@ -409,7 +411,8 @@
           text: `asked: ${m.temperature_C} °C, liquid ${x} mol %` + (y && y !== "null" ? `, vapour ${y} mol %` : "") };
     const slider = document.getElementById("diagram-pressure");
     slider.value = m.pressure_kPa;
-    drawDiagrams(String(Number(m.pressure_kPa)));
+    pointPressure = String(Number(m.pressure_kPa));
+    if (!diagramsWait) drawDiagrams(pointPressure);
   }
 
   // Moving the pressure asks the calculator shown again at that pressure,
@@ -452,14 +455,17 @@
       forms.set(form, calculator);
       container.appendChild(form);
     }
-    // The boiling liquid's form first, with the diagrams that follow it;
+    // The boiling liquid's form first, then the diagrams of its point, then
     // each other form in a task of its own, so that the first answer shows
     // at once.
     const order = [...forms.keys()].sort((a, b) =>
       (b.dataset.command === "bubble") - (a.dataset.command === "bubble"));
     linked = document.querySelector('form[data-command="bubble"]');
     const tasks = order.map((form) => () => calculate(form));
-    tasks.splice(1, 0, () => performance.mark("vlekit-first-answer"));
+    tasks.splice(1, 0, () => performance.mark("vlekit-first-answer"), () => {
+      diagramsWait = false;
+      drawDiagrams(pointPressure ?? document.getElementById("diagram-pressure").value);
+    });
     for (const [form, calculator] of forms) tasks.push(() => showUnits(form, calculator));
     tasks.push(() => {
       document.getElementById("diagram-pressure").addEventListener("input", pressureMoved);

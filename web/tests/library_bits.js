@@ -2,7 +2,9 @@
 // library_bits.py, which asks the native library the same and compares.
 // Reads lines "<function> <input>..." (doubles as the 16 hex digits of their
 // bits, the data set of vlekit_equilibrium as an integer) and writes for each
-// "<status> <result>..." with the results' bits in hex.
+// "<status> <result>..." with the results' bits in hex. The line "identity"
+// is answered with what `vle --version` prints (the hashes of every data
+// set's values, computed as the module runs), as one JSON string.
 //   node library_bits.js <site folder> < questions > answers
 "use strict";
 const fs = require("fs");
@@ -10,6 +12,7 @@ const path = require("path");
 
 const site = process.argv[2];
 const createVlekit = require(path.resolve(site, "vlekit.js"));
+const Vle = require(path.resolve(site, "vle.js"));
 
 // Each function: its leading integer inputs, double inputs and results.
 const SHAPES = {
@@ -23,10 +26,12 @@ const fromHex = (hex) => { bits.setBigUint64(0, BigInt("0x" + hex)); return bits
 const toHex = (value) => { bits.setFloat64(0, value); return bits.getBigUint64(0).toString(16).padStart(16, "0"); };
 
 // Node is handed the module's bytes: its fetch cannot read a file path.
-createVlekit({ wasmBinary: fs.readFileSync(path.resolve(site, "vlekit.wasm")) }).then((module) => {
+createVlekit({ wasmBinary: fs.readFileSync(path.resolve(site, "vlekit.wasm")) }).then(async (module) => {
+  const run = await Vle.load(() => Promise.resolve(module));
   const results = module._malloc(16);
   const lines = fs.readFileSync(0, "utf8").split("\n").filter((line) => line !== "");
   const answers = lines.map((line) => {
+    if (line === "identity") return JSON.stringify(run(["--version"]).out);
     const [name, ...fields] = line.split(" ");
     const [integers, doubles, outputs] = SHAPES[name];
     const args = fields.slice(0, integers).map(Number)

@@ -1,11 +1,13 @@
 #!/usr/bin/env python3
 """The WebAssembly module's C interface against the native libvlekit, bit for
 bit, on seeded random questions (inside, at the edges of and outside each
-function's ranges).
+function's ranges); and the hashes of every data set's values that
+`vle --version` computes, in the module and in the native vle.
 
-    library_bits.py <site folder> <native libvlekit.so> [count]
+    library_bits.py <site folder> <native libvlekit.so> [count] [native vle]
 """
 import ctypes
+import json
 import os
 import random
 import struct
@@ -77,9 +79,19 @@ def main():
              for name, integers, doubles in asked]
     script = Path(__file__).with_name("library_bits.js")
     node = os.environ.get("VLEKIT_NODE", "node")
-    web = subprocess.run([node, str(script), site], input="\n".join(lines) + "\n",
+    web = subprocess.run([node, str(script), site], input="\n".join(lines + ["identity"]) + "\n",
                          capture_output=True, text=True, check=True).stdout.split("\n")
     failures = 0
+    if len(sys.argv) > 4:
+        native_identity = subprocess.run([sys.argv[4], "--version"], capture_output=True,
+                                         text=True, check=True).stdout
+        web_identity = json.loads(web[len(asked)])
+        if web_identity != native_identity:
+            failures += 1
+            print(f"the data differ: the module's vle --version says\n{web_identity}\n"
+                  f"the native vle's\n{native_identity}")
+        else:
+            print("the data's hashes agree (vle --version)")
     answered = 0
     for (name, integers, doubles), web_line in zip(asked, web):
         status, values = native_answer(library, name, integers, doubles)
