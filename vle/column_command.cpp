@@ -617,8 +617,9 @@ void add_common_options(CLI::App& command, ProcessChoices& choices) {
 
 }  // namespace
 
-void add_process_commands(CLI::App& app, ProcessChoices& choices) {
+void add_process_commands(CLI::App& app, ProcessChoices& choices, const char* only) {
     for (const char* name : process_command_names) {
+        if (only != nullptr && std::strcmp(only, name) != 0) continue;
         const CommandHelp* help = command_help(name);
         CLI::App* command = app.add_subcommand(name, help->summary);
         command->group("Commands");

@@ -32,8 +32,9 @@ struct ProcessChoices {
 extern const char* const process_command_names[2];
 bool is_process_command(const char* name);
 
-// Adds `column` and `diagram` (with their help from help.cpp) to vle.
-void add_process_commands(CLI::App& app, ProcessChoices& choices);
+// Adds `column` and `diagram` (with their help from help.cpp) to vle; with
+// `only`, just the one of them so named (none if it names neither).
+void add_process_commands(CLI::App& app, ProcessChoices& choices, const char* only = nullptr);
 
 // Answers the command chosen; returns the exit status.
 int run_process_command(const char* name, const ProcessChoices& choices, OutputBuffer& out,

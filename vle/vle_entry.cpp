@@ -403,7 +403,14 @@ void add_still_command(CLI::App& app, Choices& choices) {
         ->type_name("FILE.svg");
 }
 
-void build_app(CLI::App& app, Choices& choices) {
+// The whole program, or with `only` the one command it names: a run that
+// names its command needs no other, and building the options of every
+// command is most of a short run's time (a page recalculates with several
+// runs per frame).
+void build_app(CLI::App& app, Choices& choices, const char* only) {
+    const auto wanted = [only](const char* name) {
+        return only == nullptr || std::strcmp(only, name) == 0;
+    };
     auto formatter = std::make_shared<VleFormatter>();
     formatter->column_width(24);
     app.formatter(formatter);
@@ -412,6 +419,7 @@ void build_app(CLI::App& app, Choices& choices) {
     app.add_flag("--version", choices.version, "the kit's version and the data sets compiled in");
     app.require_subcommand(0, 1);
     for (std::size_t i = 0; i < command_count; ++i) {
+        if (!wanted(commands[i].name)) continue;
         const CommandHelp* help = command_help(commands[i].name);
         CLI::App* command = app.add_subcommand(commands[i].name, help->summary);
         command->group("Commands");
@@ -445,8 +453,9 @@ void build_app(CLI::App& app, Choices& choices) {
                 ->check(CLI::IsMember({"mol", "mass", "vol"}));
         }
     }
-    add_process_commands(app, choices.process);
-    add_still_command(app, choices);
+    add_process_commands(app, choices.process, only);
+    if (wanted("still")) add_still_command(app, choices);
+    if (!wanted("help")) return;
     CLI::App* help = app.add_subcommand("help", "what a command answers, with examples");
     help->group("Commands");
     help->add_option("command", choices.help_topic, "the command");
@@ -633,7 +642,9 @@ int vle_run(int argc, char** argv, const ProgramIo& io) {
     Choices choices;
     int status = status_answered;
     try {
-        build_app(app, choices);
+        // A run that starts with its command builds that command alone;
+        // help, and a run that starts with an option, the whole program.
+        build_app(app, choices, first[0] != '-' && is_command(first) ? first : nullptr);
         app.parse(static_cast<int>(arguments.size()), arguments.data());
         status = run_parsed(app, choices, io, streams);
     } catch (const CLI::Success&) {  // --help, at any level
