@@ -221,8 +221,13 @@ void write_text(OutputBuffer& out, const EquilibriumCurve& curve, const ColumnAn
     write_printf(out, "%.2f (at total reflux)\n", answer.minimum_stages);
     if (!answer.stepped) return;
     write_label(out, "reflux");
-    write_printf(out, "%.4f (%.3f × minimum)\n", answer.reflux,
-                 answer.reflux / answer.minimum_reflux);
+    // A distillate so weak that the lines clear the curve without reflux:
+    // no multiple of a minimum of 0.
+    if (answer.minimum_reflux > 0.0)
+        write_printf(out, "%.4f (%.3f × minimum)\n", answer.reflux,
+                     answer.reflux / answer.minimum_reflux);
+    else
+        write_printf(out, "%.4f (the minimum is 0)\n", answer.reflux);
     write_label(out, "efficiency");
     write_printf(out, "%s (Murphree vapour; the reboiler an equilibrium stage)\n",
                  brief(answer.efficiency, 6).text);
@@ -510,6 +515,12 @@ int run_column(const ProcessChoices& choices, OutputBuffer& out, OutputBuffer& e
                               "the minimum",
                               brief(factor, 6).text);
             design_column(curve, {feed, distillate, bottoms, q, std::nan(""), efficiency}, answer);
+            // No multiple of a minimum of 0 is a reflux: the lines clear the
+            // curve without reflux, and any --reflux above 0 steps.
+            if (answer.status == ColumnStatus::ok && !(answer.minimum_reflux > 0.0))
+                return report(err, status_unanswered,
+                              "the minimum reflux is 0 here, so no factor of it is a reflux; "
+                              "give --reflux R instead");
             if (answer.status == ColumnStatus::ok) reflux = factor * answer.minimum_reflux;
         }
         if (answer.status == ColumnStatus::ok || std::isnan(factor))

@@ -144,7 +144,11 @@
       const value = form.elements[option.name].value.trim();
       if (value !== "") options.push(`--${option.name}`, value);
     }
+    // An empty field at the end is a value left out, as at a terminal: no
+    // pressure is one atmosphere, a column without distillate and bottoms is
+    // rated. An empty field before a filled one goes to vle as it is.
     const values = calculator.values.map((value) => form.elements[value.name].value.trim());
+    while (values.length && values[values.length - 1] === "") values.pop();
     return { options, values };
   }
 

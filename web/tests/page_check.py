@@ -56,7 +56,8 @@ STRENGTHS = ["96", "40", "60", "0", "100", "101", "45.5", "x", "", "10", "30"]
 # The processes: their options as a whole (each case starts from these, so
 # that an option one case set does not stay for the next), and the cases.
 COLUMN_OPTIONS = {"pressure": "1atm", "reflux": "", "reflux-factor": "", "q": "", "efficiency": "",
-                  "data": "fine"}
+                  "stages": "", "feed-stage": "", "distillate-rate": "", "data": "fine"}
+RATING = {"reflux": "3", "stages": "12", "feed-stage": "8", "distillate-rate": "0.12"}
 COLUMN_CASES = [
     ({"reflux": "3"}, ["12", "85", "1"]),
     ({}, ["12", "85", "1"]),                                  # the minimum alone
@@ -89,6 +90,15 @@ COLUMN_CASES = [
     ({"reflux": "3", "pressure": "10kPa", "data": "reference"}, ["12", "85", "1"]),
     ({"reflux": "5"}, ["12", "88", "1"]),
     ({"reflux": "3"}, ["12", "85wt", "1"]),                   # an unknown unit
+    # Rating: the feed alone, the column's stages, feed stage, reflux and D/F.
+    (RATING, ["12", "", ""]),
+    (RATING, ["12", "85", "1"]),                              # rating takes the feed alone
+    ({**RATING, "feed-stage": ""}, ["12", "", ""]),           # without its feed stage
+    ({**RATING, "distillate-rate": "0.5"}, ["12", "", ""]),   # more distillate than ethanol allows
+    ({**RATING, "stages": "4", "feed-stage": "6"}, ["12", "", ""]),  # a feed below the reboiler
+    ({"reflux": "2", "stages": "10", "feed-stage": "6", "distillate-rate": "0.1",
+      "pressure": "50kPa", "data": "reference"}, ["10abv", "", ""]),
+    ({**RATING, "efficiency": "0.7"}, ["12", "", ""]),
 ]
 STILL_OPTIONS = {"pressure": "1atm", "stages": "", "reflux": "", "until": "", "step": "", "jars": "",
                  "data": "fine"}
@@ -159,8 +169,18 @@ def cases(command):
     return []
 
 
+def typed(values):
+    """The values the page passes for the fields typed: an empty field at the
+    end is a value left out."""
+    values = list(values)
+    while values and values[-1] == "":
+        values.pop()
+    return values
+
+
 def vle(command, options, values):
     """vle's JSON members (key -> digits as printed) and its explanation."""
+    values = typed(values)
     args = [VLE, command]
     for name, value in options.items():
         args += [f"--{name}", value]
@@ -194,6 +214,7 @@ STILL_END_SHOWN = {"collected_L", "collected_vol_percent", "ethanol_recovered_pe
 def vle_numbers(command, options, values):
     """Every number of vle's JSON answer by its path (list elements by their
     index: profile.0.stage), and vle's explanation; for the processes."""
+    values = typed(values)
     args = [VLE, command]
     for name, value in options.items():
         if value != "":
