@@ -218,7 +218,7 @@ int read_options(OutputBuffer& err, const std::vector<std::string>& operands,
     parsed.data = find_phase_data(options.data.c_str());
     if (parsed.data == nullptr) {
         write_message(err, 0, unknown_data_message(options.data));
-        return status_usage;
+        return report(err, status_usage, "see 'vle help still'");
     }
     ValueRead pressure{};
     if (!read_one(err, "--pressure", Quantity::pressure, options.pressure, pressure))
