@@ -146,9 +146,11 @@
     }
     // An empty field at the end is a value left out, as at a terminal: no
     // pressure is one atmosphere, a column without distillate and bottoms is
-    // rated. An empty field before a filled one goes to vle as it is.
+    // rated. The first field always goes (vle without values would read its
+    // questions from standard input), and so does an empty field before a
+    // filled one: vle says what is missing.
     const values = calculator.values.map((value) => form.elements[value.name].value.trim());
-    while (values.length && values[values.length - 1] === "") values.pop();
+    while (values.length > 1 && values[values.length - 1] === "") values.pop();
     return { options, values };
   }
 

@@ -171,9 +171,9 @@ def cases(command):
 
 def typed(values):
     """The values the page passes for the fields typed: an empty field at the
-    end is a value left out."""
+    end is a value left out, the first field always passed."""
     values = list(values)
-    while values and values[-1] == "":
+    while len(values) > 1 and values[-1] == "":
         values.pop()
     return values
 
