@@ -18,6 +18,13 @@ inline constexpr double celsius_zero_k = 273.15;
 // 1.01325 bar, not from this offset.)
 inline constexpr double pure_column_celsius_zero_k = 273.16;
 
+// ---- Molar gas constant ----
+
+// R = N_A k = 8.314462618 J/(mol K), exact since the 2019 redefinition of the
+// SI (CODATA 2018). The reference model's excess enthalpy and activity
+// coefficients use it; the standard atmosphere keeps its own below.
+inline constexpr double molar_gas_constant = 8.314462618;
+
 // ---- Pressure units ----
 
 // mmHg per kPa of the model of vlemodel (and of the liquid-only grids'

@@ -103,7 +103,8 @@ std::uint64_t reference_hash() {
     for (const double constant :
          {ethanol_saturation.critical_temperature_k, ethanol_saturation.critical_pressure_kpa,
           ethanol_saturation.a, ethanol_saturation.b, ethanol_saturation.c, ethanol_saturation.d,
-          reference_nrtl.a12, reference_nrtl.b12, reference_nrtl.a21, reference_nrtl.b21,
+          reference_nrtl.a12, reference_nrtl.b12, reference_nrtl.e12, reference_nrtl.a21,
+          reference_nrtl.b21, reference_nrtl.e21,
           reference_nrtl.alpha})
         hash.add(constant);
     return hash.value;

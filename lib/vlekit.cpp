@@ -20,6 +20,7 @@
 #include "nearest_single.hpp"
 #include "phase_data.hpp"
 #include "phase_points.hpp"
+#include "reference_phase_data.hpp"
 #include "still_run.hpp"
 #include "vle_model.hpp"
 
@@ -467,6 +468,21 @@ Answer phase_azeotrope(const PhaseData* data, double pressure) {
     return answer_unless_nan(point.temperature, point.ethanol);
 }
 
+Answer activity_coefficients(double liquid, double temperature) {
+    if (!in_range(liquid, composition_percent_low, composition_percent_high) ||
+        !in_range(temperature, reference_temperature_low, reference_temperature_high))
+        return out_of_range;
+    const ActivityCoefficients gamma = reference_activity_coefficients(liquid, temperature);
+    return answer_unless_nan(gamma.ethanol, gamma.water);
+}
+
+Answer excess_enthalpy(double liquid, double temperature) {
+    if (!in_range(liquid, composition_percent_low, composition_percent_high) ||
+        !in_range(temperature, reference_temperature_low, reference_temperature_high))
+        return out_of_range;
+    return answer_unless_nan(reference_excess_enthalpy(liquid, temperature));
+}
+
 // Both liquids: the water-rich one, then the other (NaN where one boils).
 struct TwoLiquids {
     Answer water_side;
@@ -630,6 +646,26 @@ size_t vlekit_phase_boiling_array(const char* data, size_t n, const double* pres
     const PhaseData* set = phase_data_named(data);
     return answer_each([set](double p) { return phase_boiling(set, p); }, n, pressure, water,
                        ethanol, status);
+}
+
+vlekit_status vlekit_activity_coefficients(double liquid, double temperature, double* ethanol,
+                                          double* water) {
+    return give(activity_coefficients(liquid, temperature), ethanol, water);
+}
+
+size_t vlekit_activity_coefficients_array(size_t n, const double* liquid,
+                                          const double* temperature, double* ethanol,
+                                          double* water, int* status) {
+    return answer_each(activity_coefficients, n, liquid, temperature, ethanol, water, status);
+}
+
+vlekit_status vlekit_excess_enthalpy(double liquid, double temperature, double* enthalpy) {
+    return give(excess_enthalpy(liquid, temperature), enthalpy);
+}
+
+size_t vlekit_excess_enthalpy_array(size_t n, const double* liquid, const double* temperature,
+                                    double* enthalpy, int* status) {
+    return answer_each(excess_enthalpy, n, liquid, temperature, enthalpy, nullptr, status);
 }
 
 vlekit_status vlekit_phase_azeotrope(const char* data, double pressure, double* temperature,

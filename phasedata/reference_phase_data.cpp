@@ -1,8 +1,9 @@
 // The reference data set as a phase data set: the kit's own model, solved
-// exactly, at every pressure from 1 to 120 kPa; its curve is smooth (no
+// exactly, at every pressure from 1 to 500 kPa; its curve is smooth (no
 // nodes).
 #include "reference_phase_data.hpp"
 
+#include <cmath>
 #include <limits>
 
 #include "physical_constants.hpp"
@@ -11,8 +12,11 @@
 namespace {
 
 constexpr double not_a_number = std::numeric_limits<double>::quiet_NaN();
-constexpr double pressure_low = 1.0;  // kPa, as the fine grid
-constexpr double pressure_high = 120.0;
+// kPa: from the fine grid's lowest pressure to pressure columns and
+// pressure-swing designs; above one atmosphere the ideal vapour's error grows
+// with the pressure (docs/reference-fit.md).
+constexpr double pressure_low = 1.0;
+constexpr double pressure_high = 500.0;
 
 bool pressure_within(double pressure) {
     return pressure_low <= pressure && pressure <= pressure_high;
@@ -56,7 +60,23 @@ AzeotropePoint reference_azeotrope(double pressure) {
 
 int reference_curve_nodes(double, double*, int) { return 0; }
 
+bool liquid_state_within(double liquid, double temperature) {
+    return percent_within(liquid) && reference_temperature_low <= temperature &&
+           temperature <= reference_temperature_high;
+}
+
 }  // namespace
+
+ActivityCoefficients reference_activity_coefficients(double liquid, double temperature) {
+    if (!liquid_state_within(liquid, temperature)) return {not_a_number, not_a_number};
+    const LogActivity log = log_activity_coefficients(liquid / 100.0, temperature + celsius_zero_k);
+    return {std::exp(log.ethanol), std::exp(log.water)};
+}
+
+double reference_excess_enthalpy(double liquid, double temperature) {
+    if (!liquid_state_within(liquid, temperature)) return not_a_number;
+    return excess_enthalpy(liquid / 100.0, temperature + celsius_zero_k);
+}
 
 const PhaseData reference_phase_data = {
     "reference",

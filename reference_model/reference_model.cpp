@@ -3,6 +3,7 @@
 #include <cmath>
 #include <limits>
 
+#include "physical_constants.hpp"
 #include "saturation_pressure_facts.hpp"
 
 #include "fitted_nrtl.inc"
@@ -64,11 +65,26 @@ struct Activity {
     double ethanol_slope, water_slope;
 };
 
+// τ12, τ21 at T and their derivatives with respect to 1/T (K): with τ = a +
+// b/T + e ln T, dτ/d(1/T) = b − e T.
+struct Interactions {
+    double t12, t21;
+    double t12_slope, t21_slope;
+};
+
+Interactions interactions(double kelvin) {
+    const NrtlParameters& n = reference_nrtl;
+    const double log_t = std::log(kelvin);
+    return {n.a12 + n.b12 / kelvin + n.e12 * log_t, n.a21 + n.b21 / kelvin + n.e21 * log_t,
+            n.b12 - n.e12 * kelvin, n.b21 - n.e21 * kelvin};
+}
+
 Activity activity(double x1, double kelvin) {
     const NrtlParameters& n = reference_nrtl;
     const double x2 = 1.0 - x1;
-    const double t12 = n.a12 + n.b12 / kelvin;
-    const double t21 = n.a21 + n.b21 / kelvin;
+    const Interactions tau = interactions(kelvin);
+    const double t12 = tau.t12;
+    const double t21 = tau.t21;
     const double g12 = std::exp(-n.alpha * t12);
     const double g21 = std::exp(-n.alpha * t21);
     const double d1 = x1 + x2 * g21;
@@ -80,13 +96,13 @@ Activity activity(double x1, double kelvin) {
     Activity a;
     a.ethanol = x2 * x2 * (t21 * r1 * r1 + t12 * q2);
     a.water = x1 * x1 * (t12 * r2 * r2 + t21 * q1);
-    // d/dτ of each term (docs/reference-model.md derives them); dτ/d(1/T) = b.
+    // d/dτ of each term (docs/reference-model.md derives them), times dτ/d(1/T).
     const double e21 = r1 * r1 * (1.0 - 2.0 * n.alpha * t21 * x1 / d1);
     const double e12 = q2 * (1.0 - n.alpha * t12 * (x2 - x1 * g12) / d2);
     const double w12 = r2 * r2 * (1.0 - 2.0 * n.alpha * t12 * x2 / d2);
     const double w21 = q1 * (1.0 - n.alpha * t21 * (x1 - x2 * g21) / d1);
-    a.ethanol_slope = x2 * x2 * (n.b21 * e21 + n.b12 * e12);
-    a.water_slope = x1 * x1 * (n.b12 * w12 + n.b21 * w21);
+    a.ethanol_slope = x2 * x2 * (tau.t21_slope * e21 + tau.t12_slope * e12);
+    a.water_slope = x1 * x1 * (tau.t12_slope * w12 + tau.t21_slope * w21);
     return a;
 }
 
@@ -196,6 +212,23 @@ double ethanol_boiling_temperature(double kilopascal) {
 LogActivity log_activity_coefficients(double liquid, double kelvin) {
     const Activity a = activity(liquid, kelvin);
     return {a.ethanol, a.water};
+}
+
+// G^E/RT = x1 x2 (τ21 G21/(x1 + x2 G21) + τ12 G12/(x2 + x1 G12)); each term
+// τ G/D has d/dτ = (G/D)(1 − α τ x_i/D), x_i the other mole fraction in D.
+double excess_enthalpy(double liquid, double kelvin) {
+    if (!valid_fraction(liquid) || !(kelvin > 0.0)) return not_a_number;
+    const NrtlParameters& n = reference_nrtl;
+    const double x1 = liquid;
+    const double x2 = 1.0 - x1;
+    const Interactions tau = interactions(kelvin);
+    const double g12 = std::exp(-n.alpha * tau.t12);
+    const double g21 = std::exp(-n.alpha * tau.t21);
+    const double d1 = x1 + x2 * g21;
+    const double d2 = x2 + x1 * g12;
+    const double slope = tau.t21_slope * g21 / d1 * (1.0 - n.alpha * tau.t21 * x1 / d1) +
+                         tau.t12_slope * g12 / d2 * (1.0 - n.alpha * tau.t12 * x2 / d2);
+    return molar_gas_constant * x1 * x2 * slope;
 }
 
 ModelBubblePressure model_bubble_pressure(double liquid, double kelvin) {

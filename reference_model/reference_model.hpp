@@ -8,14 +8,16 @@
 // °C and mol %.
 #pragma once
 
-// NRTL with temperature-dependent interactions: tau_12 = a_12 + b_12 / T,
-// tau_21 = a_21 + b_21 / T (1 = ethanol, 2 = water; b in K), G_ij =
-// exp(−alpha tau_ij).
+// NRTL with temperature-dependent interactions: tau_ij = a_ij + b_ij / T +
+// e_ij ln T (1 = ethanol, 2 = water; b in K, T in K), G_ij = exp(−alpha
+// tau_ij). The ln T terms let the fit follow the measured heat of mixing.
 struct NrtlParameters {
     double a12;
     double b12;  // K
+    double e12;
     double a21;
     double b21;  // K
+    double e21;
     double alpha;
 };
 
@@ -35,6 +37,11 @@ struct LogActivity {
     double water;
 };
 LogActivity log_activity_coefficients(double liquid, double kelvin);
+
+// The excess enthalpy H^E (J/mol) of a liquid of ethanol mole fraction x at
+// T: Gibbs–Helmholtz on the model's G^E, H^E = R d(G^E/RT)/d(1/T), from the
+// analytic derivative. Reference: the pure liquids at the same T.
+double excess_enthalpy(double liquid, double kelvin);
 
 // Bubble point of a liquid at a pressure: its temperature and vapour. Dew
 // point of a vapour: its temperature and the liquid. NaN outside 0 ≤ x ≤ 1

@@ -225,7 +225,9 @@ def test_every_function_says_its_units_and_ranges():
               'mass_to_vol': ['% vol at 20 degC', 'mass percent of ethanol (0 to 100)'],
               'vol_to_mass': ['% vol at 20 degC', '(0 to 100)', 'Mass percent'],
               'alcoholometer': ['% vol at 20 degC', '0 to 100', 'degC, -20 to 40'],
-              'dilute': ['% vol at', '0 to 100', 'litres', '0 < target < strength']}
+              'dilute': ['% vol at', '0 to 100', 'litres', '0 < target < strength'],
+              'activity_coefficients': ['mole percent, 0 to 100', 'degC', '-10 to 160'],
+              'excess_enthalpy': ['J/mol', 'mole percent, 0 to 100', 'degC', '-10 to 160']}
     for name, words in ranges.items():
         doc = ' '.join(getattr(vlekit, name).__doc__.split())
         for word in words:
@@ -249,6 +251,10 @@ def test_every_function_says_its_units_and_ranges():
     (lambda: vlekit.vol_to_mol([40.0, -3.0], reasons=True), [0, 2]),
     (lambda: vlekit.alcoholometer([50.0, 50.0], [10.0, 45.0], reasons=True), [0, 2]),
     (lambda: vlekit.dilute([96.0, 40.0, 40.0], [40.0, 60.0, 120.0], reasons=True), [0, 1, 2]),
+    (lambda: vlekit.activity_coefficients([10.0, 10.0, 101.0], [80.0, 170.0, 80.0],
+                                          reasons=True), [0, 2, 2]),
+    (lambda: vlekit.excess_enthalpy([10.0, 10.0, np.nan], [25.0, -11.0, 25.0],
+                                    reasons=True), [0, 2, 2]),
 ])
 def test_reasons_give_the_status_of_each_value(call, expected):
     *values, status = call()
@@ -345,3 +351,26 @@ def test_phase_data_names():
     assert 'reference' in vlekit.phase_data_sets()
     with pytest.raises(ValueError):
         vlekit.bubble(10, 101.325, data='coarse')
+
+
+def test_excess_enthalpy_is_gibbs_helmholtz_on_the_activity_coefficients():
+    """H^E = R d(G^E/RT)/d(1/T), G^E/RT = x ln g1 + (1 - x) ln g2: the
+    derivative taken numerically over activity_coefficients; pure liquids
+    have coefficient one of their own and no heat of mixing."""
+    gas_constant = 8.314462618
+    x = np.array([1.0, 10.0, 30.0, 50.0, 89.4, 99.0])
+    for t in (0.0, 25.0, 78.3, 100.0, 150.0):
+        u = 1.0 / (t + 273.15)
+        h = 1e-4 * u
+
+        def reduced(u_at):
+            g1, g2 = vlekit.activity_coefficients(x, 1.0 / u_at - 273.15)
+            return x / 100 * np.log(g1) + (1 - x / 100) * np.log(g2)
+        numeric = gas_constant * (reduced(u + h) - reduced(u - h)) / (2 * h)
+        assert np.allclose(vlekit.excess_enthalpy(x, t), numeric, rtol=1e-4, atol=1e-2)
+        assert vlekit.activity_coefficients(100.0, t)[0] == 1.0
+        assert vlekit.activity_coefficients(0.0, t)[1] == 1.0
+        assert vlekit.excess_enthalpy([0.0, 100.0], t).tolist() == [0.0, 0.0]
+    # Mixing water and ethanol at 25 degC gives off heat (about 0.6-0.8
+    # kJ/mol near 15-30 mol %, measured).
+    assert vlekit.excess_enthalpy(20.0, 25.0) < -500

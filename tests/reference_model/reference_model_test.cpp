@@ -7,6 +7,7 @@
 
 #include <cmath>
 
+#include "excess_enthalpy_facts.hpp"
 #include "reference_model.hpp"
 
 namespace {
@@ -178,3 +179,93 @@ TEST(ReferenceModel, NonsenseGivesNaN) {
 }
 
 }  // namespace
+
+// The excess enthalpy against Gibbs–Helmholtz done numerically on the
+// activity coefficients: G^E/RT = x1 ln γ1 + x2 ln γ2, H^E = R d(G^E/RT)/d(1/T)
+// by a central difference in 1/T.
+TEST(ReferenceModel, ExcessEnthalpyIsGibbsHelmholtzOnTheActivityCoefficients) {
+    constexpr double gas_constant = 8.314462618;  // J/(mol K), CODATA 2018
+    const auto reduced_gibbs = [](double x, double kelvin) {
+        const LogActivity a = log_activity_coefficients(x, kelvin);
+        return x * a.ethanol + (1.0 - x) * a.water;
+    };
+    for (const double kelvin : {273.15, 298.15, 351.4, 373.15, 425.0}) {
+        for (const double x : {0.01, 0.1, 0.3, 0.5, 0.894, 0.99}) {
+            const double u = 1.0 / kelvin;
+            const double h = 1e-4 * u;
+            const double numeric = gas_constant *
+                                   (reduced_gibbs(x, 1.0 / (u + h)) - reduced_gibbs(x, 1.0 / (u - h))) /
+                                   (2.0 * h);
+            EXPECT_NEAR(excess_enthalpy(x, kelvin), numeric, 1e-4 * std::fabs(numeric) + 1e-3)
+                << "x " << x << " T " << kelvin;
+        }
+        EXPECT_EQ(excess_enthalpy(0.0, kelvin), 0.0);
+        EXPECT_EQ(excess_enthalpy(1.0, kelvin), 0.0);
+    }
+    EXPECT_TRUE(std::isnan(excess_enthalpy(1.5, 300.0)));
+    EXPECT_TRUE(std::isnan(excess_enthalpy(0.5, std::nan(""))));
+}
+
+// What the fit to the heat of mixing must give (Larkin's correlation,
+// docs/reference-fit.md): exothermic at 25 °C with a minimum of at least
+// 600 J/mol, turning endothermic at the middle liquids between 50 and 75 °C
+// (the correlation changes sign at x = 0.27 at 75 °C), within 60 J/mol or
+// 20 % of the correlation at 90 °C from x = 0.1 to 0.9.
+TEST(ReferenceModel, ExcessEnthalpyFollowsTheMeasuredHeatOfMixing) {
+    double deepest = 0.0;
+    for (int k = 1; k < 100; ++k) deepest = std::min(deepest, excess_enthalpy(k / 100.0, 298.15));
+    EXPECT_LT(deepest, -600.0);
+    EXPECT_LT(excess_enthalpy(0.5, 323.15), 0.0);
+    EXPECT_GT(excess_enthalpy(0.5, 348.15), 0.0);
+    EXPECT_LT(excess_enthalpy(0.1, 348.15), 0.0);
+    // Larkin at 363.15 K (the correlation's values, J/mol).
+    const struct {
+        double x, larkin;
+    } at_90[] = {{0.1, -27}, {0.2, 93}, {0.3, 224}, {0.4, 322}, {0.5, 372},
+                 {0.6, 370}, {0.7, 320}, {0.8, 230}, {0.9, 115}};
+    for (const auto& point : at_90)
+        EXPECT_NEAR(excess_enthalpy(point.x, 363.15), point.larkin,
+                    std::max(60.0, 0.2 * std::fabs(point.larkin)))
+            << "x " << point.x;
+}
+
+// The azeotrope at one atmosphere within the spread of the measured ones,
+// and at every pressure to 500 kPa bubble and dew points still invert each
+// other.
+TEST(ReferenceModel, AzeotropeAtOneAtmosphereAndPressuresToFiveHundredKilopascal) {
+    const ModelAzeotrope azeotrope = model_azeotrope(101.325);
+    EXPECT_GE(azeotrope.kelvin - 273.15, 78.10);
+    EXPECT_LE(azeotrope.kelvin - 273.15, 78.18);
+    EXPECT_GE(azeotrope.liquid, 0.893);
+    EXPECT_LE(azeotrope.liquid, 0.899);
+    for (const double p : {200.0, 350.0, 500.0}) {
+        EXPECT_TRUE(std::isfinite(model_azeotrope(p).liquid)) << p;
+        for (const double x : {0.0, 0.05, 0.5, 0.95, 1.0}) {
+            const ModelBubble bubble = model_bubble(x, p);
+            const ModelDew dew = model_dew(bubble.vapour, p);
+            EXPECT_NEAR(dew.liquid, x, 1e-10) << "P " << p;
+            EXPECT_NEAR(dew.kelvin, bubble.kelvin, 1e-10) << "P " << p << " x " << x;
+        }
+    }
+}
+
+// Larkin's correlation as facts/excess_enthalpy_facts.hpp holds it, against
+// values computed from it and printed with it (energy data notes: two
+// independent transcriptions of the coefficients agree): the minimum of
+// −810 J/mol near x = 0.15 at 298.15 K, and a row of each temperature.
+TEST(ExcessEnthalpyFacts, LarkinsCorrelationGivesItsPrintedValues) {
+    const auto larkin = [](double x, double kelvin) {
+        double sum = 0.0;
+        for (const ExcessEnthalpyTerm& term : larkin_excess_enthalpy)
+            sum += (term.b + term.c * kelvin + term.d * kelvin * kelvin) * std::pow(x, term.power);
+        return x * (1.0 - x) * sum;
+    };
+    const struct {
+        double x, kelvin, printed;
+    } cases[] = {{0.15, 298.15, -810}, {0.05, 298.15, -572}, {0.9, 298.15, -164},
+                 {0.1, 323.15, -428},  {0.5, 323.15, -123},  {0.25, 348.15, -21},
+                 {0.6, 348.15, 209},   {0.5, 363.15, 372},   {0.5, 373.15, 486},
+                 {0.5, 383.15, 597},   {0.02, 383.15, -1}};
+    for (const auto& c : cases)
+        EXPECT_NEAR(larkin(c.x, c.kelvin), c.printed, 0.5) << "x " << c.x << " T " << c.kelvin;
+}

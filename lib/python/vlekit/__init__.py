@@ -167,6 +167,8 @@ def boiling_liquids(t, p, data='reference', reasons=False):
     """
     return _call('boiling_liquids', _phase_equilibrium, [_phase_data('boiling_liquids', data)],
                  [t, p], 4, reasons)
+_activity_coefficients = _declare('vlekit_activity_coefficients', 2, 2)
+_excess_enthalpy = _declare('vlekit_excess_enthalpy', 2, 1)
 _mol_to_mass = _declare('vlekit_mol_to_mass', 1, 1)
 _mass_to_mol = _declare('vlekit_mass_to_mol', 1, 1)
 _mass_to_vol = _declare('vlekit_mass_to_vol', 1, 1)
@@ -266,6 +268,28 @@ def azeotrope(p, data='fine', reasons=False):
     if data != 'fine':
         return _call('azeotrope', _phase_azeotrope, [_phase_data('azeotrope', data)], [p], 2, reasons)
     return _call('azeotrope', _azeotrope, [], [p], 2, reasons)
+
+
+def activity_coefficients(x, t, reasons=False):
+    """The reference model's activity coefficients of a liquid:
+    (ethanol, water), dimensionless.
+
+    x: the liquid's ethanol mole percent, 0 to 100; t: temperature, degC,
+    -10 to 160 (where the model's liquids boil between 1 and 500 kPa); nan
+    outside.
+    """
+    return _call('activity_coefficients', _activity_coefficients, [], [x, t], 2, reasons)
+
+
+def excess_enthalpy(x, t, reasons=False):
+    """The reference model's excess enthalpy H^E of a liquid, J/mol: the
+    heat taken up (positive) or given off (negative) in mixing the pure
+    liquids at t, from Gibbs-Helmholtz on the model.
+
+    x: the liquid's ethanol mole percent, 0 to 100; t: temperature, degC,
+    -10 to 160; nan outside.
+    """
+    return _call('excess_enthalpy', _excess_enthalpy, [], [x, t], 1, reasons)
 
 
 def mol_to_mass(x, reasons=False):
