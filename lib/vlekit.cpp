@@ -98,6 +98,12 @@ struct GridQuestion {
     }
 };
 
+// The data set named, the default (the first: the reference model) where no
+// name is given; null for a name no data set has.
+const PhaseData* phase_data_named(const char* name) {
+    return name == nullptr ? phase_data_sets[0] : find_phase_data(name);
+}
+
 // bubblepoint's and dewpoint's answer: a composition (mole percent) and a
 // pressure in their ranges, both results where the grid has them.
 bool phase_point_in_range(double composition, double pressure) {
@@ -405,7 +411,7 @@ vlekit_status vlekit_still(const char* data, double pressure, int stages, double
                            size_t* jar_count) {
     store_count(row_count, 0);
     store_count(jar_count, 0);
-    const PhaseData* phase_data = data == nullptr ? nullptr : find_phase_data(data);
+    const PhaseData* phase_data = phase_data_named(data);
     if (phase_data == nullptr || !(0 <= until && until <= 3) || !(0 <= charge_basis && charge_basis <= 2) ||
         !(step >= 0.0) || !(jar >= 0.0) || !percent_in_range(strength))
         return VLEKIT_OUT_OF_RANGE;
@@ -432,9 +438,6 @@ vlekit_status vlekit_still(const char* data, double pressure, int stages, double
 
 namespace {
 
-const PhaseData* phase_data_named(const char* name) {
-    return name == nullptr ? nullptr : find_phase_data(name);
-}
 
 bool phase_pressure(const PhaseData& data, double pressure) {
     return in_range(pressure, data.pressure_low, data.pressure_high);
@@ -538,10 +541,6 @@ int column_refusal(ColumnStatus status) {
     return VLEKIT_COLUMN_BAD_RATING;
 }
 
-// The data set named, the default (the first) where no name is given.
-const PhaseData* phase_data_or_default(const char* name) {
-    return name == nullptr ? phase_data_sets[0] : find_phase_data(name);
-}
 
 // The answer and profile copied out; the status returned.
 vlekit_status give_column(const ColumnAnswer& column, vlekit_column_answer* answer, size_t capacity,
@@ -684,7 +683,7 @@ vlekit_status vlekit_column(const char* data, double pressure, double feed, doub
                             double bottoms, double q, double reflux, double efficiency,
                             vlekit_column_answer* answer, size_t capacity, double* temperature,
                             double* liquid, double* vapour) {
-    const PhaseData* phase_data = phase_data_or_default(data);
+    const PhaseData* phase_data = phase_data_named(data);
     if (phase_data == nullptr) return unknown_data(answer);
     design_column(equilibrium_curve(*phase_data, pressure),
                   {feed, distillate, bottoms, q, reflux, efficiency}, column_scratch);
@@ -696,7 +695,7 @@ vlekit_status vlekit_column_rating(const char* data, double pressure, double fee
                                    double distillate_per_feed, double efficiency,
                                    vlekit_column_answer* answer, size_t capacity,
                                    double* temperature, double* liquid, double* vapour) {
-    const PhaseData* phase_data = phase_data_or_default(data);
+    const PhaseData* phase_data = phase_data_named(data);
     if (phase_data == nullptr) return unknown_data(answer);
     rate_column(equilibrium_curve(*phase_data, pressure),
                 {feed, q, stages, feed_stage, reflux, distillate_per_feed, efficiency},
@@ -706,7 +705,7 @@ vlekit_status vlekit_column_rating(const char* data, double pressure, double fee
 
 size_t vlekit_diagram(const char* data, double pressure, size_t n, const double* liquid,
                       double* temperature, double* vapour, double* azeotrope) {
-    const PhaseData* phase_data = phase_data_or_default(data);
+    const PhaseData* phase_data = phase_data_named(data);
     if (azeotrope != nullptr) *azeotrope = std::numeric_limits<double>::quiet_NaN();
     if (phase_data == nullptr) return 0;
     const EquilibriumCurve curve = equilibrium_curve(*phase_data, pressure);

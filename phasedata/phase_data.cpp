@@ -6,7 +6,7 @@
 #include "fine_phase_data.hpp"
 #include "reference_phase_data.hpp"
 
-const PhaseData* const phase_data_sets[] = {&fine_phase_data, &reference_phase_data};
+const PhaseData* const phase_data_sets[] = {&reference_phase_data, &fine_phase_data};
 const int phase_data_set_count = static_cast<int>(std::size(phase_data_sets));
 
 const PhaseData* find_phase_data(const char* name) {

@@ -71,9 +71,11 @@ double on_scale(const ValueRead& read, Scale scale) {
 
 // ---- vle equilibrium ----------------------------------------------------
 
+constexpr const char* fine_grid_description = "the fine grid (vletab)";
+
 const char* data_description(EquilibriumData data) {
     switch (data) {
-    case EquilibriumData::fine: return "the fine grid (vletab)";
+    case EquilibriumData::fine: return fine_grid_description;
     case EquilibriumData::compact: return "the compact grid (vletab-compact)";
     case EquilibriumData::liquid: return "the liquid-only grid (vletab-liquid)";
     case EquilibriumData::liquid_compact:
@@ -191,6 +193,7 @@ QueryOutcome equilibrium_from(const PhaseData& data, const QueryValues& values, 
         return QueryOutcome::unanswered;
     }
     const BoilingLiquid& liquid = boiling.liquids[0];
+    answer.data = data.description;
     answer.raw[0] = liquid.liquid;
     answer.raw[1] = liquid.vapour;
     answer.raw_count = 2;
@@ -205,6 +208,7 @@ QueryOutcome boiling_from(const PhaseData& data, const ValueRead& pressure, Answ
                           Explanation& why) {
     if (!pressure_in_phase_data(pressure, data, why)) return QueryOutcome::out_of_range;
     const BoilingPoints pure = data.boiling(pressure.value);
+    answer.data = data.description;
     answer.raw[0] = pure.water;
     answer.raw[1] = pure.ethanol;
     answer.raw_count = 2;
@@ -225,6 +229,7 @@ QueryOutcome azeotrope_from(const PhaseData& data, const ValueRead& pressure, An
                 kilopascal(pressure.value).text, data.description);
         return QueryOutcome::unanswered;
     }
+    answer.data = data.description;
     answer.raw[0] = azeotrope.temperature;
     answer.raw[1] = azeotrope.ethanol;
     answer.raw_count = 2;
@@ -272,6 +277,7 @@ QueryOutcome answer_equilibrium(const QueryValues& values, const QueryOptions& o
         liquid = answer.raw[0];
         vapour = answer.raw_count == 2 ? answer.raw[1] : not_available;
     }
+    answer.data = data_description(options.data);
     answer.values[0][0] = values.value[0].value;
     answer.values[1][0] = values.value[1].value;
     composition_scales(liquid, Scale::mol, answer.values[2]);
@@ -305,6 +311,7 @@ QueryOutcome answer_boiling(const QueryValues& values, const QueryOptions& optio
     if (!pressure_in_table(pressure, boiltab_program, "the boiling-point table (boiltab)", why))
         return QueryOutcome::out_of_range;
     const PressureRow row = value_at_pressure(boiling_point_table, pressure.value);
+    answer.data = "the boiling-point table (boiltab)";
     answer.raw[0] = static_cast<double>(row.col1);  // water
     answer.raw[1] = static_cast<double>(row.col0);  // ethanol
     answer.raw_count = 2;
@@ -328,6 +335,7 @@ QueryOutcome answer_azeotrope(const QueryValues& values, const QueryOptions& opt
     if (!pressure_in_table(pressure, azeotab_program, "the azeotrope table (azeotab)", why))
         return QueryOutcome::out_of_range;
     const PressureRow row = value_at_pressure(azeotrope_table, pressure.value);
+    answer.data = "the azeotrope table (azeotab)";
     answer.raw[0] = static_cast<double>(row.col0);  // temperature
     answer.raw[1] = static_cast<double>(row.col1);  // mole percent
     answer.raw_count = 2;
@@ -412,6 +420,7 @@ QueryOutcome answer_bubble(const QueryValues& values, const QueryOptions& option
     const double liquid = on_scale(values.value[0], Scale::mol);
     const BubblePoint point = data != nullptr ? data->bubble(liquid, values.value[1].value)
                                               : bubble_point(liquid, values.value[1].value);
+    answer.data = data != nullptr ? data->description : fine_grid_description;
     return phase_point_answer(values, "bubble point for a liquid", liquid, point.temperature,
                               point.vapour, answer, why);
 }
@@ -433,6 +442,7 @@ QueryOutcome answer_dew(const QueryValues& values, const QueryOptions& options, 
     const double vapour = on_scale(values.value[0], Scale::mol);
     const DewPoint point = data != nullptr ? data->dew(vapour, values.value[1].value)
                                            : dew_point(vapour, values.value[1].value);
+    answer.data = data != nullptr ? data->description : fine_grid_description;
     return phase_point_answer(values, "dew point for a vapour", vapour, point.temperature,
                               point.liquid, answer, why);
 }

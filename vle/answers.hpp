@@ -48,6 +48,7 @@ struct Answer {
     double raw[max_raw_lines];
     int raw_count;
     VolumeUnit amount_unit;  // the unit FieldKind::amount is shown in to people
+    const char* data;        // the data set that answered, for people; null for none
 };
 
 // Why a query has no answer, in words for people.

@@ -620,7 +620,7 @@ void add_common_options(CLI::App& command, ProcessChoices& choices) {
                     "text (for people, the default), csv, json, or raw (the numbers alone)")
         ->type_name("FORMAT")
         ->check(CLI::IsMember({"text", "csv", "json", "raw"}));
-    command.add_option("--data", choices.data, "the equilibrium data (below); fine by default")
+    command.add_option("--data", choices.data, "the equilibrium data (below); reference by default")
         ->type_name("DATA");
     command.add_option("--plot", choices.plot, "also draw the diagram into an SVG file")
         ->type_name("FILE.svg");

@@ -17,7 +17,7 @@ struct ProcessChoices {
     std::vector<std::string> values;
     std::string format = "text";
     std::string pressure = "101.325";
-    std::string data = "fine";
+    std::string data = "reference";
     std::string q = "1";
     std::string reflux;
     std::string reflux_factor;

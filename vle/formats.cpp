@@ -209,6 +209,11 @@ void write_row(OutputFormat format, const CommandDef& command, const OutputUnits
         for (int i = 0; i < command.field_count; ++i)
             write_text_field(command.fields[i], units, *row.answer, row.answer->values[i],
                              row.pressure_note, out);
+        if (row.answer->data != nullptr) {
+            output_text(out, "data           ");
+            output_text(out, row.answer->data);
+            output_bytes(out, "\n", 1);
+        }
         return;
     case OutputFormat::csv:
         write_line_number(row.line, "", out);

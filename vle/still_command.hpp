@@ -10,7 +10,7 @@
 // The options of `vle still` as typed; read and checked by run_still.
 struct StillOptions {
     std::string pressure = "101.325";
-    std::string data = "fine";
+    std::string data = "reference";
     std::string stages = "0";
     std::string reflux = "0";
     std::string until;  // empty: the default

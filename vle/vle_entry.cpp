@@ -285,7 +285,7 @@ public:
 // The option values of the command chosen.
 struct Choices {
     std::string format = "text";
-    std::string data = "fine";
+    std::string data = "reference";
     std::string to;
     std::string temperature_unit = "C";
     std::string pressure_unit = "kPa";
@@ -388,7 +388,7 @@ void add_still_command(CLI::App& app, Choices& choices) {
     StillOptions& still = choices.still;
     command->add_option("--pressure", still.pressure, "the pressure (101.325 kPa by default)")
         ->type_name("P");
-    command->add_option("--data", still.data, "the equilibrium data (fine by default)")
+    command->add_option("--data", still.data, "the equilibrium data (reference by default)")
         ->type_name("DATA");
     command->add_option("--stages", still.stages, "theoretical stages above the pot (0: a pot still)")
         ->type_name("N");
@@ -434,7 +434,7 @@ void build_app(CLI::App& app, Choices& choices, const char* only) {
                 if (std::find(names.begin(), names.end(), phase_data_sets[k]->name) == names.end())
                     names.emplace_back(phase_data_sets[k]->name);
             command
-                ->add_option("--data", choices.data, "the data that answers (below); fine by default")
+                ->add_option("--data", choices.data, "the data that answers (below); reference by default")
                 ->type_name("DATA")
                 ->check(CLI::IsMember(names));
         } else if (takes_phase_data(commands[i].name)) {
@@ -442,7 +442,7 @@ void build_app(CLI::App& app, Choices& choices, const char* only) {
             for (int k = 0; k < phase_data_set_count; ++k)
                 names.emplace_back(phase_data_sets[k]->name);
             command
-                ->add_option("--data", choices.data, "the data that answers (below); fine by default")
+                ->add_option("--data", choices.data, "the data that answers (below); reference by default")
                 ->type_name("DATA")
                 ->check(CLI::IsMember(names));
         }

@@ -8,6 +8,7 @@ PYTHONPATH and VLEKIT_BIN_DIR naming the built programs."""
 import os
 import shutil
 import subprocess
+import sys
 import tempfile
 import xml.etree.ElementTree as ElementTree
 
@@ -17,6 +18,10 @@ import pytest
 import vlekit
 
 BIN = os.environ.get('VLEKIT_BIN_DIR', '')
+# The data set the cases step on: the fine grid, whose piecewise-linear curve
+# puts tangent pinches at its nodes; the reference model's smooth curve is
+# stepped too (test_design_on_the_reference_model).
+DATA = 'fine'
 
 # (pressure, feed, distillate, bottoms, q, reflux, efficiency, pinch)
 CASES = [
@@ -60,7 +65,7 @@ def clears(p, feed, distillate, bottoms, q, reflux):
     x = GRID[(GRID > bottoms) & (GRID < distillate)]
     x = np.append(x, meet)
     line = np.where(x > meet, top(x), bottom(x))
-    _, curve = vlekit.bubble(x, p)
+    _, curve = vlekit.bubble(x, p, data=DATA)
     return bool(np.all(line <= curve + 1e-9))
 
 
@@ -81,11 +86,11 @@ def liquid_of_stage(p, vapour, line, efficiency):
     """The stage's liquid: the dew point's at full efficiency, else the
     liquid whose Murphree vapour is the vapour given (bisection)."""
     if efficiency == 1:
-        return float(vlekit.dew(vapour, p)[1])
+        return float(vlekit.dew(vapour, p, data=DATA)[1])
     low, high = 0.0, 100.0
     for _ in range(100):
         middle = (low + high) / 2
-        made = line(middle) + efficiency * (float(vlekit.bubble(middle, p)[1]) - line(middle))
+        made = line(middle) + efficiency * (float(vlekit.bubble(middle, p, data=DATA)[1]) - line(middle))
         if made < vapour:
             low = middle
         else:
@@ -101,7 +106,7 @@ def step(p, feed, distillate, bottoms, q, reflux, efficiency):
     liquids, feed_stage = [], 0
     vapour = previous = distillate
     while len(liquids) < 1000:
-        equilibrium = float(vlekit.dew(vapour, p)[1])
+        equilibrium = float(vlekit.dew(vapour, p, data=DATA)[1])
         if equilibrium <= bottoms:
             liquids.append(equilibrium)
             stages = len(liquids) - 1 + (previous - bottoms) / (previous - equilibrium)
@@ -117,7 +122,7 @@ def step(p, feed, distillate, bottoms, q, reflux, efficiency):
 def total_reflux(p, distillate, bottoms):
     vapour = previous = distillate
     for n in range(1, 1000):
-        x = float(vlekit.dew(vapour, p)[1])
+        x = float(vlekit.dew(vapour, p, data=DATA)[1])
         if x <= bottoms:
             return n - 1 + (previous - bottoms) / (previous - x)
         vapour = previous = x
@@ -127,11 +132,29 @@ def total_reflux(p, distillate, bottoms):
 @pytest.mark.parametrize('case', CASES, ids=lambda c: '-'.join(str(v) for v in c[:6]))
 def test_design_is_an_independent_stepping(case):
     p, feed, distillate, bottoms, q, reflux, efficiency, pinch = case
+    check_design(p, feed, distillate, bottoms, q, reflux, efficiency)
+    assert vlekit.column(feed, distillate, bottoms, p=p, q=q, reflux=reflux,
+                         efficiency=efficiency, data=DATA)['pinch'] == pinch
+
+
+# The same on the reference model (the default data set), where the minimum
+# reflux of a tangent pinch lies between nodes.
+@pytest.mark.parametrize('case', CASES[:3] + CASES[8:9], ids=lambda c: '-'.join(str(v) for v in c[:6]))
+def test_design_on_the_reference_model(case, monkeypatch):
+    monkeypatch.setattr(sys.modules[__name__], 'DATA', 'reference')
+    p, feed, distillate, bottoms, q, reflux, efficiency, _ = case
+    check_design(p, feed, distillate, bottoms, q, reflux, efficiency)
+    by_default = vlekit.column(feed, distillate, bottoms, p=p, q=q, reflux=reflux,
+                               efficiency=efficiency)
+    assert by_default['stages'] == vlekit.column(feed, distillate, bottoms, p=p, q=q, reflux=reflux,
+                                                 efficiency=efficiency, data='reference')['stages']
+
+
+def check_design(p, feed, distillate, bottoms, q, reflux, efficiency):
     answer = vlekit.column(feed, distillate, bottoms, p=p, q=q, reflux=reflux,
-                           efficiency=efficiency)
+                           efficiency=efficiency, data=DATA)
     least = minimum_reflux(p, feed, distillate, bottoms, q)
     assert answer['minimum_reflux'] == pytest.approx(least, rel=1e-6)
-    assert answer['pinch'] == pinch
     stages, feed_stage, liquids = step(p, feed, distillate, bottoms, q, reflux, efficiency)
     assert answer['stages'] == pytest.approx(stages, abs=1e-6)
     assert answer['stages_whole'] == len(liquids)
@@ -160,7 +183,7 @@ def shoot(p, feed, q, stages, feed_stage, reflux, rate, efficiency):
             x = liquid_of_stage(p, vapour, line, efficiency if n < stages else 1)
             vapour = line(x)
         return x - bottoms
-    azeotrope = vlekit.diagram(p, [50.0])['azeotrope_mol_percent']
+    azeotrope = vlekit.diagram(p, [50.0], data=DATA)['azeotrope_mol_percent']
     low, high = feed, min(feed / rate, azeotrope)
     for _ in range(200):
         middle = (low + high) / 2
@@ -176,11 +199,12 @@ def shoot(p, feed, q, stages, feed_stage, reflux, rate, efficiency):
 @pytest.mark.parametrize('case', CASES[:4] + CASES[6:8], ids=lambda c: '-'.join(str(v) for v in c[:6]))
 def test_rating_the_design_meets_its_duty(case):
     p, feed, distillate, bottoms, q, reflux, efficiency, _ = case
-    design = vlekit.column(feed, distillate, bottoms, p=p, q=q, reflux=reflux, efficiency=efficiency)
+    design = vlekit.column(feed, distillate, bottoms, p=p, q=q, reflux=reflux, efficiency=efficiency,
+                           data=DATA)
     rate = design['distillate_per_feed']
     rating = vlekit.column(feed, p=p, q=q, stages=design['stages_whole'],
                            feed_stage=design['feed_stage'], reflux=reflux, distillate_rate=rate,
-                           efficiency=efficiency)
+                           efficiency=efficiency, data=DATA)
     assert rating['distillate_mol_percent'] >= distillate - 1e-9
     assert rating['bottoms_mol_percent'] <= bottoms + 1e-9
     balance = rate * rating['distillate_mol_percent'] + (1 - rate) * rating['bottoms_mol_percent']
@@ -201,7 +225,7 @@ def test_refusals_say_why():
     with pytest.raises(ValueError, match='not ordered'):
         vlekit.column(12, 10, 1)
     with pytest.raises(ValueError, match='1000 stages'):
-        vlekit.column(10, 89.7473, 1, reflux=5.36)
+        vlekit.column(10, 89.7473, 1, reflux=5.36, data='fine')
 
 
 def test_the_library_and_vle_give_the_same_numbers():
@@ -216,7 +240,7 @@ def test_the_library_and_vle_give_the_same_numbers():
     assert shown['feed_stage'] == answer['feed_stage']
     assert [s['liquid_mol_percent'] for s in shown['profile']] == pytest.approx(
         list(answer['profile']['liquid_mol_percent']), abs=5e-7)
-    curve = vlekit.diagram(20)
+    curve = vlekit.diagram(20, data=DATA)
     assert curve['azeotrope_mol_percent'] in curve['liquid_mol_percent']
 
 

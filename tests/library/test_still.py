@@ -6,6 +6,8 @@ extrapolation; x_D the bubble point's vapour (a pot still) or, with stages,
 the top found by bisection whose stages, stepped down the operating line on
 the dew points, reach the pot. Every row within 0.01 % vol, 0.01 degC and
 1e-4 relative in amounts. Run by pytest with the module on PYTHONPATH."""
+import sys
+
 import numpy as np
 import pytest
 
@@ -17,6 +19,9 @@ ETHANOL_DENSITY = 789.24
 M_ETHANOL, M_WATER = 46.069, 18.01528
 
 COLUMNS = {name: i for i, name in enumerate(vlekit.STILL_COLUMNS)}
+# The data set the runs and the integration answer from: the fine grid for the
+# cases below, the reference model (the default) for test_reference_runs.
+DATA = 'fine'
 
 
 def vol_percent(mol_percent):
@@ -36,12 +41,12 @@ def litres(mol, mol_percent):
 def tops(pots, stages, reflux, pressure):
     """The tops over pots (arrays), by bisection between the pot and the azeotrope."""
     pots = np.asarray(pots, dtype=np.float64)
-    low, high = pots.copy(), np.full_like(pots, vlekit.azeotrope(pressure)[1] - 1e-9)
+    low, high = pots.copy(), np.full_like(pots, vlekit.azeotrope(pressure, data=DATA)[1] - 1e-9)
 
     def pot_under(top):
         vapour = top
         for _ in range(stages + 1):
-            liquid = vlekit.dew(vapour, pressure)[1]
+            liquid = vlekit.dew(vapour, pressure, data=DATA)[1]
             vapour = reflux / (reflux + 1.0) * liquid + top / (reflux + 1.0)
         return liquid
 
@@ -55,7 +60,7 @@ def tops(pots, stages, reflux, pressure):
 
 def top_of(pots, stages, reflux, pressure):
     if stages == 0:
-        return vlekit.bubble(pots, pressure)[1]
+        return vlekit.bubble(pots, pressure, data=DATA)[1]
     return tops(pots, stages, reflux, pressure)
 
 
@@ -80,10 +85,23 @@ CASES = [
 
 @pytest.mark.parametrize('case', CASES)
 def test_rows_match_an_independent_integration(case):
+    check_rows(case)
+
+
+@pytest.mark.parametrize('case', [CASES[0], CASES[4]])
+def test_reference_runs(case, monkeypatch):
+    monkeypatch.setattr(sys.modules[__name__], 'DATA', 'reference')
+    check_rows(case)
+    charge, _, strength, _, _, _, _, until = case
+    assert np.array_equal(vlekit.still(charge, strength, until=until)['end'],
+                          vlekit.still(charge, strength, until=until, data='reference')['end'])
+
+
+def check_rows(case):
     charge, unit, strength, strength_unit, pressure, stages, reflux, until = case
     run = vlekit.still(charge, strength, charge_unit=unit, strength_unit=strength_unit,
                        pressure=pressure, stages=stages, reflux=reflux, until=until,
-                       step=0.0 if stages == 0 else 0.5)
+                       step=0.0 if stages == 0 else 0.5, data=DATA)
     rows = run['rows']
     first = rows[0]
     x0 = first[COLUMNS['pot_mol_percent']]
@@ -110,8 +128,8 @@ def test_rows_match_an_independent_integration(case):
         }
         for name, value in strengths.items():
             assert abs(row[COLUMNS[name]] - value) <= 0.01, name
-        temperatures = {'pot_temperature_C': vlekit.bubble(x, pressure)[0],
-                        'head_temperature_C': vlekit.dew(top, pressure)[0]}
+        temperatures = {'pot_temperature_C': vlekit.bubble(x, pressure, data=DATA)[0],
+                        'head_temperature_C': vlekit.dew(top, pressure, data=DATA)[0]}
         for name, value in temperatures.items():
             assert abs(row[COLUMNS[name]] - value) <= 0.01, name
     end = run['end']
@@ -125,14 +143,14 @@ def test_textbook_molar_case():
     """100 mol at 18 mol % run down to 6 mol %: about 70 mol left and 30 mol
     of distillate at about 46 mol %."""
     end = vlekit.still(100.0, 18.0, charge_unit='mol', strength_unit='mol%',
-                       until=('pot', float(vol_percent(6.0))))['end']
+                       until=('pot', float(vol_percent(6.0))), data=DATA)['end']
     collected = end[COLUMNS['collected_mol']]
     assert 28.0 < collected < 32.0
     assert 44.0 < (18.0 - (100.0 - collected) * 0.06) / collected * 100.0 < 48.0
 
 
 def test_jars_add_up():
-    run = vlekit.still(25.0, 10.0, until=('distillate', 40.0), jars=0.5)
+    run = vlekit.still(25.0, 10.0, until=('distillate', 40.0), jars=0.5, data=DATA)
     jars, end = run['jars'], run['end']
     assert np.all(np.abs(jars[:-1, 0] - 0.5) < 1e-12)
     ethanol = 25.0 * 0.10 * end[COLUMNS['ethanol_recovered_percent']] / 100.0
@@ -145,7 +163,8 @@ def test_jars_add_up():
     dict(charge=25.0, strength=10.0, stages=-1), dict(charge=25.0, strength=10.0, stages=201),
     dict(charge=25.0, strength=10.0, stages=2, reflux=-1.0),
     dict(charge=25.0, strength=10.0, until=('distillate', 95.0)),
-    dict(charge=25.0, strength=10.0, pressure=200.0), dict(charge=25.0, strength=10.0, data='none'),
+    dict(charge=25.0, strength=10.0, pressure=600.0), dict(charge=25.0, strength=10.0, data='none'),
+    dict(charge=25.0, strength=10.0, pressure=200.0, data='fine'),
 ])
 def test_out_of_range_raises(arguments):
     with pytest.raises(ValueError):

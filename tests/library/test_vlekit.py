@@ -72,9 +72,9 @@ def interleave(*columns):
 def test_boiling_and_azeotrope_are_what_the_programs_print():
     random = np.random.default_rng(18)
     p = np.concatenate([random.uniform(4.0, 125.0, 3000), np.arange(40, 1251) / 10])
-    water, ethanol = vlekit.boiling(p)
+    water, ethanol = vlekit.boiling(p, data='fine')
     assert interleave(water, ethanol) == stream('boiltab', ['we'], p)
-    temperature, composition = vlekit.azeotrope(p)
+    temperature, composition = vlekit.azeotrope(p, data='fine')
     assert interleave(temperature, composition) == stream('azeotab', ['tc'], p)
 
 
@@ -102,7 +102,7 @@ def test_phase_points_are_what_the_programs_print(function, program):
     random = np.random.default_rng(1313)
     composition = np.concatenate([random.uniform(0.0, 100.0, 3000), [0.0, 100.0, 89.0]])
     p = np.concatenate([random.uniform(1.0, 120.0, 3000), [101.325, 1.0, 120.0]])
-    temperature, other = getattr(vlekit, function)(composition, p)
+    temperature, other = getattr(vlekit, function)(composition, p, data='fine')
     pair_stream(program, list(zip(composition, p)), [temperature, other])
     assert np.count_nonzero(~np.isnan(temperature)) > 2000
 
@@ -131,8 +131,10 @@ def test_alcoholometer_and_dilution_are_what_the_programs_print():
 
 
 @pytest.mark.parametrize('function, outside', [
-    (vlekit.boiling, [0.999, 125.001, np.nan, -np.inf]),
-    (vlekit.azeotrope, [3.999, 125.001, np.nan]),
+    (lambda p: vlekit.boiling(p, data='fine'), [0.999, 125.001, np.nan, -np.inf]),
+    (lambda p: vlekit.azeotrope(p, data='fine'), [3.999, 125.001, np.nan]),
+    (vlekit.boiling, [0.999, 500.001, np.nan, -np.inf]),
+    (vlekit.azeotrope, [0.999, 500.001, np.nan]),
     (vlekit.mol_to_mass, [-0.001, 100.001, np.nan]),
     (vlekit.mass_to_mol, [-1e-9, 1e9, np.nan]),
     (vlekit.mass_to_vol, [-0.001, 100.001, np.nan]),
@@ -219,7 +221,8 @@ def test_every_function_says_its_units_and_ranges():
     ranges = {'equilibrium': ['degC', 'kPa, 1 to 120', 'mole percent'],
               'bubble': ['degC', 'mole percent, 0 to 100', 'kPa, 1 to 120'],
               'dew': ['degC', 'mole percent, 0 to 100', 'kPa, 1 to 120'],
-              'boiling': ['degC', 'kPa, 1 to 125'], 'azeotrope': ['degC', 'kPa, 4 to 125'],
+              'boiling': ['degC', 'kPa, 1 to 500', '1 to 125 with'],
+              'azeotrope': ['degC', 'kPa, 1 to 500', '4 to 125 with'],
               'mol_to_mass': ['mole percent (0 to 100)', 'Mass percent'],
               'mass_to_mol': ['mass percent (0 to 100)', 'Mole percent'],
               'mass_to_vol': ['% vol at 20 degC', 'mass percent of ethanol (0 to 100)'],
@@ -236,13 +239,18 @@ def test_every_function_says_its_units_and_ranges():
 
 # reasons=True: the library's status of each value, beside the values.
 @pytest.mark.parametrize('call, expected', [
-    (lambda: vlekit.boiling([101.325, 200.0, np.nan], reasons=True), [0, 2, 2]),
-    (lambda: vlekit.azeotrope([50.0, 2.0], reasons=True), [0, 2]),
+    (lambda: vlekit.boiling([101.325, 200.0, np.nan], data='fine', reasons=True), [0, 2, 2]),
+    (lambda: vlekit.boiling([101.325, 200.0, 600.0], reasons=True), [0, 0, 2]),
+    (lambda: vlekit.azeotrope([50.0, 2.0], data='fine', reasons=True), [0, 2]),
+    (lambda: vlekit.azeotrope([50.0, 2.0, 0.5], reasons=True), [0, 1, 2]),
     (lambda: vlekit.equilibrium([80.0, 78.0, 80.0], [101.325, 101.325, 130.0],
+                                data='fine', reasons=True), [0, 1, 2]),
+    (lambda: vlekit.equilibrium([80.0, 78.0, 80.0], [101.325, 101.325, 600.0],
                                 reasons=True), [0, 1, 2]),
     (lambda: vlekit.equilibrium([80.0, 50.0], 101.325, data='model', reasons=True), [0, 1]),
     (lambda: vlekit.bubble([10.0, 120.0], 101.325, reasons=True), [0, 2]),
     (lambda: vlekit.dew([95.0, -1.0], [101.3, 101.3], reasons=True), [0, 2]),
+    (lambda: vlekit.bubble([10.0, 10.0], [101.325, 130.0], data='fine', reasons=True), [0, 2]),
     (lambda: vlekit.mol_to_mass([50.0, 101.0], reasons=True), [0, 2]),
     (lambda: vlekit.mass_to_mol([50.0, -0.5], reasons=True), [0, 2]),
     (lambda: vlekit.mass_to_vol([50.0, np.inf], reasons=True), [0, 2]),
@@ -347,8 +355,7 @@ def test_reference_answers_are_consistent():
 
 
 def test_phase_data_names():
-    assert vlekit.phase_data_sets()[:1] == ['fine'] or 'fine' in vlekit.phase_data_sets()
-    assert 'reference' in vlekit.phase_data_sets()
+    assert vlekit.phase_data_sets() == ['reference', 'fine']  # the default first
     with pytest.raises(ValueError):
         vlekit.bubble(10, 101.325, data='coarse')
 
@@ -374,3 +381,16 @@ def test_excess_enthalpy_is_gibbs_helmholtz_on_the_activity_coefficients():
     # Mixing water and ethanol at 25 degC gives off heat (about 0.6-0.8
     # kJ/mol near 15-30 mol %, measured).
     assert vlekit.excess_enthalpy(20.0, 25.0) < -500
+
+
+def test_the_default_data_set_is_the_reference_model():
+    """Every function that takes data= answers from the reference model when
+    none is named."""
+    assert vlekit.bubble(10, 101.325) == vlekit.bubble(10, 101.325, data='reference')
+    assert vlekit.dew(60, 50) == vlekit.dew(60, 50, data='reference')
+    assert vlekit.boiling(101.325) == vlekit.boiling(101.325, data='reference')
+    assert vlekit.azeotrope(101.325) == vlekit.azeotrope(101.325, data='reference')
+    assert vlekit.equilibrium(85, 101.325) == vlekit.equilibrium(85, 101.325, data='reference')
+    # IAPWS: pure water boils at 99.97 degC at one atmosphere, not the
+    # fine grid's 100.45.
+    assert abs(vlekit.boiling(101.325)[0] - 99.974) < 0.001

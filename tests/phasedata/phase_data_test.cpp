@@ -9,7 +9,7 @@ namespace {
 
 TEST(PhaseData, EveryDataSetIsFoundByItsName) {
     ASSERT_GT(phase_data_set_count, 0);
-    EXPECT_STREQ(phase_data_sets[0]->name, "fine");  // the default
+    EXPECT_STREQ(phase_data_sets[0]->name, "reference");  // the default
     for (int i = 0; i < phase_data_set_count; ++i)
         EXPECT_EQ(find_phase_data(phase_data_sets[i]->name), phase_data_sets[i]);
     EXPECT_EQ(find_phase_data("coarse"), nullptr);

@@ -134,12 +134,12 @@ TEST(VLE_SUITE, EquilibriumFromTheModelAsVlemodel) {
 }
 
 TEST(VLE_SUITE, BoilingAsBoiltab) {
-    expect_agreement(boiltab_run, {"boiltab", "we"}, {"vle", "boiling", "--format", "raw"},
+    expect_agreement(boiltab_run, {"boiltab", "we"}, {"vle", "boiling", "--format", "raw", "--data", "fine"},
                      table_pressure);
 }
 
 TEST(VLE_SUITE, AzeotropeAsAzeotab) {
-    expect_agreement(azeotab_run, {"azeotab", "tc"}, {"vle", "azeotrope", "--format", "raw"},
+    expect_agreement(azeotab_run, {"azeotab", "tc"}, {"vle", "azeotrope", "--format", "raw", "--data", "fine"},
                      table_pressure);
 }
 
@@ -168,12 +168,12 @@ std::vector<std::string> composition_pressure(std::mt19937_64& random) {
 }
 
 TEST(VLE_SUITE, BubbleAsBubblepoint) {
-    expect_agreement(bubblepoint_run, {"bubblepoint"}, {"vle", "bubble", "--format", "raw"},
+    expect_agreement(bubblepoint_run, {"bubblepoint"}, {"vle", "bubble", "--format", "raw", "--data", "fine"},
                      composition_pressure);
 }
 
 TEST(VLE_SUITE, DewAsDewpoint) {
-    expect_agreement(dewpoint_run, {"dewpoint"}, {"vle", "dew", "--format", "raw"},
+    expect_agreement(dewpoint_run, {"dewpoint"}, {"vle", "dew", "--format", "raw", "--data", "fine"},
                      composition_pressure);
 }
 

@@ -7,13 +7,13 @@
 
 const PRESSURE = { name: "pressure", label: "Pressure", example: "1atm" };
 // The data sets of --data for the commands that answer from a phase data set.
-const PHASE_DATA = { name: "data", label: "Data set", choices: ["fine", "reference"] };
+const PHASE_DATA = { name: "data", label: "Data set", choices: ["reference", "fine"] };
 
 const CALCULATORS = [
   { command: "equilibrium", title: "Boiling liquid and vapour at a temperature",
     values: [{ name: "temperature", label: "Temperature", example: "80C" }, PRESSURE],
     options: [{ name: "data", label: "Data set",
-                choices: ["fine", "compact", "liquid", "liquid-compact", "model", "reference"] }],
+                choices: ["reference", "fine", "compact", "liquid", "liquid-compact", "model"] }],
     diagram: "txy" },
   { command: "bubble", title: "Boiling point of a liquid",
     values: [{ name: "liquid", label: "Liquid", example: "10abv" }, PRESSURE],

@@ -348,7 +348,7 @@
 
   // The boiling curves at a pressure (vle's text for it): one `vle bubble`
   // run over 201 liquids, and `vle azeotrope`.
-  function computeCurves(pressure, data = "fine") {
+  function computeCurves(pressure, data = "reference") {
     let input = "";
     for (let i = 0; i <= 200; ++i) input += `${i / 2} ${pressure}\n`;
     const bubble = run(["bubble", "--data", data, "--format", "csv"], input);
@@ -378,7 +378,7 @@
   // The curves at a pressure from a data set, the last few kept: the
   // diagrams and a column's picture ask the same ones again and again.
   const curveCache = new Map();
-  function curvesAt(pressure, data = "fine") {
+  function curvesAt(pressure, data = "reference") {
     const key = `${data} ${pressure}`;
     if (!curveCache.has(key)) {
       if (curveCache.size >= 8) curveCache.delete(curveCache.keys().next().value);
@@ -391,7 +391,7 @@
   // has it (the grids and the model of `vle equilibrium` it has not).
   function diagramData() {
     const select = linked && linked.elements.data;
-    return select && PHASE_DATA.choices.includes(select.value) ? select.value : "fine";
+    return select && PHASE_DATA.choices.includes(select.value) ? select.value : "reference";
   }
 
   function drawDiagrams(pressure) {

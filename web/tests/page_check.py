@@ -309,6 +309,10 @@ def check_calculators(driver):
     expect(set(commands) >= {"equilibrium", "bubble", "dew", "boiling", "azeotrope", "convert",
                              "alcoholometer", "dilute", "column", "still", "diagram"},
            f"calculators: {commands}")
+    for form, command in zip(forms, commands):
+        for select in form.find_elements(By.NAME, "data"):
+            expect(select.get_attribute("value") == "reference",
+                   f"{command}: the data set by default is the reference model")
     asked = 0
     for form, command in zip(forms, commands):
         value_names = driver.execute_script(

@@ -193,16 +193,16 @@ def data_sets():
             for i in range(_lib.vlekit_data_set_count())}
 
 
-def equilibrium(t, p, data='fine', reasons=False):
+def equilibrium(t, p, data='reference', reasons=False):
     """The boiling liquid at temperature t and its vapour: (liquid, vapour).
 
     t: temperature, degC; p: pressure, kPa, 1 to 120 (both rounded to single
     precision first, as the programs read them).
-    data: 'fine' (vletab's grid, the default), 'compact' (vletab-compact),
-    'liquid' (vletab-liquid), 'liquid-compact' (vletab-liquid-compact) or
-    'model' (vlemodel's thermodynamic model) or 'reference' (the kit's own
-    model, solved exactly; the water-rich liquid where two boil, see
-    boiling_liquids).
+    data: 'reference' (the kit's own model, solved exactly, the default; the
+    water-rich liquid where two boil, see boiling_liquids; p 1 to 500),
+    'fine' (vletab's grid), 'compact' (vletab-compact), 'liquid'
+    (vletab-liquid), 'liquid-compact' (vletab-liquid-compact) or 'model'
+    (vlemodel's thermodynamic model).
     Returns the ethanol mole percent of the liquid and of the vapour; nan
     where no liquid boils at t under p, and a nan vapour from the
     liquid-only grids ('liquid', 'liquid-compact').
@@ -217,53 +217,55 @@ def equilibrium(t, p, data='fine', reasons=False):
     return _call('equilibrium', _equilibrium, [_DATA[data]], [t, p], 2, reasons)
 
 
-def bubble(liquid, p, data='fine', reasons=False):
+def bubble(liquid, p, data='reference', reasons=False):
     """The bubble point of a liquid: (t, vapour), the temperature in degC at
     which it boils and its vapour's ethanol mole percent, as bubblepoint.
 
     liquid: the liquid's ethanol mole percent, 0 to 100; p: pressure, kPa, 1
-    to 120; nan outside. data: 'fine' (the default) or another name of
-    phase_data_sets(), such as 'reference'.
+    to 120 (1 to 500 with 'reference'); nan outside. data: 'reference' (the
+    default) or another name of phase_data_sets(), such as 'fine' (as
+    bubblepoint).
     """
     if data != 'fine':
         return _call('bubble', _phase_bubble, [_phase_data('bubble', data)], [liquid, p], 2, reasons)
     return _call('bubble', _bubble, [], [liquid, p], 2, reasons)
 
 
-def dew(vapour, p, data='fine', reasons=False):
+def dew(vapour, p, data='reference', reasons=False):
     """The dew point of a vapour: (t, liquid), the temperature in degC at
     which it starts to condense and the condensing liquid's ethanol mole
     percent, as dewpoint.
 
     vapour: the vapour's ethanol mole percent, 0 to 100; p: pressure, kPa, 1
-    to 120; nan outside. data: 'fine' (the default) or another name of
-    phase_data_sets(), such as 'reference'.
+    to 120 (1 to 500 with 'reference'); nan outside. data: 'reference' (the
+    default) or another name of phase_data_sets(), such as 'fine' (as
+    dewpoint).
     """
     if data != 'fine':
         return _call('dew', _phase_dew, [_phase_data('dew', data)], [vapour, p], 2, reasons)
     return _call('dew', _dew, [], [vapour, p], 2, reasons)
 
 
-def boiling(p, data='fine', reasons=False):
+def boiling(p, data='reference', reasons=False):
     """Boiling points of pure water and pure ethanol: (water, ethanol), degC.
 
-    p: pressure, kPa, 1 to 125 (as boiltab); nan outside. data: 'fine' (the
-    default, boiltab's table) or another name of phase_data_sets(), such as
-    'reference' (1 to 120 kPa).
+    p: pressure, kPa, 1 to 500 (the reference model, the default), 1 to 125
+    with data='fine' (boiltab's table); nan outside. data: a name of
+    phase_data_sets().
     """
     if data != 'fine':
         return _call('boiling', _phase_boiling, [_phase_data('boiling', data)], [p], 2, reasons)
     return _call('boiling', _boiling, [], [p], 2, reasons)
 
 
-def azeotrope(p, data='fine', reasons=False):
+def azeotrope(p, data='reference', reasons=False):
     """The azeotrope: (t, ethanol), its boiling temperature in degC and its
     ethanol mole percent.
 
-    p: pressure, kPa, 4 to 125 (as azeotab); nan outside. data: 'fine' (the
-    default, azeotab's table) or another name of phase_data_sets(), such as
-    'reference' (1 to 120 kPa; nan below the pressure where the azeotrope
-    reaches pure ethanol).
+    p: pressure, kPa, 1 to 500 (the reference model, the default; nan below
+    the pressure where the azeotrope reaches pure ethanol), 4 to 125 with
+    data='fine' (azeotab's table); nan outside. data: a name of
+    phase_data_sets().
     """
     if data != 'fine':
         return _call('azeotrope', _phase_azeotrope, [_phase_data('azeotrope', data)], [p], 2, reasons)
@@ -392,14 +394,15 @@ _lib.vlekit_still.argtypes = [ctypes.c_char_p, ctypes.c_double, ctypes.c_int, ct
 
 
 def still(charge, strength, charge_unit='L', strength_unit='abv', pressure=101.325,
-          data='fine', stages=0, reflux=0.0, until=('distillate', 1.0), step=0.0, jars=0.0):
+          data='reference', stages=0, reflux=0.0, until=('distillate', 1.0), step=0.0, jars=0.0):
     """A batch distillation from charge to cut, as `vle still`.
 
     `charge` of mixture in `charge_unit` ('L', 'mL', 'hL', 'gal': litres at
     20 degC; 'kg'; 'mol') at `strength` on `strength_unit` ('abv' or '%vol',
     'mass%', 'mol%'), in a pot still (`stages` 0) or under `stages`
     theoretical stages (0 to 200) at the reflux ratio `reflux` (L/D), at
-    `pressure` kPa on the phase data set `data`. The run ends at `until`, a
+    `pressure` kPa on the phase data set `data` ('reference' by default, or
+    'fine'). The run ends at `until`, a
     pair (condition, value): ('pot', % vol), ('distillate', % vol),
     ('collected', litres) or ('temperature', degC); by default when the
     distillate falls to 1 % vol.
@@ -490,7 +493,7 @@ def _column_result(answer, profile):
 
 
 def column(feed, distillate=None, bottoms=None, p=101.325, q=1.0, reflux=None,
-           reflux_factor=None, efficiency=1.0, data='fine', stages=None, feed_stage=None,
+           reflux_factor=None, efficiency=1.0, data='reference', stages=None, feed_stage=None,
            distillate_rate=None):
     """A distillation column stepped on the equilibrium curve (McCabe-Thiele),
     as `vle column` answers it; docs/column.md has the method.
@@ -504,7 +507,7 @@ def column(feed, distillate=None, bottoms=None, p=101.325, q=1.0, reflux=None,
     Rating: feed with stages (the reboiler included), feed_stage (from the
     top), reflux and distillate_rate (D/F, 0 < D/F < 1), and no distillate
     or bottoms: the distillate and bottoms such a column makes.
-    data: the phase data set stepped on ('fine', the default).
+    data: the phase data set stepped on ('reference', the default, or 'fine').
 
     Returns a dict with the keys of `vle column --format json`:
     pressure_kPa, feed_mol_percent, q, distillate_mol_percent,
@@ -555,7 +558,7 @@ def column(feed, distillate=None, bottoms=None, p=101.325, q=1.0, reflux=None,
     return _column_result(answer, profile)
 
 
-def diagram(p, liquid=None, data='fine'):
+def diagram(p, liquid=None, data='reference'):
     """The equilibrium curve at pressure p (kPa), as `vle diagram` shows it:
     a dict with pressure_kPa, azeotrope_mol_percent (the curve's own, nan
     where it has none) and arrays liquid_mol_percent, temperature_C (the
