@@ -471,6 +471,36 @@ Answer phase_azeotrope(const PhaseData* data, double pressure) {
     return answer_unless_nan(point.temperature, point.ethanol);
 }
 
+// At a temperature: a pressure where the data set has one within its range,
+// no answer otherwise (a pressure beyond its range, or no azeotrope).
+Answer phase_bubble_pressure(const PhaseData* data, double liquid, double temperature) {
+    if (data == nullptr || !in_range(liquid, composition_percent_low, composition_percent_high) ||
+        !std::isfinite(temperature))
+        return out_of_range;
+    const BubblePressure at = data->bubble_pressure(liquid, temperature);
+    return answer_unless_nan(at.pressure, at.vapour);
+}
+
+Answer phase_dew_pressure(const PhaseData* data, double vapour, double temperature) {
+    if (data == nullptr || !in_range(vapour, composition_percent_low, composition_percent_high) ||
+        !std::isfinite(temperature))
+        return out_of_range;
+    const DewPressure at = data->dew_pressure(vapour, temperature);
+    return answer_unless_nan(at.pressure, at.liquid);
+}
+
+Answer phase_boiling_pressures(const PhaseData* data, double temperature) {
+    if (data == nullptr || !std::isfinite(temperature)) return out_of_range;
+    const BoilingPressures at = data->boiling_pressures(temperature);
+    return answer_unless_nan(at.water, at.ethanol);
+}
+
+Answer phase_azeotrope_pressure(const PhaseData* data, double temperature) {
+    if (data == nullptr || !std::isfinite(temperature)) return out_of_range;
+    const AzeotropePressure at = data->azeotrope_pressure(temperature);
+    return answer_unless_nan(at.pressure, at.ethanol);
+}
+
 Answer activity_coefficients(double liquid, double temperature) {
     if (!in_range(liquid, composition_percent_low, composition_percent_high) ||
         !in_range(temperature, reference_temperature_low, reference_temperature_high))
@@ -645,6 +675,57 @@ size_t vlekit_phase_boiling_array(const char* data, size_t n, const double* pres
     const PhaseData* set = phase_data_named(data);
     return answer_each([set](double p) { return phase_boiling(set, p); }, n, pressure, water,
                        ethanol, status);
+}
+
+vlekit_status vlekit_phase_bubble_pressure(const char* data, double liquid, double temperature,
+                                          double* pressure, double* vapour) {
+    return give(phase_bubble_pressure(phase_data_named(data), liquid, temperature), pressure,
+                vapour);
+}
+
+size_t vlekit_phase_bubble_pressure_array(const char* data, size_t n, const double* liquid,
+                                          const double* temperature, double* pressure,
+                                          double* vapour, int* status) {
+    const PhaseData* set = phase_data_named(data);
+    return answer_each([set](double x, double t) { return phase_bubble_pressure(set, x, t); }, n,
+                       liquid, temperature, pressure, vapour, status);
+}
+
+vlekit_status vlekit_phase_dew_pressure(const char* data, double vapour, double temperature,
+                                       double* pressure, double* liquid) {
+    return give(phase_dew_pressure(phase_data_named(data), vapour, temperature), pressure, liquid);
+}
+
+size_t vlekit_phase_dew_pressure_array(const char* data, size_t n, const double* vapour,
+                                       const double* temperature, double* pressure,
+                                       double* liquid, int* status) {
+    const PhaseData* set = phase_data_named(data);
+    return answer_each([set](double y, double t) { return phase_dew_pressure(set, y, t); }, n,
+                       vapour, temperature, pressure, liquid, status);
+}
+
+vlekit_status vlekit_phase_boiling_pressures(const char* data, double temperature, double* water,
+                                            double* ethanol) {
+    return give(phase_boiling_pressures(phase_data_named(data), temperature), water, ethanol);
+}
+
+size_t vlekit_phase_boiling_pressures_array(const char* data, size_t n, const double* temperature,
+                                            double* water, double* ethanol, int* status) {
+    const PhaseData* set = phase_data_named(data);
+    return answer_each([set](double t) { return phase_boiling_pressures(set, t); }, n,
+                       temperature, water, ethanol, status);
+}
+
+vlekit_status vlekit_phase_azeotrope_pressure(const char* data, double temperature,
+                                             double* pressure, double* ethanol) {
+    return give(phase_azeotrope_pressure(phase_data_named(data), temperature), pressure, ethanol);
+}
+
+size_t vlekit_phase_azeotrope_pressure_array(const char* data, size_t n, const double* temperature,
+                                             double* pressure, double* ethanol, int* status) {
+    const PhaseData* set = phase_data_named(data);
+    return answer_each([set](double t) { return phase_azeotrope_pressure(set, t); }, n,
+                       temperature, pressure, ethanol, status);
 }
 
 vlekit_status vlekit_activity_coefficients(double liquid, double temperature, double* ethanol,

@@ -4,12 +4,14 @@
 // pressure-step tables of boiltab and azeotab.
 #include "fine_phase_data.hpp"
 
+#include <cmath>
 #include <limits>
 
 #include "azeotrope_table.hpp"
 #include "boiling_point_table.hpp"
 #include "edition_grids.hpp"
 #include "equilibrium_lookup.hpp"
+#include "pressure_search.hpp"
 
 namespace {
 
@@ -39,6 +41,45 @@ AzeotropePoint fine_azeotrope(double pressure) {
     return {static_cast<double>(row.col0), static_cast<double>(row.col1)};
 }
 
+// At a temperature: the pressure at which the grid's bubble (dew) temperature
+// of the liquid (vapour), or the tables' boiling points and azeotrope, reach
+// that temperature, found over the data set's pressures (1 to 120 kPa, the
+// azeotrope table from 4); each rises with the pressure.
+BubblePressure fine_bubble_pressure(double liquid, double temperature) {
+    const double pressure = pressure_reaching(
+        [liquid](double p) { return bubble_point(liquid, p).temperature; }, temperature,
+        phase_point_pressure_low, phase_point_pressure_high);
+    if (std::isnan(pressure)) return {not_a_number, not_a_number};
+    return {pressure, bubble_point(liquid, pressure).vapour};
+}
+
+DewPressure fine_dew_pressure(double vapour, double temperature) {
+    const double pressure = pressure_reaching(
+        [vapour](double p) { return dew_point(vapour, p).temperature; }, temperature,
+        phase_point_pressure_low, phase_point_pressure_high);
+    if (std::isnan(pressure)) return {not_a_number, not_a_number};
+    return {pressure, dew_point(vapour, pressure).liquid};
+}
+
+BoilingPressures fine_boiling_pressures(double temperature) {
+    const double water = pressure_reaching(
+        [](double p) { return fine_boiling(p).water; }, temperature, phase_point_pressure_low,
+        phase_point_pressure_high);
+    const double ethanol = pressure_reaching(
+        [](double p) { return fine_boiling(p).ethanol; }, temperature, phase_point_pressure_low,
+        phase_point_pressure_high);
+    if (std::isnan(water) || std::isnan(ethanol)) return {not_a_number, not_a_number};
+    return {water, ethanol};
+}
+
+AzeotropePressure fine_azeotrope_pressure(double temperature) {
+    const double pressure = pressure_reaching(
+        [](double p) { return fine_azeotrope(p).temperature; }, temperature,
+        azeotrope_pressure_low, phase_point_pressure_high);
+    if (std::isnan(pressure)) return {not_a_number, not_a_number};
+    return {pressure, fine_azeotrope(pressure).ethanol};
+}
+
 // Every column of the grid: the bubble point is linear in the liquid between
 // neighbouring columns on each row, and so on the blend of two rows.
 int fine_curve_nodes(double, double* liquids, int capacity) {
@@ -54,5 +95,6 @@ const PhaseData fine_phase_data = {
     "fine",           "the fine grid (vletab)", phase_point_pressure_low,
     phase_point_pressure_high, bubble_point,    dew_point,
     fine_equilibrium, fine_boiling,             fine_azeotrope,
-    fine_curve_nodes,
+    fine_bubble_pressure, fine_dew_pressure,    fine_boiling_pressures,
+    fine_azeotrope_pressure, fine_curve_nodes,
 };

@@ -32,8 +32,29 @@ struct BoilingLiquids {
     BoilingLiquid liquids[2];
 };
 
+// At a temperature: the pressure (kPa) at which a liquid starts to boil and
+// its vapour; at which a vapour starts to condense and its liquid; at which
+// pure water and pure ethanol boil; the azeotrope's pressure and ethanol
+// mol %.
+struct BubblePressure {
+    double pressure;
+    double vapour;
+};
+struct DewPressure {
+    double pressure;
+    double liquid;
+};
+struct BoilingPressures {
+    double water;
+    double ethanol;
+};
+struct AzeotropePressure {
+    double pressure;
+    double ethanol;
+};
+
 // Every answer is NaN (count 0) outside the data set's range or where it has
-// none. Compositions in ethanol mol % (0 to 100), temperatures in °C,
+// none; a pressure found outside the data set's range counts as outside. Compositions in ethanol mol % (0 to 100), temperatures in °C,
 // pressures in kPa.
 struct PhaseData {
     const char* name;         // as `--data` takes it: "fine", "reference"
@@ -45,6 +66,11 @@ struct PhaseData {
     BoilingLiquids (*equilibrium)(double temperature, double pressure);
     BoilingPoints (*boiling)(double pressure);
     AzeotropePoint (*azeotrope)(double pressure);
+    // The same questions at a temperature (°C), answered by a pressure.
+    BubblePressure (*bubble_pressure)(double liquid, double temperature);
+    DewPressure (*dew_pressure)(double vapour, double temperature);
+    BoilingPressures (*boiling_pressures)(double temperature);
+    AzeotropePressure (*azeotrope_pressure)(double temperature);
     // The liquids (rising, 0 and 100 included) between which the bubble
     // point at `pressure` is linear in the liquid, at most `capacity` of
     // them; 0 for a data set whose curve is smooth.

@@ -58,6 +58,37 @@ AzeotropePoint reference_azeotrope(double pressure) {
     return {celsius(point.kelvin), point.liquid * 100.0};
 }
 
+// At a temperature: the model's answer where its pressure lies within the
+// data set's range.
+double kelvin_of(double temperature) { return temperature + celsius_zero_k; }
+
+BubblePressure reference_bubble_pressure(double liquid, double temperature) {
+    if (!percent_within(liquid)) return {not_a_number, not_a_number};
+    const ModelBubblePressure point = model_bubble_pressure(liquid / 100.0, kelvin_of(temperature));
+    if (!pressure_within(point.kilopascal)) return {not_a_number, not_a_number};
+    return {point.kilopascal, point.vapour * 100.0};
+}
+
+DewPressure reference_dew_pressure(double vapour, double temperature) {
+    if (!percent_within(vapour)) return {not_a_number, not_a_number};
+    const ModelDewPressure point = model_dew_pressure(vapour / 100.0, kelvin_of(temperature));
+    if (!pressure_within(point.kilopascal)) return {not_a_number, not_a_number};
+    return {point.kilopascal, point.liquid * 100.0};
+}
+
+BoilingPressures reference_boiling_pressures(double temperature) {
+    const double water = water_saturation_pressure(kelvin_of(temperature));
+    const double ethanol = ethanol_saturation_pressure(kelvin_of(temperature));
+    if (!pressure_within(water) || !pressure_within(ethanol)) return {not_a_number, not_a_number};
+    return {water, ethanol};
+}
+
+AzeotropePressure reference_azeotrope_pressure(double temperature) {
+    const ModelAzeotropePressure point = model_azeotrope_at_temperature(kelvin_of(temperature));
+    if (!pressure_within(point.kilopascal)) return {not_a_number, not_a_number};
+    return {point.kilopascal, point.liquid * 100.0};
+}
+
 int reference_curve_nodes(double, double*, int) { return 0; }
 
 bool liquid_state_within(double liquid, double temperature) {
@@ -88,5 +119,9 @@ const PhaseData reference_phase_data = {
     reference_equilibrium,
     reference_boiling,
     reference_azeotrope,
+    reference_bubble_pressure,
+    reference_dew_pressure,
+    reference_boiling_pressures,
+    reference_azeotrope_pressure,
     reference_curve_nodes,
 };

@@ -237,6 +237,27 @@ ModelBubblePressure model_bubble_pressure(double liquid, double kelvin) {
     return {p.total, p.ethanol / p.total};
 }
 
+ModelDewPressure model_dew_pressure(double vapour, double kelvin) {
+    if (!valid_fraction(vapour) || !(kelvin > 0.0)) return {not_a_number, not_a_number};
+    if (vapour == 0.0 || vapour == 1.0)
+        return {model_bubble_pressure(vapour, kelvin).kilopascal, vapour};
+    const double liquid = falling_root(
+        [vapour, kelvin](double x) { return vapour - model_bubble_pressure(x, kelvin).vapour; },
+        0.0, 1.0, vapour, vapour - 1.0);
+    return {model_bubble_pressure(liquid, kelvin).kilopascal, liquid};
+}
+
+ModelAzeotropePressure model_azeotrope_at_temperature(double kelvin) {
+    if (!(kelvin > 0.0)) return {not_a_number, not_a_number};
+    const double at_water = relative_volatility_log(0.0, kelvin);
+    const double at_ethanol = relative_volatility_log(1.0, kelvin);
+    if (!(at_water > 0.0 && at_ethanol < 0.0)) return {not_a_number, not_a_number};
+    const double liquid = falling_root(
+        [kelvin](double x) { return relative_volatility_log(x, kelvin); }, 0.0, 1.0, at_water,
+        at_ethanol);
+    return {model_bubble_pressure(liquid, kelvin).kilopascal, liquid};
+}
+
 ModelBubble model_bubble(double liquid, double kilopascal) {
     if (!valid_fraction(liquid) || !valid_pressure(kilopascal)) return {not_a_number, not_a_number};
     // A start between the pure components' boiling points, each from a

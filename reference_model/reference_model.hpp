@@ -64,6 +64,24 @@ struct ModelBubblePressure {
 };
 ModelBubblePressure model_bubble_pressure(double liquid, double kelvin);
 
+// The dew pressure of a vapour at T and the liquid that condenses (the
+// vapour over a liquid at T rises with the liquid, so one bracket holds it);
+// NaN outside 0 ≤ y ≤ 1 or where the saturation equations give none.
+struct ModelDewPressure {
+    double kilopascal;
+    double liquid;
+};
+ModelDewPressure model_dew_pressure(double vapour, double kelvin);
+
+// The azeotrope at a temperature: its pressure (the highest bubble pressure
+// at T) and composition; NaN in both where the vapour is richer in ethanol
+// than the liquid all the way to pure ethanol at T.
+struct ModelAzeotropePressure {
+    double kilopascal;
+    double liquid;
+};
+ModelAzeotropePressure model_azeotrope_at_temperature(double kelvin);
+
 // Every liquid that boils at T and P: none, one, or two (water-rich first).
 struct ModelLiquids {
     int count;

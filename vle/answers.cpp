@@ -54,20 +54,6 @@ const char* scale_unit(Scale scale) {
     return "";
 }
 
-// A composition given as a value: on its own scale from 0 to 100.
-bool composition_in_range(const ValueRead& read, const char* what, Explanation& why) {
-    if (within(read.value, 0.0, 100.0)) return true;
-    explain(why, "%s %s %s is outside 0 to 100", what, short_number(read.value, 6).text,
-            scale_unit(read.scale));
-    return false;
-}
-
-// The value on one scale of a composition given on any.
-double on_scale(const ValueRead& read, Scale scale) {
-    double values[3] = {};
-    composition_scales(read.value, read.scale, values);
-    return values[static_cast<int>(scale)];
-}
 
 // ---- vle equilibrium ----------------------------------------------------
 
@@ -553,6 +539,19 @@ void composition_scales(double percent, Scale scale, double (&values)[3]) {
         mol = mass_to_mole_percent(mass);
         break;
     }
+}
+
+bool composition_in_range(const ValueRead& read, const char* what, Explanation& why) {
+    if (within(read.value, 0.0, 100.0)) return true;
+    explain(why, "%s %s %s is outside 0 to 100", what, short_number(read.value, 6).text,
+            scale_unit(read.scale));
+    return false;
+}
+
+double on_scale(const ValueRead& read, Scale scale) {
+    double values[3] = {};
+    composition_scales(read.value, read.scale, values);
+    return values[static_cast<int>(scale)];
 }
 
 void explain(Explanation& why, const char* format, ...) {

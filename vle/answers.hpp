@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstddef>
+#include <limits>
 
 #include "phase_data.hpp"
 #include "units.hpp"
@@ -18,6 +19,8 @@ struct QueryOptions {
     // boiling and azeotrope through its one interface; null for each
     // command's own data (the grids and tables above, as the small programs).
     const PhaseData* phase_data = nullptr;
+    // `--temperature` (°C) of the questions at a temperature; NaN otherwise.
+    double temperature = std::numeric_limits<double>::quiet_NaN();
 };
 
 // What a field holds, and so how it is written.
@@ -98,6 +101,13 @@ int pressure_operand(const CommandDef& command);
 // A composition on all three scales from a value on one of them: values[0]
 // mole percent, values[1] mass percent, values[2] % vol at 20 °C.
 void composition_scales(double percent, Scale scale, double (&values)[3]);
+
+// A composition given as a value (`what`: "liquid") lies on its own scale
+// from 0 to 100; otherwise `why` says so.
+bool composition_in_range(const ValueRead& read, const char* what, Explanation& why);
+
+// The value on one scale of a composition given on any.
+double on_scale(const ValueRead& read, Scale scale);
 
 // A number for a message: `decimals` places without trailing zeros, or the
 // shortest form for a magnitude no one types on purpose.

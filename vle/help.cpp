@@ -118,6 +118,10 @@ constexpr CommandHelp help_texts[] = {
      "to 0.6 mol %. The question to ask near the azeotrope, where a temperature hardly\n"
      "tells the liquid.\n"
      "\n"
+     "At a temperature (--temperature T; C, F or K) the question turns round, as under\n"
+     "vacuum or in a rotary evaporator: the pressure at which the liquid starts to boil at\n"
+     "T, and its vapour (raw lines: the pressure, the vapour).\n"
+     "\n"
      "Examples:\n"
      "  $ vle bubble 10 1atm\n"
      "  liquid         10.00 mol %   22.13 mass %   27.07 % vol\n"
@@ -127,7 +131,13 @@ constexpr CommandHelp help_texts[] = {
      "  data           the reference model (IAPWS water, Wagner ethanol, fitted NRTL)\n"
      "  $ vle bubble --format raw 40vol% 101.3\n"
      "  83.734293\n"
-     "  51.499503\n"},
+     "  51.499503\n"
+     "  $ vle bubble 10abv --temperature 40\n"
+     "  liquid         3.30 mol %   8.01 mass %   10.00 % vol\n"
+     "  temperature    40.00 °C\n"
+     "  boils at       9.625 kPa\n"
+     "  vapour         25.60 mol %   46.80 mass %   54.60 % vol\n"
+     "  data           the reference model (IAPWS water, Wagner ethanol, fitted NRTL)\n"},
     {"dew", "dew temperature and liquid of a vapour at a pressure", "VAPOUR [PRESSURE]",
      "The temperature at which a vapour of composition VAPOUR (mole percent unless a unit\n"
      "says otherwise; 0 to 100) starts to condense under PRESSURE (kPa, 1 to 500; 1 to 120\n"
@@ -140,6 +150,9 @@ constexpr CommandHelp help_texts[] = {
      "Kamihama et al.'s on average (its liquid 0.3 mol %); the fine grid's 0.07 to 0.17 K\n"
      "from three isobars (0.62 K at most), its liquid 0.5 to 0.8 mol % (3.5 at most).\n"
      "\n"
+     "At a temperature (--temperature T): the pressure at which the vapour starts to\n"
+     "condense at T, and the liquid (raw lines: the pressure, the liquid).\n"
+     "\n"
      "Examples:\n"
      "  $ vle dew 95 101.3\n"
      "  vapour         95.00 mol %   97.98 mass %   98.75 % vol\n"
@@ -149,7 +162,10 @@ constexpr CommandHelp help_texts[] = {
      "  data           the reference model (IAPWS water, Wagner ethanol, fitted NRTL)\n"
      "  $ vle dew --format csv 60 50kPa\n"
      "  line,status,vapour_mol_percent,vapour_mass_percent,vapour_vol_percent,pressure_kPa,temperature_C,liquid_mol_percent,liquid_mass_percent,liquid_vol_percent,explanation\n"
-     "  ,answered,60.000000,79.321014,84.931083,50.000000,64.187944,31.886593,54.486192,62.389067,\n"},
+     "  ,answered,60.000000,79.321014,84.931083,50.000000,64.187944,31.886593,54.486192,62.389067,\n"
+     "  $ vle dew 60 --temperature 40 --format raw\n"
+     "  15.334011\n"
+     "  28.864205\n"},
     {"boiling", "boiling points of pure water and pure ethanol at a pressure", "[PRESSURE]",
      "The temperatures at which pure water and pure ethanol boil under PRESSURE (kPa, 1 to\n"
      "500; 1 to 125 with --data fine).\n"
@@ -159,6 +175,9 @@ constexpr CommandHelp help_texts[] = {
      "gives it); --data fine: boiltab's table, one row every 0.1 kPa computed from the\n"
      "Antoine equations, linear between rows (docs/ptables.md), whose water boils at\n"
      "100.45 °C at one atmosphere, the Antoine equation's error at the top of its range.\n"
+     "\n"
+     "At a temperature (--temperature T): the pressures at which pure water and pure\n"
+     "ethanol boil at T, their vapour pressures.\n"
      "\n"
      "Examples:\n"
      "  $ vle boiling 1atm\n"
@@ -173,6 +192,11 @@ constexpr CommandHelp help_texts[] = {
      "  pressure       84.560 kPa (standard atmosphere at 1500 m)\n"
      "  water boils    94.98 °C\n"
      "  ethanol boils  73.78 °C\n"
+     "  data           the reference model (IAPWS water, Wagner ethanol, fitted NRTL)\n"
+     "  $ vle boiling --temperature 40\n"
+     "  temperature    40.00 °C\n"
+     "  water boils    7.385 kPa\n"
+     "  ethanol boils  17.904 kPa\n"
      "  data           the reference model (IAPWS water, Wagner ethanol, fitted NRTL)\n"},
     {"azeotrope", "temperature and composition of the azeotrope at a pressure", "[PRESSURE]",
      "The boiling temperature and composition of the ethanol-water azeotrope under\n"
@@ -186,6 +210,10 @@ constexpr CommandHelp help_texts[] = {
      "Accuracy (docs/accuracy.md): both within 0.03 K of the measured azeotropes at one\n"
      "atmosphere; the model 0.15 to 0.18 mol % richer in ethanol, the table about 0.2.\n"
      "\n"
+     "At a temperature (--temperature T): the pressure at which the azeotrope boils at T,\n"
+     "and its composition (raw lines: the pressure, the composition); none below the\n"
+     "temperature at which it reaches pure ethanol.\n"
+     "\n"
      "Examples:\n"
      "  $ vle azeotrope 101.325\n"
      "  pressure       101.325 kPa\n"
@@ -193,7 +221,10 @@ constexpr CommandHelp help_texts[] = {
      "  ethanol        89.61 mol %   95.66 mass %   97.24 % vol\n"
      "  data           the reference model (IAPWS water, Wagner ethanol, fitted NRTL)\n"
      "  $ vle azeotrope --format json 760mmHg\n"
-     "  {\"line\":null,\"status\":\"answered\",\"pressure_kPa\":101.325014,\"temperature_C\":78.134624,\"ethanol_mol_percent\":89.606551,\"ethanol_mass_percent\":95.661025,\"ethanol_vol_percent\":97.238337,\"explanation\":null}\n"},
+     "  {\"line\":null,\"status\":\"answered\",\"pressure_kPa\":101.325014,\"temperature_C\":78.134624,\"ethanol_mol_percent\":89.606551,\"ethanol_mass_percent\":95.661025,\"ethanol_vol_percent\":97.238337,\"explanation\":null}\n"
+     "  $ vle azeotrope --temperature 40 --format raw\n"
+     "  17.962989\n"
+     "  92.779410\n"},
     {"convert", "a composition on another scale: mol %, mass %, % vol", "COMPOSITION",
      "COMPOSITION (0 to 100, mole percent unless a unit says mass%, wt%, %vol, vol% or abv)\n"
      "on the scale --to names; the text answer shows all three scales.\n"

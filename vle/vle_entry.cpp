@@ -21,6 +21,7 @@
 #include "answers.hpp"
 #include "formats.hpp"
 #include "help.hpp"
+#include "isothermal.hpp"
 #include "pressure_choice.hpp"
 #include "standard_atmosphere.hpp"
 #include "still_command.hpp"
@@ -290,6 +291,7 @@ struct Choices {
     std::string temperature_unit = "C";
     std::string pressure_unit = "kPa";
     std::string altitude;
+    std::string temperature;  // --temperature: the question at a temperature
     std::string help_topic;
     std::vector<std::string> values;
     bool version = false;
@@ -434,7 +436,8 @@ void build_app(CLI::App& app, Choices& choices, const char* only) {
                 if (std::find(names.begin(), names.end(), phase_data_sets[k]->name) == names.end())
                     names.emplace_back(phase_data_sets[k]->name);
             command
-                ->add_option("--data", choices.data, "the data that answers (below); reference by default")
+                ->add_option("--data", choices.data,
+                             "the data that answers (below); reference by default")
                 ->type_name("DATA")
                 ->check(CLI::IsMember(names));
         } else if (takes_phase_data(commands[i].name)) {
@@ -442,9 +445,12 @@ void build_app(CLI::App& app, Choices& choices, const char* only) {
             for (int k = 0; k < phase_data_set_count; ++k)
                 names.emplace_back(phase_data_sets[k]->name);
             command
-                ->add_option("--data", choices.data, "the data that answers (below); reference by default")
+                ->add_option("--data", choices.data,
+                             "the data that answers (below); reference by default")
                 ->type_name("DATA")
                 ->check(CLI::IsMember(names));
+            command->add_option("--temperature", choices.temperature, isothermal_option_help)
+                ->type_name("T");
         }
         if (std::strcmp(commands[i].name, "convert") == 0) {
             command->add_option("--to", choices.to, "the scale to convert to")
@@ -532,7 +538,27 @@ int run_parsed(CLI::App& app, Choices& choices, const ProgramIo& io, RunStreams 
     if (is_process_command(command_app->get_name().c_str()))
         return run_process_command(command_app->get_name().c_str(), choices.process, out,
                                    *streams.err);
-    const CommandDef& command = *find_command(command_app->get_name().c_str());
+    const CommandDef* chosen_command = find_command(command_app->get_name().c_str());
+    QueryOptions options{data_of(choices.data), scale_of(choices.to), phase_data_of(choices.data)};
+    if (!choices.temperature.empty()) {
+        if (!choices.altitude.empty())
+            return usage_error(*streams.err,
+                               "--temperature and --altitude given: at a temperature the answer "
+                               "is a pressure; give one of them");
+        std::string message;
+        if (!read_isothermal_temperature(choices.temperature, options.temperature, message))
+            return usage_error(*streams.err, message);
+        chosen_command = isothermal_command(chosen_command->name);
+        if (choices.values.size() > static_cast<std::size_t>(chosen_command->arity))
+            return usage_error(*streams.err,
+                               std::string("at a --temperature the pressure is the answer: '") +
+                                   chosen_command->name + "' takes " +
+                                   (chosen_command->arity == 0
+                                        ? std::string("no values")
+                                        : std::string("the ") + chosen_command->value_name[0] +
+                                              " alone"));
+    }
+    const CommandDef& command = *chosen_command;
     OutputUnits units = default_output_units();
     if (!find_temperature_unit(choices.temperature_unit.c_str(), units.temperature))
         return usage_error(*streams.err, "--temperature-unit '" + choices.temperature_unit +
@@ -547,13 +573,12 @@ int run_parsed(CLI::App& app, Choices& choices, const ProgramIo& io, RunStreams 
         const int status = altitude_pressure(choices.altitude, *streams.err, pressure);
         if (status != status_answered) return status;
     }
-    QueryRun run{&command, QueryOptions{data_of(choices.data), scale_of(choices.to),
-                                           phase_data_of(choices.data)},
-                 format_of(choices.format), units, pressure, streams, 0};
+    QueryRun run{&command, options, format_of(choices.format), units, pressure, streams, 0};
     write_preamble(run.format, command, units, out);
     // Without values, each line of standard input is a query; with
-    // --altitude a command that needs only the pressure has its query.
-    const bool query_complete = pressure.altitude_given && required_operands(command) == 0;
+    // --altitude or --temperature a command that needs only that has its query.
+    const bool query_complete = (pressure.altitude_given || !choices.temperature.empty()) &&
+                                required_operands(command) == 0;
     if (choices.values.empty() && !query_complete) return run_lines(run, io.in_fd);
     const std::size_t count = choices.values.size();
     Token tokens[max_values];
@@ -586,7 +611,7 @@ bool is_command(const char* name) {
 std::vector<char*> command_first(int argc, char** argv) {
     static constexpr const char* with_value[] = {"--format", "--data", "--to",
                                                  "--temperature-unit", "--pressure-unit",
-                                                 "--altitude"};
+                                                 "--altitude", "--temperature"};
     std::vector<char*> arguments(argv, argv + argc);
     int i = 1;
     while (i < argc && argv[i][0] == '-' && argv[i][1] == '-' && argv[i][2] != '\0') {

@@ -394,3 +394,64 @@ def test_the_default_data_set_is_the_reference_model():
     # IAPWS: pure water boils at 99.97 degC at one atmosphere, not the
     # fine grid's 100.45.
     assert abs(vlekit.boiling(101.325)[0] - 99.974) < 0.001
+
+
+def bracketed_pressure(boils_at, t, low, high):
+    """The pressure (kPa) at which boils_at(p) reaches t, by halving ln p 80
+    times between low and high: an independent search over the library's
+    answers at a pressure."""
+    lo = np.full_like(np.asarray(t, dtype=float), np.log(low))
+    hi = np.full_like(lo, np.log(high))
+    for _ in range(80):
+        middle = (lo + hi) / 2
+        below = boils_at(np.exp(middle)) < t
+        lo = np.where(below, middle, lo)
+        hi = np.where(below, hi, middle)
+    return np.exp((lo + hi) / 2)
+
+
+@pytest.mark.parametrize('data, low, high, tolerance', [
+    ('reference', 1.0, 500.0, 1e-9), ('fine', 1.0, 120.0, 2e-6)])
+def test_questions_at_a_temperature_against_a_bracketed_search(data, low, high, tolerance):
+    random = np.random.default_rng(4040)
+    x = random.uniform(0.0, 100.0, 200)
+    t = random.uniform(20.0, 95.0, 200)
+    p, vapour = vlekit.bubble_pressure(x, t, data=data)
+    inside = ~np.isnan(p)
+    assert inside.sum() > 150
+    searched = bracketed_pressure(lambda q: vlekit.bubble(x[inside], q, data=data)[0], t[inside],
+                                  low, high)
+    np.testing.assert_allclose(p[inside], searched, rtol=tolerance)
+    np.testing.assert_allclose(vapour[inside], vlekit.bubble(x[inside], p[inside], data=data)[1],
+                               atol=1e-6)
+    # Outside: the liquid boils at t only beyond the data set's pressures.
+    cold, hot = vlekit.bubble(x[~inside], low, data=data)[0], vlekit.bubble(x[~inside], high, data=data)[0]
+    assert np.all((t[~inside] < cold) | (t[~inside] > hot))
+    y = random.uniform(0.0, 100.0, 200)
+    p, liquid = vlekit.dew_pressure(y, t, data=data)
+    inside = ~np.isnan(p)
+    searched = bracketed_pressure(lambda q: vlekit.dew(y[inside], q, data=data)[0], t[inside],
+                                  low, high)
+    np.testing.assert_allclose(p[inside], searched, rtol=tolerance)
+    water, ethanol = vlekit.boiling_pressures([30.0, 60.0, 78.0], data=data)
+    np.testing.assert_allclose(water, bracketed_pressure(
+        lambda q: vlekit.boiling(q, data=data)[0], [30.0, 60.0, 78.0], low, high), rtol=tolerance)
+    np.testing.assert_allclose(ethanol, bracketed_pressure(
+        lambda q: vlekit.boiling(q, data=data)[1], [30.0, 60.0, 78.0], low, high), rtol=tolerance)
+    p, ethanol = vlekit.azeotrope_pressure([30.0, 60.0, 78.0], data=data)
+    np.testing.assert_allclose(p, bracketed_pressure(
+        lambda q: vlekit.azeotrope(q, data=data)[0], [30.0, 60.0, 78.0], 4.5, high),
+        rtol=tolerance)
+
+
+def test_reference_bubble_and_dew_pressures_invert_each_other():
+    x = np.linspace(0.0, 100.0, 41)
+    for t in (10.0, 40.0, 78.0, 120.0):
+        p, y = vlekit.bubble_pressure(x, t)
+        p_dew, x_dew = vlekit.dew_pressure(y, t)
+        np.testing.assert_allclose(p_dew, p, rtol=1e-10)
+        np.testing.assert_allclose(x_dew, x, atol=1e-10)
+    # The azeotrope at 40 degC boils at the highest pressure of the isotherm.
+    p_azeotrope, x_azeotrope = vlekit.azeotrope_pressure(40.0)
+    assert p_azeotrope >= np.nanmax(vlekit.bubble_pressure(np.linspace(0, 100, 1001), 40.0)[0])
+    assert 90.0 < x_azeotrope < 95.0

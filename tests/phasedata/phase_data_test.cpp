@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <string>
 
 #include "equilibrium_curve.hpp"
 #include "phase_data.hpp"
@@ -99,3 +100,65 @@ TEST(PhaseData, FineEquilibriumIsTheGridsOneLiquid) {
 }
 
 }  // namespace
+
+// The questions at a temperature against those at a pressure: the pressure
+// found at T brings the liquid (vapour) to boil (condense) at T, with the
+// same other phase; pure water and ethanol and the azeotrope likewise. The
+// model to the last bits (1e-10 K); the grids to what the bisection over
+// their own readings reaches (their temperatures are read in single
+// precision).
+TEST(PhaseData, AtATemperatureThePressureInvertsThePressureQuestion) {
+    for (int i = 0; i < phase_data_set_count; ++i) {
+        const PhaseData& data = *phase_data_sets[i];
+        SCOPED_TRACE(data.name);
+        const bool exact = std::string(data.name) == "reference";
+        const double kelvin_tolerance = exact ? 1e-10 : 1e-4;
+        const double percent_tolerance = exact ? 1e-10 : 1e-3;
+        for (const double temperature : {25.0, 40.0, 60.0, 78.0, 95.0}) {
+            SCOPED_TRACE(temperature);
+            for (const double liquid : {0.0, 2.0, 10.0, 50.0, 89.0, 96.0, 100.0}) {
+                const BubblePressure at = data.bubble_pressure(liquid, temperature);
+                if (std::isnan(at.pressure)) {
+                    // Only where the pressure would lie outside the data set's.
+                    const double low = data.bubble(liquid, data.pressure_low).temperature;
+                    const double high = data.bubble(liquid, data.pressure_high).temperature;
+                    EXPECT_TRUE(temperature < low || temperature > high) << liquid;
+                    continue;
+                }
+                const BubblePoint back = data.bubble(liquid, at.pressure);
+                EXPECT_NEAR(back.temperature, temperature, kelvin_tolerance) << liquid;
+                EXPECT_NEAR(back.vapour, at.vapour, percent_tolerance) << liquid;
+                const DewPressure dew = data.dew_pressure(at.vapour, temperature);
+                if (exact) {
+                    EXPECT_NEAR(dew.pressure / at.pressure, 1.0, 1e-10) << liquid;
+                    EXPECT_NEAR(dew.liquid, liquid, 1e-10) << liquid;
+                }
+            }
+            const BoilingPressures pure = data.boiling_pressures(temperature);
+            if (!std::isnan(pure.water)) {
+                EXPECT_NEAR(data.boiling(pure.water).water, temperature, kelvin_tolerance);
+                EXPECT_NEAR(data.boiling(pure.ethanol).ethanol, temperature, kelvin_tolerance);
+            }
+            const AzeotropePressure azeotrope = data.azeotrope_pressure(temperature);
+            if (std::isnan(azeotrope.pressure)) {
+                // Only where it would boil above the data set's highest pressure.
+                EXPECT_GT(temperature, data.azeotrope(data.pressure_high).temperature);
+                continue;
+            }
+            const AzeotropePoint back = data.azeotrope(azeotrope.pressure);
+            EXPECT_NEAR(back.temperature, temperature, exact ? 1e-9 : 1e-4);
+            EXPECT_NEAR(back.ethanol, azeotrope.ethanol, exact ? 1e-7 : 1e-3);
+        }
+        EXPECT_TRUE(std::isnan(data.bubble_pressure(10.0, 400.0).pressure));
+        EXPECT_TRUE(std::isnan(data.bubble_pressure(101.0, 40.0).pressure));
+        EXPECT_TRUE(std::isnan(data.azeotrope_pressure(-50.0).pressure));
+        EXPECT_TRUE(std::isnan(data.boiling_pressures(std::nan("")).water));
+    }
+}
+
+// The reference model's water at 100 °C: IAPWS's 101.418 kPa (the
+// supplementary release gives 0.101418 MPa at 373.15 K).
+TEST(PhaseData, ReferenceWaterBoilsAtOneHundredUnderIapwsPressure) {
+    const PhaseData& reference = *find_phase_data("reference");
+    EXPECT_NEAR(reference.boiling_pressures(100.0).water, 101.418, 0.001);
+}

@@ -8,7 +8,8 @@ _vle_commands="equilibrium bubble dew boiling azeotrope convert alcoholometer di
 _vle_options() {
     local units="--temperature-unit --pressure-unit"
     case $1 in
-        equilibrium | bubble | dew | boiling | azeotrope) echo "--format --data --altitude $units --help" ;;
+        equilibrium) echo "--format --data --altitude $units --help" ;;
+        bubble | dew | boiling | azeotrope) echo "--format --data --altitude --temperature $units --help" ;;
         convert) echo "--format --to $units --help" ;;
         column) echo "--format --data --plot --pressure --q --reflux --reflux-factor --efficiency --stages --feed-stage --distillate-rate --help" ;;
         diagram) echo "--format --data --plot --help" ;;
@@ -51,8 +52,8 @@ _vle() {
         --format) COMPREPLY=($(compgen -W "text csv json raw" -- "$cur")); return ;;
         --data)
             case ${COMP_WORDS[1]} in
-                equilibrium) COMPREPLY=($(compgen -W "fine compact liquid liquid-compact model reference" -- "$cur")) ;;
-                *) COMPREPLY=($(compgen -W "fine reference" -- "$cur")) ;;
+                equilibrium) COMPREPLY=($(compgen -W "reference fine compact liquid liquid-compact model" -- "$cur")) ;;
+                *) COMPREPLY=($(compgen -W "reference fine" -- "$cur")) ;;
             esac
             return ;;
         --plot) COMPREPLY=($(compgen -f -X '!*.svg' -- "$cur") $(compgen -d -- "$cur")); return ;;
@@ -76,7 +77,7 @@ _vle() {
     for ((i = 1; i < COMP_CWORD; i++)); do
         word=${COMP_WORDS[i]}
         case $word in
-            --format | --data | --to | --temperature-unit | --pressure-unit | --altitude | --plot | \
+            --format | --data | --to | --temperature-unit | --pressure-unit | --altitude | --temperature | --plot | \
                 --pressure | --q | --reflux | --reflux-factor | --efficiency | --stages | \
                 --feed-stage | --distillate-rate | --until | --step | --jars) ((i++)) ;;
             -*) ;;
@@ -99,6 +100,7 @@ _vle() {
     local quantities=($(_vle_quantities "$command"))
     local quantity=${quantities[values]:-}
     [[ $prev == --altitude ]] && quantity=altitude
+    [[ $prev == --temperature ]] && quantity=temperature
     if [[ -n $quantity && $cur =~ ^([-+]?([0-9]+\.?[0-9]*|\.[0-9]+)([eE][-+]?[0-9]+)?)(.*)$ ]]; then
         local number=${BASH_REMATCH[1]} typed=${BASH_REMATCH[4]} unit
         for unit in $(_vle_units "$quantity"); do

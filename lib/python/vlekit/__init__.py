@@ -138,6 +138,12 @@ _phase_dew = _declare('vlekit_phase_dew', 2, 2, leading=[ctypes.c_char_p])
 _phase_equilibrium = _declare('vlekit_phase_equilibrium', 2, 4, leading=[ctypes.c_char_p])
 _phase_boiling = _declare('vlekit_phase_boiling', 1, 2, leading=[ctypes.c_char_p])
 _phase_azeotrope = _declare('vlekit_phase_azeotrope', 1, 2, leading=[ctypes.c_char_p])
+_phase_bubble_pressure = _declare('vlekit_phase_bubble_pressure', 2, 2, leading=[ctypes.c_char_p])
+_phase_dew_pressure = _declare('vlekit_phase_dew_pressure', 2, 2, leading=[ctypes.c_char_p])
+_phase_boiling_pressures = _declare('vlekit_phase_boiling_pressures', 1, 2,
+                                    leading=[ctypes.c_char_p])
+_phase_azeotrope_pressure = _declare('vlekit_phase_azeotrope_pressure', 1, 2,
+                                     leading=[ctypes.c_char_p])
 
 
 def _phase_data(function, data):
@@ -272,6 +278,53 @@ def azeotrope(p, data='reference', reasons=False):
     return _call('azeotrope', _azeotrope, [], [p], 2, reasons)
 
 
+def bubble_pressure(liquid, t, data='reference', reasons=False):
+    """The bubble pressure of a liquid at a temperature: (p, vapour), the
+    pressure in kPa at which it starts to boil at t and its vapour's ethanol
+    mole percent (vle bubble --temperature).
+
+    liquid: ethanol mole percent, 0 to 100; t: temperature, degC; nan where
+    the pressure lies outside the data set's range (1 to 500 kPa for
+    'reference', 1 to 120 for 'fine'). data: a name of phase_data_sets().
+    """
+    return _call('bubble_pressure', _phase_bubble_pressure,
+                 [_phase_data('bubble_pressure', data)], [liquid, t], 2, reasons)
+
+
+def dew_pressure(vapour, t, data='reference', reasons=False):
+    """The dew pressure of a vapour at a temperature: (p, liquid), the
+    pressure in kPa at which it starts to condense at t and the condensing
+    liquid's ethanol mole percent (vle dew --temperature).
+
+    vapour: ethanol mole percent, 0 to 100; t: temperature, degC; nan where
+    the pressure lies outside the data set's range. data: a name of
+    phase_data_sets().
+    """
+    return _call('dew_pressure', _phase_dew_pressure, [_phase_data('dew_pressure', data)],
+                 [vapour, t], 2, reasons)
+
+
+def boiling_pressures(t, data='reference', reasons=False):
+    """The pressures (kPa) at which pure water and pure ethanol boil at
+    temperature t (degC): (water, ethanol), their vapour pressures (vle
+    boiling --temperature); nan where either lies outside the data set's
+    range. data: a name of phase_data_sets().
+    """
+    return _call('boiling_pressures', _phase_boiling_pressures,
+                 [_phase_data('boiling_pressures', data)], [t], 2, reasons)
+
+
+def azeotrope_pressure(t, data='reference', reasons=False):
+    """The azeotrope at a temperature: (p, ethanol), the pressure in kPa at
+    which it boils at t (degC) and its ethanol mole percent (vle azeotrope
+    --temperature); nan below the temperature at which it reaches pure ethanol
+    or where the pressure lies outside the data set's range. data: a name of
+    phase_data_sets().
+    """
+    return _call('azeotrope_pressure', _phase_azeotrope_pressure,
+                 [_phase_data('azeotrope_pressure', data)], [t], 2, reasons)
+
+
 def activity_coefficients(x, t, reasons=False):
     """The reference model's activity coefficients of a liquid:
     (ethanol, water), dimensionless.
@@ -366,8 +419,10 @@ _REASONS_DOC = """
     input outside its range, or nan); an int for scalar inputs, an int32
     array otherwise. Not real numbers (None, bool, str, complex): TypeError.
     """
-for _function in (equilibrium, bubble, dew, boiling, azeotrope, mol_to_mass, mass_to_mol,
-                  mass_to_vol, vol_to_mass, mol_to_vol, vol_to_mol, alcoholometer, dilute):
+for _function in (equilibrium, bubble, dew, boiling, azeotrope, bubble_pressure, dew_pressure,
+                  boiling_pressures, azeotrope_pressure, activity_coefficients, excess_enthalpy,
+                  mol_to_mass, mass_to_mol, mass_to_vol, vol_to_mass, mol_to_vol, vol_to_mol,
+                  alcoholometer, dilute):
     _function.__doc__ = _function.__doc__.rstrip() + '\n' + _REASONS_DOC
 
 
