@@ -65,22 +65,34 @@ void phase_answer(const ValueRead& given, double temperature, double pressure, d
     composition_scales(other, Scale::mol, answer.values[3]);
 }
 
+// The answer of bubble or dew at a temperature: the pressure found and the
+// other phase; beyond the data set's pressures, the temperatures at which the
+// given phase boils (condenses) at the range's ends explain why.
+template <typename EndTemperature>
+QueryOutcome phase_pressure_answer(const QueryValues& values, const QueryOptions& options,
+                                   const PhaseData& data, const char* what, double given,
+                                   double pressure, double other, EndTemperature end_temperature,
+                                   Answer& answer, Explanation& why) {
+    if (std::isnan(pressure) || std::isnan(other)) {
+        char phase[64];
+        std::snprintf(phase, sizeof phase, "a %s of %s mol %%", what, short_number(given, 2).text);
+        explain_beyond(why, phase, options.temperature, data, end_temperature(data.pressure_low),
+                       end_temperature(data.pressure_high));
+        return QueryOutcome::out_of_range;
+    }
+    phase_answer(values.value[0], options.temperature, pressure, other, data, answer);
+    return QueryOutcome::answered;
+}
+
 QueryOutcome answer_bubble_pressure(const QueryValues& values, const QueryOptions& options,
                                     Answer& answer, Explanation& why) {
     if (!composition_in_range(values.value[0], "liquid", why)) return QueryOutcome::out_of_range;
     const PhaseData& data = data_of(options);
     const double liquid = on_scale(values.value[0], Scale::mol);
     const BubblePressure at = data.bubble_pressure(liquid, options.temperature);
-    if (std::isnan(at.pressure) || std::isnan(at.vapour)) {
-        char what[64];
-        std::snprintf(what, sizeof what, "a liquid of %s mol %%", short_number(liquid, 2).text);
-        explain_beyond(why, what, options.temperature, data,
-                       data.bubble(liquid, data.pressure_low).temperature,
-                       data.bubble(liquid, data.pressure_high).temperature);
-        return QueryOutcome::out_of_range;
-    }
-    phase_answer(values.value[0], options.temperature, at.pressure, at.vapour, data, answer);
-    return QueryOutcome::answered;
+    return phase_pressure_answer(
+        values, options, data, "liquid", liquid, at.pressure, at.vapour,
+        [&](double p) { return data.bubble(liquid, p).temperature; }, answer, why);
 }
 
 QueryOutcome answer_dew_pressure(const QueryValues& values, const QueryOptions& options,
@@ -89,16 +101,9 @@ QueryOutcome answer_dew_pressure(const QueryValues& values, const QueryOptions& 
     const PhaseData& data = data_of(options);
     const double vapour = on_scale(values.value[0], Scale::mol);
     const DewPressure at = data.dew_pressure(vapour, options.temperature);
-    if (std::isnan(at.pressure) || std::isnan(at.liquid)) {
-        char what[64];
-        std::snprintf(what, sizeof what, "a vapour of %s mol %%", short_number(vapour, 2).text);
-        explain_beyond(why, what, options.temperature, data,
-                       data.dew(vapour, data.pressure_low).temperature,
-                       data.dew(vapour, data.pressure_high).temperature);
-        return QueryOutcome::out_of_range;
-    }
-    phase_answer(values.value[0], options.temperature, at.pressure, at.liquid, data, answer);
-    return QueryOutcome::answered;
+    return phase_pressure_answer(
+        values, options, data, "vapour", vapour, at.pressure, at.liquid,
+        [&](double p) { return data.dew(vapour, p).temperature; }, answer, why);
 }
 
 // ---- pure water and pure ethanol ------------------------------------------

@@ -113,13 +113,19 @@ def taus(params, t):
             b12 - e12 * t, b21 - e21 * t)
 
 
-def gammas(params, x1, t):
-    t12, t21, _, _ = taus(params, t)
+def nrtl_terms(params, x1, t):
+    """tau_12, tau_21, their 1/T slopes, G_12, G_21 and the denominators
+    d1 = x1 + x2 G21, d2 = x2 + x1 G12."""
+    t12, t21, dt12, dt21 = taus(params, t)
     x2 = 1.0 - x1
     g12 = math.exp(-ALPHA * t12)
     g21 = math.exp(-ALPHA * t21)
-    d1 = x1 + x2 * g21
-    d2 = x2 + x1 * g12
+    return t12, t21, dt12, dt21, g12, g21, x1 + x2 * g21, x2 + x1 * g12
+
+
+def gammas(params, x1, t):
+    t12, t21, _, _, g12, g21, d1, d2 = nrtl_terms(params, x1, t)
+    x2 = 1.0 - x1
     ln1 = x2 * x2 * (t21 * (g21 / d1) ** 2 + t12 * g12 / d2 ** 2)
     ln2 = x1 * x1 * (t12 * (g12 / d2) ** 2 + t21 * g21 / d1 ** 2)
     return math.exp(ln1), math.exp(ln2)
@@ -127,12 +133,8 @@ def gammas(params, x1, t):
 
 def excess_enthalpy(params, x1, t):
     """H^E = R d(G^E/RT)/d(1/T), J/mol (Gibbs-Helmholtz)."""
-    t12, t21, dt12, dt21 = taus(params, t)
+    t12, t21, dt12, dt21, g12, g21, d1, d2 = nrtl_terms(params, x1, t)
     x2 = 1.0 - x1
-    g12 = math.exp(-ALPHA * t12)
-    g21 = math.exp(-ALPHA * t21)
-    d1 = x1 + x2 * g21
-    d2 = x2 + x1 * g12
     return FACTS["R"] * x1 * x2 * (dt21 * g21 / d1 * (1.0 - ALPHA * t21 * x1 / d1)
                                    + dt12 * g12 / d2 * (1.0 - ALPHA * t12 * x2 / d2))
 
