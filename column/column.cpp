@@ -363,7 +363,7 @@ ColumnStatus check_common(const EquilibriumCurve& curve, double feed, double q, 
     if (!(curve.pressure >= curve.data->pressure_low && curve.pressure <= curve.data->pressure_high))
         return ColumnStatus::pressure_out_of_range;
     if (!within(feed, 0.0, 100.0)) return ColumnStatus::composition_out_of_range;
-    if (!std::isfinite(q)) return ColumnStatus::bad_rating;
+    if (!(q >= feed_q_lowest && q <= feed_q_highest)) return ColumnStatus::bad_q;
     if (!(efficiency > 0.0 && efficiency <= 1.0)) return ColumnStatus::bad_efficiency;
     return ColumnStatus::ok;
 }
@@ -448,13 +448,12 @@ void design_column(const EquilibriumCurve& curve, const ColumnDuty& duty, Column
     answer.efficiency = duty.efficiency;
     answer.reflux = duty.reflux;
     ColumnStatus status = check_common(curve, duty.feed, duty.q, duty.efficiency);
-    if (status == ColumnStatus::bad_rating) status = ColumnStatus::bad_reflux;
     if (status == ColumnStatus::ok &&
         !(within(duty.distillate, 0.0, 100.0) && within(duty.bottoms, 0.0, 100.0)))
         status = ColumnStatus::composition_out_of_range;
     if (status == ColumnStatus::ok && !(duty.bottoms < duty.feed && duty.feed < duty.distillate))
         status = ColumnStatus::not_ordered;
-    if (status == ColumnStatus::ok && !(duty.distillate < curve.azeotrope))
+    if (status == ColumnStatus::ok && !(duty.distillate < distillate_limit(curve)))
         status = ColumnStatus::past_azeotrope;
     const bool with_reflux = !std::isnan(duty.reflux);
     if (status == ColumnStatus::ok && with_reflux && !(duty.reflux > 0.0 && std::isfinite(duty.reflux)))
@@ -498,7 +497,7 @@ void rate_column(const EquilibriumCurve& curve, const ColumnBuild& build, Column
         status = ColumnStatus::bad_rating;
     if (status == ColumnStatus::ok && !(build.reflux > 0.0 && std::isfinite(build.reflux)))
         status = ColumnStatus::bad_reflux;
-    if (status == ColumnStatus::ok && !(build.feed > 0.0 && build.feed < curve.azeotrope))
+    if (status == ColumnStatus::ok && !(build.feed > 0.0 && build.feed < distillate_limit(curve)))
         status = ColumnStatus::composition_out_of_range;
     if (status == ColumnStatus::ok && !((build.reflux + 1.0) * d - (1.0 - build.q) > 0.0))
         status = ColumnStatus::no_boil_up;
@@ -515,7 +514,7 @@ void rate_column(const EquilibriumCurve& curve, const ColumnBuild& build, Column
         return step_build(curve, build, lines, profile) - bottoms;
     };
     double low = build.feed;
-    double high = std::min(build.feed / d, curve.azeotrope);
+    double high = std::min(build.feed / d, distillate_limit(curve));
     if (!(miss(low, nullptr) < 0.0) || !(miss(high, nullptr) >= 0.0)) {
         answer.status = ColumnStatus::rating_unmet;
         return;

@@ -27,7 +27,17 @@ enum class ColumnStatus {
     too_many_stages,          // more than max_column_stages
     bad_rating,               // stages, feed stage or distillate rate out of range
     rating_unmet,             // no distillate closes the balance with those stages
+    bad_q,                    // q outside feed_q_lowest to feed_q_highest
 };
+
+// The feed conditions a column takes: q = (H_V − H_F)/(H_V − H_L), the
+// liquid a unit of feed adds. A feed subcooled from −20 °C gives about 1.3
+// (its heat capacity times 100 K against a latent heat of about 40 kJ/mol),
+// one superheated by several hundred kelvin about −0.5; beyond these no feed
+// of ethanol and water is, and far beyond them the balances lose their
+// digits.
+constexpr double feed_q_lowest = -1.0;
+constexpr double feed_q_highest = 1.5;
 
 // Where the operating lines first touch the curve as the reflux falls.
 enum class Pinch { feed, tangent };

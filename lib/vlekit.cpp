@@ -567,6 +567,7 @@ int column_refusal(ColumnStatus status) {
     case ColumnStatus::too_many_stages: return VLEKIT_COLUMN_TOO_MANY_STAGES;
     case ColumnStatus::bad_rating: return VLEKIT_COLUMN_BAD_RATING;
     case ColumnStatus::rating_unmet: return VLEKIT_COLUMN_RATING_UNMET;
+    case ColumnStatus::bad_q: return VLEKIT_COLUMN_BAD_Q;
     }
     return VLEKIT_COLUMN_BAD_RATING;
 }

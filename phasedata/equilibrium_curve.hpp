@@ -24,6 +24,13 @@ struct EquilibriumCurve {
 // lies outside the data set's range.
 EquilibriumCurve equilibrium_curve(const PhaseData& data, double pressure);
 
+// The richest distillate a column can aim at: below the curve's azeotrope,
+// or below pure ethanol where the curve has none (at the lowest pressures);
+// a product of pure ethanol would need infinitely many stages.
+inline double distillate_limit(const EquilibriumCurve& curve) {
+    return curve.azeotrope == curve.azeotrope ? curve.azeotrope : 100.0;
+}
+
 // The vapour in equilibrium with a liquid, and the liquid with a vapour (mol %).
 inline double vapour_over(const EquilibriumCurve& curve, double liquid) {
     return curve.data->bubble(liquid, curve.pressure).vapour;

@@ -61,6 +61,10 @@ struct Short {
 
 Short brief(double value, int decimals) {
     Short number;
+    if (!(std::fabs(value) < 1e9)) {  // a magnitude no one types on purpose, or inf
+        std::snprintf(number.text, sizeof number.text, "%g", value);
+        return number;
+    }
     std::snprintf(number.text, sizeof number.text, "%.*f", decimals, value);
     if (std::strchr(number.text, '.') != nullptr) {
         char* end = number.text + std::strlen(number.text);
@@ -372,6 +376,12 @@ int explain_refusal(OutputBuffer& err, const EquilibriumCurve& curve, const Colu
                       brief(answer.bottoms, 4).text, brief(answer.feed, 4).text,
                       brief(answer.distillate, 4).text);
     case ColumnStatus::past_azeotrope:
+        if (std::isnan(curve.azeotrope))
+            return report(err, status_unanswered,
+                          "no column makes pure ethanol: at %s kPa the curve has no azeotrope, "
+                          "but a distillate of %s mol %% would need endless stages; ask a "
+                          "distillate below 100 mol %%",
+                          brief(curve.pressure, 3).text, brief(answer.distillate, 4).text);
         return report(err, status_unanswered,
                       "no column passes the azeotrope: at %s kPa it lies at %.2f mol %% "
                       "(a distillate of %s mol %% asked)",
@@ -421,9 +431,13 @@ int explain_refusal(OutputBuffer& err, const EquilibriumCurve& curve, const Colu
                       "mol %% lies too close to the azeotrope (%.2f mol %%), where each stage "
                       "gains little",
                       max_column_stages, brief(answer.distillate, 4).text, curve.azeotrope);
+    case ColumnStatus::bad_q:
+        return report(err, status_unanswered,
+                      "q %s is outside %s to %s, the feeds a column takes: about 1.3 for a feed "
+                      "subcooled from -20 °C, -0.5 for one superheated by several hundred kelvin",
+                      brief(answer.q, 6).text, brief(feed_q_lowest, 1).text,
+                      brief(feed_q_highest, 1).text);
     case ColumnStatus::bad_rating:
-        if (!std::isfinite(answer.q))
-            return report(err, status_unanswered, "q must be a finite number");
         if (feed_stage > stages)
             return report(err, status_unanswered,
                           "the feed stage %d lies below the column's %d stages", feed_stage,
@@ -642,7 +656,7 @@ void add_process_commands(CLI::App& app, ProcessChoices& choices, const char* on
             ->type_name("P");
         command
             ->add_option("--q", choices.q,
-                         "the feed's condition: 1 saturated liquid (default), 0 vapour")
+                         "the feed's condition: 1 saturated liquid (default), 0 vapour; -1 to 1.5")
             ->type_name("Q");
         command->add_option("--reflux", choices.reflux, "the reflux ratio L/D")->type_name("R");
         command

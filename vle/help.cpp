@@ -342,7 +342,7 @@ constexpr CommandHelp help_texts[] = {
      "from the top, the partial reboiler the last stage and an equilibrium stage (the\n"
      "Murphree vapour --efficiency, 0 < E <= 1, applies to the others); --q is the liquid\n"
      "the feed adds per unit of feed (1 saturated liquid, 0 saturated vapour, above 1\n"
-     "subcooled, below 0 superheated). 'stages' is fractional (the last step counted as\n"
+     "subcooled, below 0 superheated; -1 to 1.5). 'stages' is fractional (the last step counted as\n"
      "the fraction of it needed to reach the bottoms), 'stages_whole' the number to build,\n"
      "'feed_stage' the first stage whose liquid is at or below the operating lines'\n"
      "intersection. The minimum reflux is the least at which the lines touch but do not\n"

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <limits>
 #include <memory>
 #include <vector>
 
@@ -210,8 +211,32 @@ TEST(Column, RefusesWhatNoColumnDoes) {
     rate_column(curve, {10, 1, 12, 9, 2, 1.0, 1}, *answer);
     EXPECT_EQ(answer->status, ColumnStatus::bad_rating);
     // A superheated vapour feed that more than fills the column's vapour.
-    rate_column(curve, {10, -3, 12, 9, 2, 0.1, 1}, *answer);
+    rate_column(curve, {10, -0.5, 12, 9, 2, 0.1, 1}, *answer);
     EXPECT_EQ(answer->status, ColumnStatus::no_boil_up);
+    // A q no feed has, refused as such (not as a reflux, not answered from
+    // the end of a search).
+    for (const double q : {-3.0, 1.6, 1e15, 1e300, std::numeric_limits<double>::infinity(), none}) {
+        rate_column(curve, {10, q, 12, 9, 2, 0.1, 1}, *answer);
+        EXPECT_EQ(answer->status, ColumnStatus::bad_q) << q;
+        design_column(curve, {10, 80, 1, q, 3, 1}, *answer);
+        EXPECT_EQ(answer->status, ColumnStatus::bad_q) << q;
+    }
+}
+
+// Below the pressure where its azeotrope reaches pure ethanol the fine curve
+// has none: a distillate short of pure ethanol is designed and rated, pure
+// ethanol is refused.
+TEST(Column, WithoutAnAzeotropeEveryDistillateShortOfPureEthanol) {
+    auto answer = std::make_unique<ColumnAnswer>();
+    const EquilibriumCurve curve = equilibrium_curve(*find_phase_data("fine"), 2.0);
+    ASSERT_TRUE(std::isnan(curve.azeotrope));
+    design_column(curve, {12, 85, 1, 1, 3, 1}, *answer);
+    EXPECT_EQ(answer->status, ColumnStatus::ok);
+    EXPECT_GT(answer->stages, answer->minimum_stages);
+    design_column(curve, {12, 100, 1, 1, 3, 1}, *answer);
+    EXPECT_EQ(answer->status, ColumnStatus::past_azeotrope);
+    rate_column(curve, {12, 1, 12, 9, 3, 0.1, 1}, *answer);
+    EXPECT_EQ(answer->status, ColumnStatus::ok);
 }
 
 // A smooth curve (one with no nodes) takes the bisected minimum; on the fine

@@ -226,6 +226,19 @@ def test_refusals_say_why():
         vlekit.column(12, 10, 1)
     with pytest.raises(ValueError, match='1000 stages'):
         vlekit.column(10, 89.7473, 1, reflux=5.36, data='fine')
+    for q in (1e300, 1e15, -2.0, np.inf, np.nan):
+        with pytest.raises(ValueError, match='q outside'):
+            vlekit.column(12, 85, 1, reflux=3, q=q)
+    with pytest.raises(ValueError, match='pure ethanol'):
+        vlekit.column(12, 100, 1, p=2, reflux=3, data='fine')
+
+
+def test_below_the_azeotropes_lowest_pressure_every_distillate_short_of_pure_ethanol():
+    """At 2 kPa the fine grid's curve has no azeotrope (none below 4.1 kPa):
+    a column answers, and agrees with the independent stepping."""
+    answer = vlekit.column(12, 85, 1, p=2.0, reflux=3, data='fine')
+    assert np.isnan(vlekit.diagram(2.0, [50.0], data='fine')['azeotrope_mol_percent'])
+    assert answer['minimum_reflux'] == pytest.approx(minimum_reflux(2.0, 12, 85, 1, 1.0), rel=1e-6)
 
 
 def test_the_library_and_vle_give_the_same_numbers():

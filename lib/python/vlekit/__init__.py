@@ -509,7 +509,8 @@ _COLUMN_REFUSALS = ['ok', 'pressure out of range', 'composition out of range',
                     'reflux not a number above 0', 'reflux at or below the minimum',
                     'the feed brings more vapour than the column carries up',
                     'more than 1000 stages needed', 'stages, feed stage or distillate rate out of range',
-                    'no column with those values closes the balance', 'unknown data set']
+                    'no column with those values closes the balance', 'unknown data set',
+                    'q outside -1 to 1.5, the feeds a column takes']
 _MAX_STAGES = 1000
 _column_answer_p = ctypes.POINTER(_ColumnAnswer)
 _lib.vlekit_column.restype = ctypes.c_int
@@ -605,7 +606,11 @@ def column(feed, distillate=None, bottoms=None, p=101.325, q=1.0, reflux=None,
     if answer.refusal != 0:
         reason = _COLUMN_REFUSALS[answer.refusal]
         if answer.refusal == 4:
-            reason += ' (%.2f mol %% at %g kPa)' % (answer.azeotrope, p)
+            if np.isnan(answer.azeotrope):
+                reason = ('no column makes pure ethanol (no azeotrope at %g kPa; ask a '
+                          'distillate below 100 mol %%)' % p)
+            else:
+                reason += ' (%.2f mol %% at %g kPa)' % (answer.azeotrope, p)
         if answer.refusal == 7:
             reason += ' %.6f (a %s pinch)' % (answer.minimum_reflux,
                                               'tangent' if answer.pinch == 1 else 'feed')
