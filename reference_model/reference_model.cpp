@@ -130,11 +130,20 @@ bool valid_fraction(double x) { return x >= 0.0 && x <= 1.0; }
 // The root in u = 1/T of f(u) = ln P(u) − ln P, P(u) rising with T (so f
 // falling in u): Newton with its exact slope, kept inside a bracket that
 // every evaluation narrows, halving whenever a step leaves it. Ends when a
-// step no longer moves u, or when the bracket cannot shrink.
+// step no longer moves u, or when the bracket cannot shrink; NaN when the
+// bracket shrank onto one of its ends without f changing sign, the target
+// lying beyond the temperatures searched (a pressure no liquid boils at
+// below the critical points, or above the lowest one sought).
 template <typename LogPressureAt>
 double solve_inverse_temperature(LogPressureAt log_pressure_at, double log_target, double u) {
     double hot = 1.0 / hottest;   // f < 0 there (if anywhere)
     double cold = 1.0 / coldest;  // f > 0
+    bool too_high = false;        // f > 0 seen
+    bool too_low = false;         // f < 0 seen
+    const auto bracketed = [&too_high, &too_low](double root) {
+        return too_high && too_low ? root : not_a_number;
+    };
+    if (!(u > hot && u < cold)) u = hot + (cold - hot) / 2.0;  // a start beyond the search
     for (int iteration = 0; iteration < 200; ++iteration) {
         const LogPressure at = log_pressure_at(1.0 / u);
         const double f = at.value - log_target;
@@ -143,15 +152,16 @@ double solve_inverse_temperature(LogPressureAt log_pressure_at, double log_targe
             u = hot + (cold - hot) / 2.0;  // outside where the equations hold: halve
             continue;
         }
+        (f > 0.0 ? too_high : too_low) = true;
         (f > 0.0 ? hot : cold) = u;  // the vapour pressure too high: colder is larger u
         const double step = f / at.slope;
         if (std::fabs(step) <= 2e-16 * u) return u - step;  // the last bits
         double next = u - step;
         if (!(next > hot && next < cold)) next = hot + (cold - hot) / 2.0;
-        if (!(next > hot && next < cold)) return u;  // the bracket cannot shrink
+        if (!(next > hot && next < cold)) return bracketed(u);  // the bracket cannot shrink
         u = next;
     }
-    return u;
+    return bracketed(u);
 }
 
 double boiling_temperature(LogPressure (*log_pressure)(double), double kilopascal) {
@@ -354,7 +364,12 @@ ModelAzeotrope model_azeotrope(double kilopascal) {
     const auto sign_at = [kilopascal](double x) {
         return relative_volatility_log(x, model_bubble(x, kilopascal).kelvin);
     };
+    // Between a liquid whose vapour is richer in ethanol than itself (the
+    // azeotrope lies richer than 50 mol % at every pressure the model
+    // answers) and pure ethanol.
     const double low = 0.5;
-    const double liquid = falling_root(sign_at, low, 1.0, sign_at(low), at_ethanol);
+    const double at_low = sign_at(low);
+    if (!(at_low > 0.0)) return {not_a_number, not_a_number};
+    const double liquid = falling_root(sign_at, low, 1.0, at_low, at_ethanol);
     return {model_bubble(liquid, kilopascal).kelvin, liquid};
 }

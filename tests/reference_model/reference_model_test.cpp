@@ -269,3 +269,16 @@ TEST(ExcessEnthalpyFacts, LarkinsCorrelationGivesItsPrintedValues) {
     for (const auto& c : cases)
         EXPECT_NEAR(larkin(c.x, c.kelvin), c.printed, 0.5) << "x " << c.x << " T " << c.kelvin;
 }
+
+// A pressure at which nothing boils between 180 and 500 K is no answer, not
+// the search's end: 1e5 kPa lies above every boiling point below the
+// critical points, 1e-9 kPa below every one above 180 K.
+TEST(ReferenceModel, PressuresNoLiquidBoilsAtAreNoAnswer) {
+    for (const double p : {1e5, 1e-9}) {
+        EXPECT_TRUE(std::isnan(model_bubble(0.5, p).kelvin)) << p;
+        EXPECT_TRUE(std::isnan(water_boiling_temperature(p))) << p;
+        EXPECT_TRUE(std::isnan(ethanol_boiling_temperature(p))) << p;
+        EXPECT_TRUE(std::isnan(model_dew(0.5, p).kelvin)) << p;
+    }
+    EXPECT_NEAR(water_boiling_temperature(101.325), 373.1243, 0.0001);
+}
