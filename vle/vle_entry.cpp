@@ -509,6 +509,19 @@ int altitude_pressure(const std::string& text, OutputBuffer& err, PressureChoice
     return status_answered;
 }
 
+// "vle: reading liquid [pressure] per line; Ctrl-D ends", as an interpreter
+// says at a terminal what it waits for.
+std::string reading_hint(const CommandDef& command) {
+    std::string values;
+    for (int i = 0; i < command.arity; ++i) {
+        if (i > 0) values += ' ';
+        const bool optional = operand_optional(command, i);
+        values += optional ? std::string("[") + command.value_name[i] + "]"
+                           : std::string(command.value_name[i]);
+    }
+    return "vle: reading " + values + " per line; Ctrl-D ends\n";
+}
+
 int run_parsed(CLI::App& app, Choices& choices, const ProgramIo& io, RunStreams streams) {
     OutputBuffer& out = *streams.out;
     if (choices.version) {
@@ -576,10 +589,17 @@ int run_parsed(CLI::App& app, Choices& choices, const ProgramIo& io, RunStreams 
     QueryRun run{&command, options, format_of(choices.format), units, pressure, streams, 0};
     write_preamble(run.format, command, units, out);
     // Without values, each line of standard input is a query; with
-    // --altitude or --temperature a command that needs only that has its query.
-    const bool query_complete = (pressure.altitude_given || !choices.temperature.empty()) &&
-                                required_operands(command) == 0;
-    if (choices.values.empty() && !query_complete) return run_lines(run, io.in_fd);
+    // --altitude or --temperature a command that needs only that has its
+    // query, and so has one typed at a terminal (its pressure one atmosphere).
+    const bool at_terminal = isatty(io.in_fd) == 1;
+    const bool query_complete =
+        (pressure.altitude_given || !choices.temperature.empty() || at_terminal) &&
+        required_operands(command) == 0;
+    if (choices.values.empty() && !query_complete) {
+        // At a terminal, say what is read rather than wait in silence.
+        if (at_terminal) write_string(*streams.err, reading_hint(command));
+        return run_lines(run, io.in_fd);
+    }
     const std::size_t count = choices.values.size();
     Token tokens[max_values];
     for (std::size_t i = 0; i < count && i < max_values; ++i)
