@@ -1,5 +1,8 @@
 #include "column.hpp"
 
+#include "bracketed_solver.hpp"
+#include "stage_stepping.hpp"
+
 #include <algorithm>
 #include <cmath>
 #include <limits>
@@ -19,26 +22,6 @@ constexpr int total_reflux_step_limit = 100 * max_column_stages;
 bool within(double value, double low, double high) { return low <= value && value <= high; }
 
 // ---- the equilibrium curve ----------------------------------------------
-
-// The curve's nodes strictly between two liquids, with their vapours: where a
-// line through a fixed point can touch a piecewise-linear curve.
-struct CurvePoints {
-    int count;
-    double liquid[EquilibriumCurve::max_nodes];
-    double vapour[EquilibriumCurve::max_nodes];
-};
-
-CurvePoints curve_points_between(const EquilibriumCurve& curve, double low, double high) {
-    CurvePoints points{};
-    for (int k = 0; k < curve.node_count; ++k) {
-        const double liquid = curve.nodes[k];
-        if (!(low < liquid && liquid < high)) continue;
-        points.liquid[points.count] = liquid;
-        points.vapour[points.count] = vapour_over(curve, liquid);
-        ++points.count;
-    }
-    return points;
-}
 
 double q_line_vapour(double feed, double q, double liquid) {
     return (q * liquid - feed) / (q - 1.0);
@@ -66,11 +49,6 @@ OperatingLines lines_at(double feed, double distillate, double bottoms, double q
 
 // The reflux whose rectifying line has slope L/V = `slope`.
 double reflux_of_rectifying_slope(double slope) { return slope / (1.0 - slope); }
-
-// The reflux whose stripping line has slope L'/V' = `slope` (above 1).
-double reflux_of_stripping_slope(double slope, double q, double distillate_per_feed) {
-    return (q - slope * (distillate_per_feed - 1.0 + q)) / (distillate_per_feed * (slope - 1.0));
-}
 
 // The least vapour margin (curve minus line) and where, for a smooth curve:
 // a sampled search refined by golden section around the least sample.
@@ -119,20 +97,12 @@ Margin smooth_margin(const EquilibriumCurve& curve, const OperatingLines& lines)
 
 // Whether both lines at a reflux stay on or below the curve from the
 // bottoms to the distillate (their intersection included).
-bool lines_clear_curve(const EquilibriumCurve& curve, const CurvePoints& points,
-                       const OperatingLines& lines) {
+bool lines_clear_curve(const EquilibriumCurve& curve, const OperatingLines& lines) {
     if (!(lines.boil_up > 0.0)) return false;
     const double meet = lines.intersection;
     if (!(lines.bottoms < meet && meet < lines.distillate)) return false;
     if (rectifying_vapour(lines, meet) > vapour_over(curve, meet) + clearance) return false;
-    if (curve.node_count == 0) return smooth_margin(curve, lines).least >= -clearance;
-    for (int k = 0; k < points.count; ++k) {
-        const double liquid = points.liquid[k];
-        const double line = liquid >= meet ? rectifying_vapour(lines, liquid)
-                                           : stripping_vapour(lines, liquid);
-        if (line > points.vapour[k] + clearance) return false;
-    }
-    return true;
+    return smooth_margin(curve, lines).least >= -clearance;
 }
 
 struct MinimumReflux {
@@ -142,33 +112,16 @@ struct MinimumReflux {
     double liquid;
 };
 
-// A reflux at which the lines may first touch the curve, and where.
-struct RefluxCandidate {
-    double reflux;
-    Pinch pinch;
-    ColumnSection section;
-    double liquid;
-};
-
 // Where the lines at the minimum reflux touch the curve: at their
-// intersection (the feed pinch) if there, else at the node (or, on a smooth
-// curve, the liquid) where they come closest.
-MinimumReflux pinch_at(const EquilibriumCurve& curve, const CurvePoints& points, double feed,
-                       double distillate, double bottoms, double q, double d, double reflux) {
+// intersection (the feed pinch) if there, else where they come closest.
+MinimumReflux pinch_at(const EquilibriumCurve& curve, double feed, double distillate,
+                       double bottoms, double q, double d, double reflux) {
     const OperatingLines lines = lines_at(feed, distillate, bottoms, q, reflux, d);
     const double meet = lines.intersection;
     const double feed_gap = vapour_over(curve, meet) - rectifying_vapour(lines, meet);
     MinimumReflux found{reflux, Pinch::feed, ColumnSection::rectifying, meet};
     if (feed_gap <= clearance) return found;
-    Margin closest{feed_gap, meet};
-    if (curve.node_count == 0) {
-        closest = smooth_margin(curve, lines);
-    } else {
-        for (int k = 0; k < points.count; ++k) {
-            const double gap = points.vapour[k] - operating_vapour(lines, points.liquid[k]);
-            if (gap < closest.least) closest = {gap, points.liquid[k]};
-        }
-    }
+    const Margin closest = smooth_margin(curve, lines);
     if (closest.liquid == meet) return found;
     found.pinch = Pinch::tangent;
     found.section = closest.liquid > meet ? ColumnSection::rectifying : ColumnSection::stripping;
@@ -176,10 +129,10 @@ MinimumReflux pinch_at(const EquilibriumCurve& curve, const CurvePoints& points,
     return found;
 }
 
-// The least reflux: the feed pinch, or a tangent pinch at a node of the
-// curve (each node gives the reflux whose rectifying or stripping line
-// passes through it); the lines clear the curve from some candidate on, and
-// the first that clears is the minimum. A smooth curve is bisected.
+// The least reflux: the feed pinch, or where the lines first touch the curve
+// above it as the reflux falls (a tangent pinch). Clearing the curve is
+// monotone in the reflux: bisected between the feed's reflux and one that
+// clears.
 MinimumReflux minimum_reflux(const EquilibriumCurve& curve, double feed, double distillate,
                              double bottoms, double q) {
     const double d = (feed - bottoms) / (distillate - bottoms);
@@ -192,9 +145,8 @@ MinimumReflux minimum_reflux(const EquilibriumCurve& curve, double feed, double 
     }
     // Below this the reboiler would boil nothing up.
     const double least_boil_up = std::max(0.0, (1.0 - q) / d - 1.0);
-    const CurvePoints points = curve_points_between(curve, bottoms, distillate);
     const auto clears = [&](double reflux) {
-        return lines_clear_curve(curve, points, lines_at(feed, distillate, bottoms, q, reflux, d));
+        return lines_clear_curve(curve, lines_at(feed, distillate, bottoms, q, reflux, d));
     };
     const double feed_floor = std::max(feed_reflux, least_boil_up);
     // A vapour feed so lean that its q-line meets the curve below the
@@ -202,42 +154,7 @@ MinimumReflux minimum_reflux(const EquilibriumCurve& curve, double feed, double 
     // anything up, where their intersection reaches the bottoms.
     if (least_boil_up > feed_reflux && clears(least_boil_up * (1.0 + 1e-12)))
         return {least_boil_up, Pinch::feed, ColumnSection::stripping, bottoms};
-
-    if (curve.node_count > 0) {
-        RefluxCandidate candidates[2 * EquilibriumCurve::max_nodes + 1];
-        int count = 0;
-        candidates[count++] = {feed_floor, Pinch::feed, ColumnSection::rectifying, pinch_liquid};
-        for (int k = 0; k < points.count; ++k) {
-            const double x = points.liquid[k];
-            const double y = points.vapour[k];
-            const double rectifying = (distillate - y) / (distillate - x);
-            if (rectifying > 0.0 && rectifying < 1.0)
-                candidates[count++] = {reflux_of_rectifying_slope(rectifying), Pinch::tangent,
-                                       ColumnSection::rectifying, x};
-            const double stripping = (y - bottoms) / (x - bottoms);
-            if (stripping > 1.0)
-                candidates[count++] = {reflux_of_stripping_slope(stripping, q, d), Pinch::tangent,
-                                       ColumnSection::stripping, x};
-        }
-        std::sort(candidates, candidates + count,
-                  [](const RefluxCandidate& a, const RefluxCandidate& b) {
-                      return a.reflux < b.reflux;
-                  });
-        int first = 0;
-        while (first < count && !(candidates[first].reflux >= feed_floor)) ++first;
-        // Clearing is monotone in the reflux: the first candidate that clears.
-        int low = first;
-        int high = count;
-        while (low < high) {
-            const int middle = low + (high - low) / 2;
-            if (clears(candidates[middle].reflux)) high = middle;
-            else low = middle + 1;
-        }
-        if (low < count) return pinch_at(curve, points, feed, distillate, bottoms, q, d,
-                                          candidates[low].reflux);
-    }
-    // Bisection: from the feed's reflux up to one that clears.
-    if (clears(feed_floor)) return pinch_at(curve, points, feed, distillate, bottoms, q, d, feed_floor);
+    if (clears(feed_floor)) return pinch_at(curve, feed, distillate, bottoms, q, d, feed_floor);
     double low = feed_floor;
     double high = std::max(1.0, 2.0 * feed_floor);
     for (int i = 0; i < 64 && !clears(high); ++i) low = high, high *= 2.0;
@@ -245,26 +162,22 @@ MinimumReflux minimum_reflux(const EquilibriumCurve& curve, double feed, double 
         const double middle = low + (high - low) / 2.0;
         (clears(middle) ? high : low) = middle;
     }
-    return pinch_at(curve, points, feed, distillate, bottoms, q, d, high);
+    return pinch_at(curve, feed, distillate, bottoms, q, d, high);
 }
 
 // ---- stepping -------------------------------------------------------------
 
-// The liquid of a stage of Murphree vapour efficiency `efficiency` whose
-// vapour is `vapour`, the vapour from below given by `line` through the
-// stage's own liquid: vapour = line + E (curve - line), rising in the liquid.
-template <typename Line>
-double liquid_at_efficiency(const EquilibriumCurve& curve, double vapour, double efficiency,
-                            const Line& line) {
-    double low = 0.0;
-    double high = 100.0;
-    for (;;) {
-        const double middle = low + (high - low) / 2.0;
-        if (middle <= low || middle >= high) return middle;
-        const double below = line(middle);
-        const double made = below + efficiency * (vapour_over(curve, middle) - below);
-        (made < vapour ? low : high) = middle;
-    }
+OperatingLine rectifying_line(const OperatingLines& lines) {
+    return {lines.reflux / (lines.reflux + 1.0), lines.distillate / (lines.reflux + 1.0)};
+}
+
+OperatingLine stripping_line(const OperatingLines& lines) {
+    return {lines.liquid_down / lines.boil_up,
+            -(1.0 - lines.distillate_per_feed) * lines.bottoms / lines.boil_up};
+}
+
+OperatingCurve column_line(const OperatingLines& lines) {
+    return {rectifying_line(lines), stripping_line(lines), lines.intersection};
 }
 
 // The minimum stages: steps between the diagonal and the curve, fractional;
@@ -273,7 +186,7 @@ double total_reflux_stages(const EquilibriumCurve& curve, double distillate, dou
     double vapour = distillate;
     double previous = distillate;
     for (int n = 1; n <= total_reflux_step_limit; ++n) {
-        const double liquid = liquid_under(curve, vapour);
+        const double liquid = stage_below(curve, one_line(diagonal_line), vapour, 1.0).liquid;
         if (!(liquid == liquid)) return not_a_number;
         if (liquid <= bottoms) return (n - 1) + (previous - bottoms) / (previous - liquid);
         vapour = previous = liquid;
@@ -284,12 +197,12 @@ double total_reflux_stages(const EquilibriumCurve& curve, double distillate, dou
 // Steps down from the distillate at a reflux; false past the stage limit.
 bool step_design(const EquilibriumCurve& curve, const OperatingLines& lines, double efficiency,
                  ColumnAnswer& answer) {
+    const OperatingCurve line = column_line(lines);
     double vapour = lines.distillate;
     double previous = lines.distillate;
     int feed_stage = 0;
-    const auto line = [&](double liquid) { return operating_vapour(lines, liquid); };
     for (int n = 1; n <= max_column_stages; ++n) {
-        const DewPoint dew = curve.data->dew(vapour, curve.pressure);
+        const CurvePoint dew = dew_on(curve, vapour);
         if (!(dew.liquid == dew.liquid)) return false;
         ColumnStage& stage = answer.profile[n - 1];
         if (dew.liquid <= lines.bottoms) {
@@ -301,16 +214,11 @@ bool step_design(const EquilibriumCurve& curve, const OperatingLines& lines, dou
             answer.feed_stage = feed_stage > 0 ? feed_stage : n;
             return true;
         }
-        double liquid = dew.liquid;
-        double temperature = dew.temperature;
-        if (efficiency < 1.0) {
-            liquid = liquid_at_efficiency(curve, vapour, efficiency, line);
-            temperature = curve.data->bubble(liquid, curve.pressure).temperature;
-        }
-        stage = {temperature, liquid, vapour};
-        if (feed_stage == 0 && liquid <= lines.intersection) feed_stage = n;
-        vapour = line(liquid);
-        previous = liquid;
+        const CurvePoint made = efficiency < 1.0 ? stage_below(curve, line, vapour, efficiency) : dew;
+        stage = {made.temperature, made.liquid, vapour};
+        if (feed_stage == 0 && made.liquid <= lines.intersection) feed_stage = n;
+        vapour = operating_curve_vapour(line, made.liquid);
+        previous = made.liquid;
     }
     return false;
 }
@@ -321,6 +229,8 @@ bool step_design(const EquilibriumCurve& curve, const OperatingLines& lines, dou
 // composition range at the bottom.
 double step_build(const EquilibriumCurve& curve, const ColumnBuild& build,
                   const OperatingLines& lines, ColumnStage* profile) {
+    const OperatingCurve rectifying = one_line(rectifying_line(lines));
+    const OperatingCurve stripping = one_line(stripping_line(lines));
     double vapour = lines.distillate;
     double liquid = lines.distillate;
     for (int n = 1; n <= build.stages; ++n) {
@@ -328,20 +238,14 @@ double step_build(const EquilibriumCurve& curve, const ColumnBuild& build,
         // column's liquid runs out below (too lean) or above (too rich).
         if (vapour < 0.0) return -std::numeric_limits<double>::infinity();
         if (vapour > 100.0) return std::numeric_limits<double>::infinity();
-        const bool stripping = n >= build.feed_stage;
-        const auto line = [&](double x) {
-            return stripping ? stripping_vapour(lines, x) : rectifying_vapour(lines, x);
-        };
-        const DewPoint dew = curve.data->dew(vapour, curve.pressure);
-        liquid = dew.liquid;
-        double temperature = dew.temperature;
-        if (n < build.stages && build.efficiency < 1.0) {
-            liquid = liquid_at_efficiency(curve, vapour, build.efficiency, line);
-            temperature = curve.data->bubble(liquid, curve.pressure).temperature;
-        }
+        const OperatingCurve& line = n >= build.feed_stage ? stripping : rectifying;
+        // The reboiler is an equilibrium stage whatever the others' efficiency.
+        const double efficiency = n < build.stages ? build.efficiency : 1.0;
+        const CurvePoint made = stage_below(curve, line, vapour, efficiency);
+        liquid = made.liquid;
         if (!(liquid == liquid)) return not_a_number;
-        if (profile != nullptr) profile[n - 1] = {temperature, liquid, vapour};
-        vapour = line(liquid);
+        if (profile != nullptr) profile[n - 1] = {made.temperature, liquid, vapour};
+        vapour = operating_curve_vapour(line, liquid);
     }
     return liquid;
 }
@@ -406,35 +310,18 @@ double q_line_meets_curve(const EquilibriumCurve& curve, double feed, double q) 
     if (q == 1.0) return feed;
     // The curve lies above the q-line at the feed and below it at the far
     // end (pure ethanol for q > 1, pure water otherwise): the first crossing
-    // from the feed outwards.
+    // from the feed outwards, looked for every hundredth of the way.
     const bool rising = q > 1.0;
     const double end = rising ? 100.0 : 0.0;
-    double breaks[EquilibriumCurve::max_nodes + 102];
-    int count = 0;
-    if (curve.node_count > 0) {
-        for (int k = 0; k < curve.node_count; ++k)
-            if (rising ? curve.nodes[k] > feed : curve.nodes[k] < feed) breaks[count++] = curve.nodes[k];
-        if (!rising) std::reverse(breaks, breaks + count);
-    } else {
-        for (int i = 1; i <= 100; ++i) breaks[count++] = feed + (end - feed) * i / 100.0;
-    }
-    if (count == 0 || breaks[count - 1] != end) breaks[count++] = end;
     double near = feed;
-    double near_margin = above_q_line(curve, feed, q, feed);
-    for (int i = 0; i < count; ++i) {
-        double far = breaks[i];
-        const double far_margin = above_q_line(curve, feed, q, far);
-        if (far_margin <= 0.0) {
-            if (curve.node_count > 0)
-                return near + (far - near) * near_margin / (near_margin - far_margin);
-            for (;;) {
-                const double middle = near + (far - near) / 2.0;
-                if (middle == near || middle == far) return middle;
-                (above_q_line(curve, feed, q, middle) > 0.0 ? near : far) = middle;
-            }
+    for (int i = 1; i <= 100; ++i) {
+        const double far = i == 100 ? end : feed + (end - feed) * i / 100.0;
+        if (above_q_line(curve, feed, q, far) <= 0.0) {
+            const auto above = [&](double liquid) { return above_q_line(curve, feed, q, liquid); };
+            const double met = rising ? solve_bracketed(above, near, far) : solve_bracketed(above, far, near);
+            return met == met ? met : far;
         }
         near = far;
-        near_margin = far_margin;
     }
     return end;
 }

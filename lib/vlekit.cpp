@@ -270,7 +270,7 @@ vlekit_status still_lines(const StillRun& run, double step, double jar, double* 
     switch (run.status) {
     case StillStatus::ran: break;
     case StillStatus::beyond_azeotrope:
-    case StillStatus::azeotrope_pinch:
+    case StillStatus::unresolved:
     case StillStatus::limit_passed:
     case StillStatus::limit_never_met: return VLEKIT_NO_ANSWER;
     default: return VLEKIT_OUT_OF_RANGE;

@@ -1,11 +1,82 @@
 #include "equilibrium_curve.hpp"
 
+#include <cmath>
 #include <iterator>
 #include <limits>
+
+#include "bracketed_solver.hpp"
 
 namespace {
 
 constexpr double not_a_number = std::numeric_limits<double>::quiet_NaN();
+
+// ---- The smooth curve through a linear data set's nodes ---------------------
+
+// The segment [nodes[k], nodes[k + 1]] holding a liquid (0 <= k < count - 1).
+int segment_of(const double* nodes, int count, double value) {
+    int low = 0;
+    int high = count - 2;
+    while (low < high) {
+        const int middle = (low + high + 1) / 2;
+        if (nodes[middle] <= value) low = middle;
+        else high = middle - 1;
+    }
+    return low;
+}
+
+double hermite(const EquilibriumCurve& curve, int k, double liquid) {
+    const double h = curve.nodes[k + 1] - curve.nodes[k];
+    const double s = (liquid - curve.nodes[k]) / h;
+    const double s2 = s * s;
+    const double s3 = s2 * s;
+    return (2.0 * s3 - 3.0 * s2 + 1.0) * curve.node_vapours[k] +
+           (s3 - 2.0 * s2 + s) * h * curve.node_slopes[k] +
+           (3.0 * s2 - 2.0 * s3) * curve.node_vapours[k + 1] + (s3 - s2) * h * curve.node_slopes[k + 1];
+}
+
+double sign(double value) { return value > 0.0 ? 1.0 : value < 0.0 ? -1.0 : 0.0; }
+
+// The slope at an end node from the two secants next to it (the
+// three-point formula, held to the secant's sign and to three times it).
+double end_slope(double h0, double h1, double d0, double d1) {
+    const double slope = ((2.0 * h0 + h1) * d0 - h0 * d1) / (h0 + h1);
+    if (sign(slope) != sign(d0)) return 0.0;
+    if (sign(d0) != sign(d1) && std::fabs(slope) > std::fabs(3.0 * d0)) return 3.0 * d0;
+    return slope;
+}
+
+// Fritsch–Carlson slopes: the weighted harmonic mean of the neighbouring
+// secants where they agree in sign, zero where the vapour turns.
+void monotone_slopes(EquilibriumCurve& curve) {
+    const int n = curve.node_count;
+    double secant[EquilibriumCurve::max_nodes];
+    double width[EquilibriumCurve::max_nodes];
+    for (int k = 0; k + 1 < n; ++k) {
+        width[k] = curve.nodes[k + 1] - curve.nodes[k];
+        secant[k] = (curve.node_vapours[k + 1] - curve.node_vapours[k]) / width[k];
+    }
+    if (n == 2) {
+        curve.node_slopes[0] = curve.node_slopes[1] = secant[0];
+        return;
+    }
+    for (int k = 1; k + 1 < n; ++k) {
+        const double before = secant[k - 1];
+        const double after = secant[k];
+        if (!(before * after > 0.0)) {
+            curve.node_slopes[k] = 0.0;
+            continue;
+        }
+        const double w1 = 2.0 * width[k] + width[k - 1];
+        const double w2 = width[k] + 2.0 * width[k - 1];
+        curve.node_slopes[k] = (w1 + w2) / (w1 / before + w2 / after);
+    }
+    curve.node_slopes[0] = end_slope(width[0], width[1], secant[0], secant[1]);
+    curve.node_slopes[n - 1] = end_slope(width[n - 2], width[n - 3], secant[n - 2], secant[n - 3]);
+}
+
+bool within_percent(double value) { return 0.0 <= value && value <= 100.0; }
+
+// ---- The azeotrope -----------------------------------------------------------
 
 // How far the vapour is richer than the liquid: positive below the azeotrope,
 // negative between it and pure ethanol.
@@ -24,40 +95,55 @@ int smooth_samples(double* liquids, int capacity) {
     return count;
 }
 
-// Between a liquid `low` where the vapour is at least as rich and `high`
-// where it is leaner: on a linear piece the crossing itself, on a smooth
-// curve bisected until the bracket cannot shrink.
-double crossing(const EquilibriumCurve& curve, double low, double high) {
-    const double at_low = enrichment(curve, low);
-    const double at_high = enrichment(curve, high);
-    if (curve.node_count > 0) return low + (high - low) * at_low / (at_low - at_high);
-    for (;;) {
-        const double middle = low + (high - low) / 2.0;
-        if (middle <= low || middle >= high) return low;
-        (enrichment(curve, middle) >= 0.0 ? low : high) = middle;
-    }
-}
-
 }  // namespace
 
+double vapour_over(const EquilibriumCurve& curve, double liquid) {
+    if (curve.node_count == 0) return curve.data->bubble(liquid, curve.pressure).vapour;
+    if (!within_percent(liquid)) return not_a_number;
+    return hermite(curve, segment_of(curve.nodes, curve.node_count, liquid), liquid);
+}
+
+double liquid_under(const EquilibriumCurve& curve, double vapour) {
+    if (curve.node_count == 0) return curve.data->dew(vapour, curve.pressure).liquid;
+    if (!within_percent(vapour)) return not_a_number;
+    const int k = segment_of(curve.node_vapours, curve.node_count, vapour);
+    return solve_bracketed([&](double liquid) { return hermite(curve, k, liquid) - vapour; },
+                           curve.nodes[k], curve.nodes[k + 1]);
+}
+
+CurvePoint bubble_on(const EquilibriumCurve& curve, double liquid) {
+    const BubblePoint bubble = curve.data->bubble(liquid, curve.pressure);
+    if (curve.node_count == 0) return {bubble.temperature, liquid, bubble.vapour};
+    return {bubble.temperature, liquid, vapour_over(curve, liquid)};
+}
+
+CurvePoint dew_on(const EquilibriumCurve& curve, double vapour) {
+    if (curve.node_count == 0) {
+        const DewPoint dew = curve.data->dew(vapour, curve.pressure);
+        return {dew.temperature, dew.liquid, vapour};
+    }
+    const double liquid = liquid_under(curve, vapour);
+    return {curve.data->bubble(liquid, curve.pressure).temperature, liquid, vapour};
+}
+
 EquilibriumCurve equilibrium_curve(const PhaseData& data, double pressure) {
-    EquilibriumCurve curve{&data, pressure, 0, {}, not_a_number};
+    EquilibriumCurve curve{&data, pressure, 0, {}, {}, {}, not_a_number};
     if (!(data.pressure_low <= pressure && pressure <= data.pressure_high)) return curve;
-    curve.node_count = data.curve_nodes(pressure, curve.nodes, EquilibriumCurve::max_nodes);
+    const int count = data.curve_nodes(pressure, curve.nodes, EquilibriumCurve::max_nodes);
+    if (count >= 2) {
+        for (int k = 0; k < count; ++k) curve.node_vapours[k] = data.bubble(curve.nodes[k], pressure).vapour;
+        curve.node_count = count;
+        monotone_slopes(curve);
+    }
     // Room for every smooth sample (99 whole percents and 9 towards ethanol).
     double samples[128];
-    const double* liquids = curve.nodes;
-    int count = curve.node_count;
-    if (count == 0) {
-        count = smooth_samples(samples, static_cast<int>(std::size(samples)));
-        liquids = samples;
-    }
+    const int sample_count = smooth_samples(samples, static_cast<int>(std::size(samples)));
     // The first sampled liquid whose vapour is leaner, short of pure ethanol
     // (where vapour and liquid are one), ends the bracket.
-    for (int i = 1; i < count; ++i) {
-        if (liquids[i] >= 100.0) break;
-        if (enrichment(curve, liquids[i]) < 0.0) {
-            curve.azeotrope = crossing(curve, liquids[i - 1], liquids[i]);
+    for (int i = 1; i < sample_count; ++i) {
+        if (enrichment(curve, samples[i]) < 0.0) {
+            curve.azeotrope = solve_bracketed(
+                [&](double liquid) { return enrichment(curve, liquid); }, samples[i - 1], samples[i]);
             break;
         }
     }

@@ -106,6 +106,30 @@ Activity activity(double x1, double kelvin) {
     return a;
 }
 
+// d ln γ / dx of ethanol and water (x the ethanol mole fraction) at T: the
+// derivative of each NRTL term through D1 = x1 + x2 G21 and D2 = x2 + x1 G12.
+struct ActivityCompositionSlope {
+    double ethanol, water;
+};
+
+ActivityCompositionSlope activity_composition_slope(double x1, double kelvin) {
+    const NrtlParameters& n = reference_nrtl;
+    const double x2 = 1.0 - x1;
+    const Interactions tau = interactions(kelvin);
+    const double g12 = std::exp(-n.alpha * tau.t12);
+    const double g21 = std::exp(-n.alpha * tau.t21);
+    const double d1 = x1 + x2 * g21;
+    const double d2 = x2 + x1 * g12;
+    const double r1 = g21 / d1, r2 = g12 / d2;
+    const double q1 = r1 / d1, q2 = r2 / d2;
+    // ln γ1 = x2² A, ln γ2 = x1² B; dD1/dx1 = 1 − G21, dD2/dx1 = G12 − 1.
+    const double a = tau.t21 * r1 * r1 + tau.t12 * q2;
+    const double b = tau.t12 * r2 * r2 + tau.t21 * q1;
+    const double da = -2.0 * tau.t21 * r1 * r1 * (1.0 - g21) / d1 - 2.0 * tau.t12 * q2 * (g12 - 1.0) / d2;
+    const double db = -2.0 * tau.t12 * r2 * r2 * (g12 - 1.0) / d2 - 2.0 * tau.t21 * q1 * (1.0 - g21) / d1;
+    return {-2.0 * x2 * a + x2 * x2 * da, 2.0 * x1 * b + x1 * x1 * db};
+}
+
 // The partial pressures over a liquid at T, their sum and d ln(sum)/d(1/T).
 struct Partial {
     double ethanol, water, total, slope;
@@ -290,15 +314,65 @@ ModelBubble model_bubble(double liquid, double kilopascal) {
     return {1.0 / u, vapour};
 }
 
+ModelBubbleSlope model_bubble_slope(double liquid, double kilopascal) {
+    const ModelBubble point = model_bubble(liquid, kilopascal);
+    if (!(point.kelvin == point.kelvin)) return {not_a_number, not_a_number, not_a_number};
+    // With F1 = ln(p1 + p2) − ln P held at 0 along the isobar, u = 1/T moves
+    // with x by −(∂F1/∂x)/(∂F1/∂u); y = p1/(p1 + p2) follows both.
+    const double kelvin = point.kelvin;
+    const double x1 = liquid;
+    const LogPressure pe = ethanol_log_pressure(kelvin);
+    const LogPressure pw = water_log_pressure(kelvin);
+    const Activity a = activity(x1, kelvin);
+    const ActivityCompositionSlope da = activity_composition_slope(x1, kelvin);
+    const double ethanol_fugacity = std::exp(a.ethanol + pe.value);  // γ1 p1sat
+    const double water_fugacity = std::exp(a.water + pw.value);
+    const double p1 = x1 * ethanol_fugacity;
+    const double p2 = (1.0 - x1) * water_fugacity;
+    const double total = p1 + p2;
+    const double y = p1 / total;
+    const double dp1_dx = ethanol_fugacity * (1.0 + x1 * da.ethanol);
+    const double dp2_dx = water_fugacity * (-1.0 + (1.0 - x1) * da.water);
+    const double s1 = pe.slope + a.ethanol_slope;  // d ln p1 / du
+    const double s2 = pw.slope + a.water_slope;
+    const double f1_x = (dp1_dx + dp2_dx) / total;
+    const double f1_u = y * s1 + (1.0 - y) * s2;
+    const double y_x = ((1.0 - y) * dp1_dx - y * dp2_dx) / total;
+    const double y_u = y * (1.0 - y) * (s1 - s2);
+    return {kelvin, point.vapour, y_x - y_u * f1_x / f1_u};
+}
+
 // The liquid whose bubble point's vapour is `vapour`: the vapour rises with
-// the liquid from 0 to 1, so one bracket holds it.
+// the liquid from 0 to 1, so one bracket holds it. Newton in x with the
+// bubble curve's exact slope (the (T, x) system reduced to x), kept inside a
+// bracket that every bubble point narrows; regula falsi where Newton stalls.
 ModelDew model_dew(double vapour, double kilopascal) {
     if (!valid_fraction(vapour) || !valid_pressure(kilopascal)) return {not_a_number, not_a_number};
     if (vapour == 0.0 || vapour == 1.0)
         return {model_bubble(vapour, kilopascal).kelvin, vapour};
+    double low = 0.0, high = 1.0;  // vapour leaner at low, richer at high
+    double f_low = -vapour, f_high = 1.0 - vapour;
+    double x = vapour;
+    for (int iteration = 0; iteration < 60; ++iteration) {
+        const ModelBubbleSlope at = model_bubble_slope(x, kilopascal);
+        const double f = at.vapour - vapour;
+        if (!(f == f)) break;
+        if (f == 0.0) return {at.kelvin, x};
+        (f < 0.0 ? low : high) = x;
+        (f < 0.0 ? f_low : f_high) = f;
+        const double step = f / at.slope;
+        double next = x - step;
+        if (!(next > low && next < high) || !(at.slope > 0.0)) next = low + (high - low) / 2.0;
+        if (std::fabs(next - x) <= 2e-16 * std::fabs(x) || !(next > low && next < high)) {
+            // The last bits: the end of the bracket with the smaller miss.
+            const double liquid = std::fabs(f_low) < std::fabs(f_high) ? low : high;
+            return {model_bubble(liquid, kilopascal).kelvin, liquid};
+        }
+        x = next;
+    }
     const double liquid = falling_root(
-        [vapour, kilopascal](double x) { return vapour - model_bubble(x, kilopascal).vapour; }, 0.0,
-        1.0, vapour, vapour - 1.0);
+        [vapour, kilopascal](double x) { return vapour - model_bubble(x, kilopascal).vapour; }, low,
+        high, -f_low, -f_high);
     return {model_bubble(liquid, kilopascal).kelvin, liquid};
 }
 

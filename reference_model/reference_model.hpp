@@ -55,6 +55,14 @@ struct ModelDew {
     double liquid;
 };
 ModelBubble model_bubble(double liquid, double kilopascal);
+// The bubble point with the slope dy/dx of the vapour against the liquid
+// along the isobar (analytic, through the temperature's change with x).
+struct ModelBubbleSlope {
+    double kelvin;
+    double vapour;
+    double slope;
+};
+ModelBubbleSlope model_bubble_slope(double liquid, double kilopascal);
 ModelDew model_dew(double vapour, double kilopascal);
 
 // The total pressure over a liquid at T and the vapour (the isotherm).

@@ -7,11 +7,17 @@
 // holdup is neglected, and so is any partial condensation in the helmet.
 // Rayleigh's equation, d ln W / d x_W = 1 / (x_D − x_W), with x_D the
 // distillate now: for a pot still the vapour over the pot's liquid (its
-// bubble point); with stages, the top composition whose N stages above the
-// pot, stepped down the operating line y = R/(R+1)·x + x_D/(R+1) on the dew
-// points, reach the pot's liquid. Amounts of what is collected are those of
-// the collected liquid as one mixture, its litres at 20 °C from the density
-// formula of the alcoholometric tables (so contraction is accounted for).
+// bubble point); with stages, the top whose operating line
+// y = R/(R+1)·x + x_D/(R+1), stepped up from the pot's vapour through N
+// stages on the bubble points, gives back x_D (shot upward from the pot, the
+// direction in which errors shrink near the azeotrope). The run is followed
+// in the pot's composition, its integral kept piece by piece with dense
+// output, so that rows, jars and the stopping condition are found on it
+// without integrating again. Once the pot's ethanol is gone (below 1e-30 mol
+// %) what boils over is water, until the pot is dry. Amounts of what is
+// collected are those of the collected liquid as one mixture, its litres at
+// 20 °C from the density formula of the alcoholometric tables (so
+// contraction is accounted for).
 #pragma once
 
 #include "equilibrium_curve.hpp"
@@ -76,18 +82,24 @@ enum class StillStatus {
     stages_out_of_range,    // negative or more than still_max_stages
     reflux_out_of_range,    // negative or not finite
     no_memory,              // the integral's pieces found no room
-    azeotrope_pinch,        // the column's top sits at the azeotrope from the start
+    unresolved,             // the integral could not be resolved (a distillate no richer than the pot)
     limit_passed,           // the run starts beyond the stopping condition
     limit_never_met,        // the run never reaches it
 };
 
-// The integral of Rayleigh's equation over the run, kept piece by piece so
-// that any moment of the run is found without integrating again from the
-// start (internal to still_run.cpp).
+// The integral of Rayleigh's equation over the run, kept piece by piece in
+// t = ln(pot mol %) as the Chebyshev series of its antiderivative, so that
+// any moment of the run is found without integrating again (internal to
+// still_run.cpp).
+constexpr int still_piece_order = 16;
 struct StillPiece {
-    double low;   // the run's parameter (below) at the piece's ends, low < high
+    double low;   // the pot's mol % at the piece's ends, low < high
     double high;
     double integral_at_high;  // ∫ from the start of the run to `high`
+    // The antiderivative's Chebyshev coefficients on the piece (in
+    // ξ ∈ [−1, 1] over t), times the half-width, and its value at ξ = 1.
+    double series[still_piece_order + 2];
+    double series_at_high;
 };
 
 struct StillRun {
@@ -95,11 +107,11 @@ struct StillRun {
     EquilibriumCurve curve;
     MixtureAmount charge;
     StillStatus status;
-    // The run is followed on one parameter that falls as the run goes: the
-    // pot's mole percent for a pot still, the top's for a column.
-    double start;      // the parameter at the charge
-    double end;        // the parameter where the run ends
-    double end_litres; // collected by then
+    // The run is followed on the pot's mole percent, falling as the run goes.
+    double start;      // the pot's at the charge
+    double end;        // the pot's where the run ends, or where its ethanol is gone
+    double water_after;  // mol of water boiled over after that (0 unless the run goes on)
+    double end_litres; // collected by the end
     // From the start down to `end`, falling; held in memory from the C
     // library's allocator (the library needs no C++ runtime), freed by
     // still_release.

@@ -253,14 +253,11 @@ int explain_run(OutputBuffer& err, const Parsed& p, const StillRun& run) {
     case StillStatus::stages_out_of_range:
     case StillStatus::reflux_out_of_range:
         return report(err, status_unanswered, "the run cannot be made from these values");
-    case StillStatus::azeotrope_pinch:
-        return report(
-            err, status_unanswered,
-            "with %d stages at reflux %s the distillate sits at the azeotrope (%s %% vol) "
-            "while the pot falls, closer than the equilibrium data resolve: the run cannot "
-            "be followed; ask fewer stages or less reflux",
-            p.stages, num(p.reflux, 6),
-            num(volume_percent_of_mole_percent(run.curve.azeotrope), 2));
+    case StillStatus::unresolved:
+        return report(err, status_unanswered,
+                      "the run cannot be followed: with %d stages at reflux %s the distillate "
+                      "could not be resolved from the pot's composition",
+                      p.stages, num(p.reflux, 6));
     case StillStatus::no_memory:
         return report(err, status_unanswered, "the run found no memory to be followed in");
     case StillStatus::beyond_azeotrope:
@@ -301,8 +298,8 @@ int explain_run(OutputBuffer& err, const Parsed& p, const StillRun& run) {
                           "--until %s: a volume to collect must be more than 0",
                           p.until_text.c_str());
         return report(err, status_unanswered,
-                    "--until %s: the run never collects that much: at most about %s L of the %s L "
-                    "charge, by when the pot's ethanol is all but gone",
+                    "--until %s: the run never collects that much: at most about %s L, the "
+                    "whole %s L charge boiled dry",
                     p.until_text.c_str(), num(reached, 3), num(p.charge_litres, 3));
     case StillLimit::pot_temperature:
         if (passed)

@@ -1,7 +1,9 @@
 // The column against checks written here from the definitions: the minimum
 // reflux as the reflux where the operating lines, looked at on a dense grid
 // of liquids, touch the curve and just below which they cross it; the steps
-// by a plain stepping on the kit's dew points; rating against design.
+// by a plain stepping on the curve's dew points; rating against design. Each
+// on both data sets: the reference model and the fine grid (whose processes
+// step on the smooth curve through its nodes).
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -32,7 +34,7 @@ const Case cases[] = {
     {101.325, 10.0, 80.0, 1.0, 1.3, 3.0, 1.0, Pinch::tangent},
     {101.325, 30.0, 80.0, 1.0, 0.0, 4.0, 1.0, Pinch::feed},
     {101.325, 30.0, 80.0, 1.0, -0.4, 5.0, 1.0, Pinch::feed},
-    {101.325, 12.0, 80.0, 1.0, 1.0, 3.0, 0.7, Pinch::feed},
+    {101.325, 12.0, 80.0, 1.0, 1.0, 3.0, 0.7, Pinch::tangent},
     {20.0, 10.0, 80.0, 1.0, 1.0, 3.0, 1.0, Pinch::feed},
     {20.0, 4.0, 30.0, 0.2, 0.5, 5.0, 0.8, Pinch::feed},
 };
@@ -59,16 +61,20 @@ double most_above_curve(const EquilibriumCurve& curve, const Case& c, double ref
     double most = -1e300;
     for (const double x : liquids) {
         const double line = chord_line(c.feed, c.distillate, c.bottoms, c.q, reflux, x);
-        most = std::max(most, line - bubble_point(x, c.pressure).vapour);
+        most = std::max(most, line - vapour_over(curve, x));
     }
     return most;
 }
 
+const char* const data_sets[] = {"reference", "fine"};
+
 TEST(Column, MinimumRefluxIsWhereTheLinesFirstTouchTheCurve) {
     auto answer = std::make_unique<ColumnAnswer>();
+    for (const char* data : data_sets)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.feed + c.distillate * 1000 + c.q * 1e6 + c.pressure * 1e9);
-        const EquilibriumCurve curve = equilibrium_curve(*find_phase_data("fine"), c.pressure);
+        SCOPED_TRACE(data);
+        const EquilibriumCurve curve = equilibrium_curve(*find_phase_data(data), c.pressure);
         design_column(curve, {c.feed, c.distillate, c.bottoms, c.q, c.reflux, c.efficiency}, *answer);
         ASSERT_EQ(answer->status, ColumnStatus::ok);
         const double least = answer->minimum_reflux;
@@ -80,20 +86,30 @@ TEST(Column, MinimumRefluxIsWhereTheLinesFirstTouchTheCurve) {
         // The pinch is where they touch: the curve is met there.
         const double x = answer->pinch_liquid;
         EXPECT_NEAR(chord_line(c.feed, c.distillate, c.bottoms, c.q, least, x),
-                    bubble_point(x, c.pressure).vapour, 1e-9);
+                    vapour_over(curve, x), 1e-9);
     }
 }
 
-// Stepping written plainly: dew points down from the distillate, the
-// rectifying line above the lines' intersection, the stripping one below;
-// with an efficiency, the stage's liquid found by bisection.
+// Stepping written plainly: dew points down from the distillate (the liquid
+// whose vapour on the curve is the stage's, by bisection), the rectifying
+// line above the lines' intersection, the stripping one below; with an
+// efficiency, the stage's liquid found by bisection too.
 struct Steps {
     double stages;
     int feed_stage;
     std::vector<double> liquids;
 };
 
-Steps step_plainly(const Case& c) {
+double liquid_bisected(const EquilibriumCurve& curve, double y) {
+    double low = 0.0, high = 100.0;
+    for (int i = 0; i < 200; ++i) {
+        const double middle = (low + high) / 2.0;
+        (vapour_over(curve, middle) < y ? low : high) = middle;
+    }
+    return (low + high) / 2.0;
+}
+
+Steps step_plainly(const EquilibriumCurve& curve, const Case& c) {
     const double d = (c.feed - c.bottoms) / (c.distillate - c.bottoms);
     const double R = c.reflux;
     const double meet = (c.feed * (R + 1.0) + c.distillate * (c.q - 1.0)) / (R + c.q);
@@ -105,7 +121,7 @@ Steps step_plainly(const Case& c) {
     double y = c.distillate;
     double previous = c.distillate;
     for (int n = 1; n < 1000; ++n) {
-        const double equilibrium = dew_point(y, c.pressure).liquid;
+        const double equilibrium = liquid_bisected(curve, y);
         if (equilibrium <= c.bottoms) {
             steps.liquids.push_back(equilibrium);
             steps.stages = n - 1 + (previous - c.bottoms) / (previous - equilibrium);
@@ -117,7 +133,7 @@ Steps step_plainly(const Case& c) {
             double low = 0.0, high = 100.0;
             for (int i = 0; i < 200; ++i) {
                 const double middle = (low + high) / 2.0;
-                const double made = line(middle) + c.efficiency * (bubble_point(middle, c.pressure).vapour - line(middle));
+                const double made = line(middle) + c.efficiency * (vapour_over(curve, middle) - line(middle));
                 (made < y ? low : high) = middle;
             }
             x = (low + high) / 2.0;
@@ -132,12 +148,14 @@ Steps step_plainly(const Case& c) {
 
 TEST(Column, StagesAreAPlainSteppingOnTheDewPoints) {
     auto answer = std::make_unique<ColumnAnswer>();
+    for (const char* data : data_sets)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.feed + c.distillate * 1000 + c.q * 1e6 + c.pressure * 1e9);
-        const EquilibriumCurve curve = equilibrium_curve(*find_phase_data("fine"), c.pressure);
+        SCOPED_TRACE(data);
+        const EquilibriumCurve curve = equilibrium_curve(*find_phase_data(data), c.pressure);
         design_column(curve, {c.feed, c.distillate, c.bottoms, c.q, c.reflux, c.efficiency}, *answer);
         ASSERT_EQ(answer->status, ColumnStatus::ok);
-        const Steps steps = step_plainly(c);
+        const Steps steps = step_plainly(curve, c);
         EXPECT_NEAR(answer->stages, steps.stages, 1e-6);
         EXPECT_EQ(answer->stages_whole, static_cast<int>(steps.liquids.size()));
         EXPECT_EQ(answer->feed_stage, steps.feed_stage);
@@ -147,7 +165,7 @@ TEST(Column, StagesAreAPlainSteppingOnTheDewPoints) {
         // At total reflux: a step from each liquid's own vapour.
         double y = c.distillate, previous = c.distillate, minimum = 0.0;
         for (int n = 1;; ++n) {
-            const double x = dew_point(y, c.pressure).liquid;
+            const double x = liquid_bisected(curve, y);
             if (x <= c.bottoms) {
                 minimum = n - 1 + (previous - c.bottoms) / (previous - x);
                 break;
@@ -165,9 +183,11 @@ TEST(Column, StagesAreAPlainSteppingOnTheDewPoints) {
 TEST(Column, RatingTheDesignedColumnMeetsItsDuty) {
     auto design = std::make_unique<ColumnAnswer>();
     auto rating = std::make_unique<ColumnAnswer>();
+    for (const char* data : data_sets)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.feed + c.distillate * 1000 + c.q * 1e6 + c.pressure * 1e9);
-        const EquilibriumCurve curve = equilibrium_curve(*find_phase_data("fine"), c.pressure);
+        SCOPED_TRACE(data);
+        const EquilibriumCurve curve = equilibrium_curve(*find_phase_data(data), c.pressure);
         design_column(curve, {c.feed, c.distillate, c.bottoms, c.q, c.reflux, c.efficiency}, *design);
         ASSERT_EQ(design->status, ColumnStatus::ok);
         rate_column(curve, {c.feed, c.q, design->stages_whole, design->feed_stage, c.reflux,
@@ -184,7 +204,10 @@ TEST(Column, RatingTheDesignedColumnMeetsItsDuty) {
 TEST(Column, RefusesWhatNoColumnDoes) {
     auto answer = std::make_unique<ColumnAnswer>();
     const EquilibriumCurve curve = equilibrium_curve(*find_phase_data("fine"), 101.325);
-    EXPECT_NEAR(curve.azeotrope, 89.75, 0.01);
+    // The smooth curve's azeotrope is within 0.02 mol % of the one the grid's
+    // azeotrope table gives (89.66).
+    EXPECT_NEAR(curve.azeotrope, 89.67, 0.005);
+    EXPECT_NEAR(curve.azeotrope, find_phase_data("fine")->azeotrope(101.325).ethanol, 0.02);
     const double none = std::nan("");
     struct Refusal {
         ColumnDuty duty;
@@ -198,7 +221,7 @@ TEST(Column, RefusesWhatNoColumnDoes) {
         {{10, 80, 1, 1, 0.5, 1}, ColumnStatus::reflux_at_or_below_minimum},
         {{10, 80, 1, 1, 3, 0}, ColumnStatus::bad_efficiency},
         {{10, 80, 1, 1, 3, 1.5}, ColumnStatus::bad_efficiency},
-        {{10, 89.7473, 1, 1, 5.36, 1}, ColumnStatus::too_many_stages},
+        {{10, 89.6721, 1, 1, 7.1, 1}, ColumnStatus::too_many_stages},
         {{10, 80, -1, 1, none, 1}, ColumnStatus::composition_out_of_range},
     };
     for (const Refusal& refusal : refusals) {
@@ -239,30 +262,55 @@ TEST(Column, WithoutAnAzeotropeEveryDistillateShortOfPureEthanol) {
     EXPECT_EQ(answer->status, ColumnStatus::ok);
 }
 
-// A smooth curve (one with no nodes) takes the bisected minimum; on the fine
-// data seen as smooth it finds the exact one.
-BubblePoint fine_bubble(double x, double p) { return bubble_point(x, p); }
-DewPoint fine_dew(double y, double p) { return dew_point(y, p); }
-int no_nodes(double, double*, int) { return 0; }
+// The fine grid's nodes lie 5 mol % apart where ethanol–water's tangent
+// pinch lies. The reference model's own curve, kept only at those nodes and
+// read linearly between them, puts the pinch on a node and the minimum
+// reflux several per cent low (not conservative); the smooth curve the
+// processes draw through the same nodes comes within a per cent of the
+// model's own minimum, and follows its vapour six times closer.
+const PhaseData* reference_data = nullptr;
+double nodes[EquilibriumCurve::max_nodes];
+int node_count = 0;
+BubblePoint reference_between_nodes(double x, double p) {
+    int k = 0;
+    while (k < node_count - 2 && nodes[k + 1] <= x) ++k;
+    const double a = reference_data->bubble(nodes[k], p).vapour;
+    const double b = reference_data->bubble(nodes[k + 1], p).vapour;
+    return {reference_data->bubble(x, p).temperature,
+            a + (b - a) * (x - nodes[k]) / (nodes[k + 1] - nodes[k])};
+}
+int fine_nodes(double, double* liquids, int capacity) {
+    for (int k = 0; k < node_count && k < capacity; ++k) liquids[k] = nodes[k];
+    return node_count;
+}
 
-TEST(Column, SmoothCurveMinimumAgreesWithTheExactOne) {
-    const PhaseData& fine = *find_phase_data("fine");
-    PhaseData smooth = fine;
-    smooth.name = "smooth";
-    smooth.bubble = fine_bubble;
-    smooth.dew = fine_dew;
-    smooth.curve_nodes = no_nodes;
-    auto exact = std::make_unique<ColumnAnswer>();
-    auto bisected = std::make_unique<ColumnAnswer>();
-    for (const Case& c : cases) {
-        const ColumnDuty duty{c.feed, c.distillate, c.bottoms, c.q, std::nan(""), 1.0};
-        design_column(equilibrium_curve(fine, c.pressure), duty, *exact);
-        const EquilibriumCurve smooth_curve = equilibrium_curve(smooth, c.pressure);
-        design_column(smooth_curve, duty, *bisected);
-        ASSERT_EQ(bisected->status, ColumnStatus::ok) << smooth_curve.azeotrope;
-        EXPECT_NEAR(bisected->minimum_reflux, exact->minimum_reflux, 1e-6 * exact->minimum_reflux);
-        EXPECT_EQ(bisected->pinch, exact->pinch);
+TEST(Column, SmoothCurveThroughNodesFindsTheTangentPinch) {
+    reference_data = find_phase_data("reference");
+    node_count = fine_column_count;
+    for (int k = 0; k < node_count; ++k) nodes[k] = fine_column_liquid(k);
+    PhaseData at_nodes = *reference_data;
+    at_nodes.bubble = reference_between_nodes;
+    at_nodes.curve_nodes = fine_nodes;
+    const EquilibriumCurve exact = equilibrium_curve(*reference_data, 101.325);
+    const EquilibriumCurve smooth = equilibrium_curve(at_nodes, 101.325);
+    double smooth_error = 0.0, linear_error = 0.0;
+    for (int i = 0; i <= 10000; ++i) {
+        const double x = i / 100.0;
+        const double truth = vapour_over(exact, x);
+        smooth_error = std::max(smooth_error, std::fabs(vapour_over(smooth, x) - truth));
+        linear_error = std::max(linear_error, std::fabs(reference_between_nodes(x, 101.325).vapour - truth));
     }
+    EXPECT_LT(smooth_error, 0.1);
+    EXPECT_GT(linear_error, 0.4);
+    auto model = std::make_unique<ColumnAnswer>();
+    auto through_nodes = std::make_unique<ColumnAnswer>();
+    const ColumnDuty duty{30.0, 88.0, 1.0, 1.0, std::nan(""), 1.0};
+    design_column(exact, duty, *model);
+    design_column(smooth, duty, *through_nodes);
+    ASSERT_EQ(model->pinch, Pinch::tangent);
+    EXPECT_EQ(through_nodes->pinch, Pinch::tangent);
+    EXPECT_NEAR(through_nodes->minimum_reflux, model->minimum_reflux, 0.01 * model->minimum_reflux);
+    EXPECT_NEAR(through_nodes->pinch_liquid, model->pinch_liquid, 0.5);
 }
 
 }  // namespace

@@ -1,8 +1,9 @@
 """The column of vlekit (and of vle column) against an independent stepping
-written here over the library's bubble and dew points: the minimum reflux
-by bisection on a dense grid of liquids (every 0.01 mol %, which holds the
-fine grid's nodes), the stages by plain steps on the dew points, rating by
-shooting on the distillate; and the diagrams vle draws, parsed as XML and
+written here over the curve the processes step on (process_curve.py: the
+library's own bubble and dew points for the reference model, the monotone
+cubic through the fine grid's nodes for the grid): the minimum reflux by
+bisection on a dense grid of liquids (every 0.01 mol %), the stages by plain
+steps on the dew points, rating by shooting on the distillate; and the diagrams vle draws, parsed as XML and
 rendered where a renderer is installed. Run by pytest with the module on
 PYTHONPATH and VLEKIT_BIN_DIR naming the built programs."""
 import os
@@ -17,9 +18,11 @@ import pytest
 
 import vlekit
 
+import process_curve
+
 BIN = os.environ.get('VLEKIT_BIN_DIR', '')
-# The data set the cases step on: the fine grid, whose piecewise-linear curve
-# puts tangent pinches at its nodes; the reference model's smooth curve is
+# The data set the cases step on: the fine grid (through the smooth curve
+# the processes draw through its nodes); the reference model's curve is
 # stepped too (test_design_on_the_reference_model).
 DATA = 'fine'
 
@@ -32,7 +35,7 @@ CASES = [
     (101.325, 30.0, 80.0, 1.0, 0.0, 4.0, 1.0, 'feed'),        # saturated vapour
     (101.325, 30.0, 80.0, 1.0, -0.4, 5.0, 1.0, 'feed'),       # superheated vapour
     (101.325, 10.0, 80.0, 1.0, 0.0, 10.0, 1.0, 'feed'),       # limited by the boil-up
-    (101.325, 12.0, 80.0, 1.0, 1.0, 3.0, 0.7, 'feed'),        # an efficiency
+    (101.325, 12.0, 80.0, 1.0, 1.0, 3.0, 0.7, 'tangent'),     # an efficiency
     (20.0, 10.0, 80.0, 1.0, 1.0, 3.0, 1.0, 'feed'),
     (20.0, 4.0, 30.0, 0.2, 0.5, 5.0, 0.8, 'feed'),
     (20.0, 12.0, 86.0, 1.0, 1.0, 4.0, 1.0, 'tangent'),
@@ -65,7 +68,7 @@ def clears(p, feed, distillate, bottoms, q, reflux):
     x = GRID[(GRID > bottoms) & (GRID < distillate)]
     x = np.append(x, meet)
     line = np.where(x > meet, top(x), bottom(x))
-    _, curve = vlekit.bubble(x, p, data=DATA)
+    curve = process_curve.vapour(x, p, DATA)
     return bool(np.all(line <= curve + 1e-9))
 
 
@@ -86,11 +89,11 @@ def liquid_of_stage(p, vapour, line, efficiency):
     """The stage's liquid: the dew point's at full efficiency, else the
     liquid whose Murphree vapour is the vapour given (bisection)."""
     if efficiency == 1:
-        return float(vlekit.dew(vapour, p, data=DATA)[1])
+        return float(process_curve.liquid(vapour, p, DATA))
     low, high = 0.0, 100.0
     for _ in range(100):
         middle = (low + high) / 2
-        made = line(middle) + efficiency * (float(vlekit.bubble(middle, p, data=DATA)[1]) - line(middle))
+        made = line(middle) + efficiency * (float(process_curve.vapour(middle, p, DATA)) - line(middle))
         if made < vapour:
             low = middle
         else:
@@ -106,7 +109,7 @@ def step(p, feed, distillate, bottoms, q, reflux, efficiency):
     liquids, feed_stage = [], 0
     vapour = previous = distillate
     while len(liquids) < 1000:
-        equilibrium = float(vlekit.dew(vapour, p, data=DATA)[1])
+        equilibrium = float(process_curve.liquid(vapour, p, DATA))
         if equilibrium <= bottoms:
             liquids.append(equilibrium)
             stages = len(liquids) - 1 + (previous - bottoms) / (previous - equilibrium)
@@ -122,7 +125,7 @@ def step(p, feed, distillate, bottoms, q, reflux, efficiency):
 def total_reflux(p, distillate, bottoms):
     vapour = previous = distillate
     for n in range(1, 1000):
-        x = float(vlekit.dew(vapour, p, data=DATA)[1])
+        x = float(process_curve.liquid(vapour, p, DATA))
         if x <= bottoms:
             return n - 1 + (previous - bottoms) / (previous - x)
         vapour = previous = x
@@ -225,7 +228,7 @@ def test_refusals_say_why():
     with pytest.raises(ValueError, match='not ordered'):
         vlekit.column(12, 10, 1)
     with pytest.raises(ValueError, match='1000 stages'):
-        vlekit.column(10, 89.7473, 1, reflux=5.36, data='fine')
+        vlekit.column(10, 89.6721, 1, reflux=7.1, data='fine')
     for q in (1e300, 1e15, -2.0, np.inf, np.nan):
         with pytest.raises(ValueError, match='q outside'):
             vlekit.column(12, 85, 1, reflux=3, q=q)

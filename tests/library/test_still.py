@@ -1,5 +1,5 @@
 """vlekit.still against an independent integration of Rayleigh's equation,
-written here over the library's bubble and dew points: at the pot's
+written here over the curve the processes step on (process_curve.py): at the pot's
 composition of every row, ln(W0/W) = integral of dx / (x_D - x) from it to
 the charge's, by the trapezoid rule on 2n and n intervals with Richardson's
 extrapolation; x_D the bubble point's vapour (a pot still) or, with stages,
@@ -12,6 +12,8 @@ import numpy as np
 import pytest
 
 import vlekit
+
+import process_curve
 
 # Pure ethanol at 20 degC, kg/m3 (the alcoholometric tables): litres of a
 # mixture are its ethanol's litres over its strength.
@@ -41,12 +43,13 @@ def litres(mol, mol_percent):
 def tops(pots, stages, reflux, pressure):
     """The tops over pots (arrays), by bisection between the pot and the azeotrope."""
     pots = np.asarray(pots, dtype=np.float64)
-    low, high = pots.copy(), np.full_like(pots, vlekit.azeotrope(pressure, data=DATA)[1] - 1e-9)
+    azeotrope = vlekit.diagram(pressure, [50.0], data=DATA)['azeotrope_mol_percent']
+    low, high = pots.copy(), np.full_like(pots, azeotrope - 1e-9)
 
     def pot_under(top):
         vapour = top
         for _ in range(stages + 1):
-            liquid = vlekit.dew(vapour, pressure, data=DATA)[1]
+            liquid = process_curve.liquid(vapour, pressure, DATA)
             vapour = reflux / (reflux + 1.0) * liquid + top / (reflux + 1.0)
         return liquid
 
@@ -60,7 +63,7 @@ def tops(pots, stages, reflux, pressure):
 
 def top_of(pots, stages, reflux, pressure):
     if stages == 0:
-        return vlekit.bubble(pots, pressure, data=DATA)[1]
+        return process_curve.vapour(pots, pressure, DATA)
     return tops(pots, stages, reflux, pressure)
 
 
@@ -129,7 +132,7 @@ def check_rows(case):
         for name, value in strengths.items():
             assert abs(row[COLUMNS[name]] - value) <= 0.01, name
         temperatures = {'pot_temperature_C': vlekit.bubble(x, pressure, data=DATA)[0],
-                        'head_temperature_C': vlekit.dew(top, pressure, data=DATA)[0]}
+                        'head_temperature_C': process_curve.dew_temperature(top, pressure, DATA)}
         for name, value in temperatures.items():
             assert abs(row[COLUMNS[name]] - value) <= 0.01, name
     end = run['end']

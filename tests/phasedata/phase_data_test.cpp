@@ -5,6 +5,7 @@
 
 #include "equilibrium_curve.hpp"
 #include "phase_data.hpp"
+#include "reference_model.hpp"
 
 namespace {
 
@@ -45,16 +46,67 @@ TEST(PhaseData, CurvesAreConsistentAtEveryPressure) {
     }
 }
 
-// At one atmosphere the fine grid's vapour equals its liquid at 89.75 mol %,
-// while its azeotrope table says 89.66.
+// At one atmosphere the smooth curve through the fine grid's nodes has its
+// vapour equal to its liquid at 89.67 mol %, within 0.02 of the grid's
+// azeotrope table (89.66); read linearly between nodes it would be 89.75.
 TEST(PhaseData, FineCurveAzeotropeAtOneAtmosphere) {
     const PhaseData& fine = *find_phase_data("fine");
     const EquilibriumCurve curve = equilibrium_curve(fine, 101.325);
-    EXPECT_NEAR(curve.azeotrope, 89.75, 0.005);
+    EXPECT_NEAR(curve.azeotrope, 89.67, 0.005);
     EXPECT_NEAR(fine.azeotrope(101.325).ethanol, 89.66, 0.005);
     EXPECT_EQ(curve.node_count, 43);
     EXPECT_EQ(curve.nodes[0], 0.0);
     EXPECT_EQ(curve.nodes[42], 100.0);
+}
+
+// The curve the processes step on: through every node of the fine grid (its
+// vapours there the grid's own), the vapour rising with the liquid, and the
+// dew point the exact inverse of the bubble point on it, on both data sets
+// across their pressures.
+TEST(PhaseData, CurvesBubbleAndDewAreExactInverses) {
+    const PhaseData& fine = *find_phase_data("fine");
+    for (double pressure = 1.0; pressure <= 120.0; pressure += 0.7) {
+        const EquilibriumCurve curve = equilibrium_curve(fine, pressure);
+        ASSERT_EQ(curve.node_count, 43);
+        for (int k = 0; k < curve.node_count; ++k) {
+            EXPECT_EQ(vapour_over(curve, curve.nodes[k]), fine.bubble(curve.nodes[k], pressure).vapour);
+            if (k > 0) {
+                EXPECT_GT(curve.node_vapours[k], curve.node_vapours[k - 1]) << pressure;
+            }
+        }
+    }
+    for (const char* name : {"reference", "fine"}) {
+        const PhaseData& data = *find_phase_data(name);
+        for (const double pressure : {1.0, 4.55, 20.0, 101.325, 120.0, 300.0, 500.0}) {
+            if (pressure > data.pressure_high) continue;
+            const EquilibriumCurve curve = equilibrium_curve(data, pressure);
+            double previous = -1.0;
+            for (int i = 0; i <= 400; ++i) {
+                const double liquid = i / 4.0;
+                const double vapour = vapour_over(curve, liquid);
+                EXPECT_GT(vapour, previous);
+                previous = vapour;
+                EXPECT_NEAR(liquid_under(curve, vapour), liquid, 1e-10) << name << " " << pressure;
+                const CurvePoint dew = dew_on(curve, vapour);
+                EXPECT_NEAR(dew.temperature, bubble_on(curve, liquid).temperature, 1e-9);
+            }
+        }
+    }
+}
+
+// The reference model's slope dy/dx along the isobar against central
+// differences of its bubble points.
+TEST(PhaseData, ReferenceBubbleSlopeMatchesDifferences) {
+    for (const double pressure : {2.0, 101.325, 400.0})
+        for (const double x : {0.0, 0.01, 0.2, 0.5, 0.85, 0.99}) {
+            const double h = 1e-6;
+            const auto y = [pressure](double liquid) { return model_bubble(liquid, pressure).vapour; };
+            // Second order both: central inside, one-sided at pure water.
+            const double difference = x == 0.0 ? (-3.0 * y(0.0) + 4.0 * y(h) - y(2.0 * h)) / (2.0 * h)
+                                               : (y(x + h) - y(x - h)) / (2.0 * h);
+            EXPECT_NEAR(model_bubble_slope(x, pressure).slope, difference, 1e-5 * std::fabs(difference) + 1e-6)
+                << pressure << " " << x;
+        }
 }
 
 // The reference data set has one azeotrope: its curve's (where the vapour

@@ -5,12 +5,16 @@
 #include <vector>
 
 #include "mixture_amount.hpp"
+#include "equilibrium_curve.hpp"
 #include "phase_data.hpp"
 #include "still_run.hpp"
 
 namespace {
 
 const PhaseData& fine() { return *find_phase_data("fine"); }
+
+// The curve a run on the fine grid steps on, at a pressure.
+EquilibriumCurve fine_curve(double pressure) { return equilibrium_curve(fine(), pressure); }
 
 // ∫ f over [a, b]: the trapezoid rule on n and 2n intervals, Richardson's
 // extrapolation of the two.
@@ -27,12 +31,14 @@ double trapezoid_richardson(const std::function<double(double)>& f, double a, do
 }
 
 // A top composition by plain bisection: the top whose N stages and the pot,
-// stepped down the operating line on the dew points, give the pot's liquid.
+// stepped down the operating line on the curve's dew points, give the pot's
+// liquid (the other direction from the run's own).
 double top_by_bisection(double pot, int stages, double reflux, double pressure) {
+    const EquilibriumCurve curve = fine_curve(pressure);
     const auto pot_under = [&](double top) {
         double vapour = top, liquid = top;
         for (int stage = 0; stage <= stages; ++stage) {
-            liquid = fine().dew(vapour, pressure).liquid;
+            liquid = liquid_under(curve, vapour);
             vapour = reflux / (reflux + 1.0) * liquid + top / (reflux + 1.0);
         }
         return liquid;
@@ -103,9 +109,10 @@ TEST(StillRun, MatchesAnIndependentIntegration) {
         const double x1 = mole_percent_of_volume_percent(c.pot_end);
         const double w0 = mixture_mol_of_litres(25.0, x0);
         const int intervals = c.stages == 0 ? 1 << 16 : 1 << 11;
+        const EquilibriumCurve curve = fine_curve(c.pressure);
         const double lnw = trapezoid_richardson(
             [&](double x) {
-                const double top = c.stages == 0 ? fine().bubble(x, c.pressure).vapour
+                const double top = c.stages == 0 ? vapour_over(curve, x)
                                                  : top_by_bisection(x, c.stages, c.reflux, c.pressure);
                 return 1.0 / (top - x);
             },
@@ -204,7 +211,67 @@ TEST(StillRun, StagesAndRefluxEnrich) {
     // Without reflux the stages add nothing.
     const double dry = first(4, 0.0).distillate_mole_percent;
     const double x0 = mole_percent_of_volume_percent(10.0);
-    EXPECT_NEAR(fine().dew(dry, 101.325).liquid, x0, 1e-9);
+    EXPECT_NEAR(liquid_under(fine_curve(101.325), dry), x0, 1e-9);
+}
+
+// Many stages at much reflux, where the top sits at the azeotrope and then
+// falls away: rows at exactly the volumes asked, what is collected never
+// stronger than the strongest distillate, the jars' ethanol the ethanol
+// recovered; on both data sets.
+TEST(StillRun, ManyStagesNearTheAzeotrope) {
+    for (const char* name : {"fine", "reference"}) {
+        SCOPED_TRACE(name);
+        const double x = mole_percent_of_volume_percent(10.0);
+        const HeldRun run(still_run({find_phase_data(name), 101.325, 200, 20.0},
+                                    {mixture_mol_of_litres(25.0, x), x},
+                                    {StillLimit::distillate_strength, 40.0}));
+        ASSERT_EQ(run.status(), StillStatus::ran);
+        const StillRow start = still_start_row(run);
+        const long rows = still_row_count(run, 0.25);
+        ASSERT_GT(rows, 8);
+        double previous_distillate = start.distillate_mole_percent;
+        for (long i = 0; i < rows; ++i) {
+            const StillRow row = still_row(run, 0.25, i);
+            if (i + 1 < rows) {
+                EXPECT_NEAR(row.collected_litres, 0.25 * i, 1e-9);
+            }
+            EXPECT_LE(row.collected_volume_percent, start.distillate_volume_percent + 1e-9);
+            EXPECT_LE(row.distillate_mole_percent, previous_distillate + 1e-9);
+            previous_distillate = row.distillate_mole_percent;
+        }
+        const StillRow end = still_end_row(run);
+        EXPECT_NEAR(end.distillate_volume_percent, 40.0, 1e-9);
+        double ethanol = 0.0;
+        for (const StillJar& jar : jars_of(run, 0.3)) ethanol += jar.ethanol_litres;
+        const double recovered = ethanol_litres(mixture_mol_of_litres(25.0, x), x) *
+                                 end.ethanol_recovered_percent / 100.0;
+        EXPECT_NEAR(ethanol / recovered, 1.0, 1e-9);
+    }
+}
+
+// A run boils on once the pot's ethanol is gone: water comes over until the
+// pot is dry, with a column as without one; more than the charge holds is
+// never collected.
+TEST(StillRun, RunsOnUntilThePotIsDry) {
+    for (const int stages : {0, 4, 50}) {
+        SCOPED_TRACE(stages);
+        const HeldRun run = pot_still_run(25.0, 10.0, {StillLimit::collected_volume, 24.9}, 101.325,
+                                          stages, 3.0);
+        ASSERT_EQ(run.status(), StillStatus::ran);
+        const StillRow end = still_end_row(run);
+        EXPECT_NEAR(end.collected_litres, 24.9, 1e-9);
+        EXPECT_NEAR(end.ethanol_recovered_percent, 100.0, 1e-6);
+        EXPECT_LT(end.pot_volume_percent, 1e-6);
+        EXPECT_NEAR(end.pot_litres, 0.1, 0.01);
+        EXPECT_EQ(end.pot_temperature, fine().bubble(0.0, 101.325).temperature);
+        // Rows every litre run through the ethanol and on into the water.
+        for (long i = 0; i + 1 < still_row_count(run, 1.0); ++i)
+            EXPECT_NEAR(still_row(run, 1.0, i).collected_litres, i, 1e-9);
+        const HeldRun too_much = pot_still_run(25.0, 10.0, {StillLimit::collected_volume, 25.5},
+                                               101.325, stages, 3.0);
+        EXPECT_EQ(too_much.status(), StillStatus::limit_never_met);
+        EXPECT_NEAR(too_much.run.limit_reached, 25.0, 1e-6);
+    }
 }
 
 }  // namespace

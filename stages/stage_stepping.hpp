@@ -1,0 +1,56 @@
+// Stepping from stage to stage on an equilibrium curve. Between two stages
+// the vapour rising from the lower meets the liquid falling from the upper on
+// an operating line; on each stage the vapour leaving is (for an equilibrium
+// stage) the one over the liquid leaving. Constant molar overflow makes the
+// operating lines straight, the rectifying section's y = (R x + x_D)/(R + 1),
+// the stripping section's y = (L' x − B x_B)/V'; a column steps down from the
+// top on the dew points, a still's column is shot upward from the pot on the
+// bubble points, the stable direction near the azeotrope.
+//
+// Compositions in ethanol mol %, temperatures in °C.
+#pragma once
+
+#include "equilibrium_curve.hpp"
+
+// The vapour rising to meet a liquid: slope · liquid + intercept.
+struct OperatingLine {
+    double slope;
+    double intercept;
+};
+
+inline double line_vapour(const OperatingLine& line, double liquid) {
+    return line.slope * liquid + line.intercept;
+}
+
+// The line of a whole column: `upper` for liquids above `split` (the
+// rectifying section, above the lines' intersection), `lower` at and below.
+// One section alone: the same line twice.
+struct OperatingCurve {
+    OperatingLine upper;
+    OperatingLine lower;
+    double split;
+};
+
+inline OperatingCurve one_line(const OperatingLine& line) { return {line, line, 0.0}; }
+
+inline double operating_curve_vapour(const OperatingCurve& curve, double liquid) {
+    return line_vapour(liquid > curve.split ? curve.upper : curve.lower, liquid);
+}
+
+// Total reflux: the diagonal.
+constexpr OperatingLine diagonal_line{1.0, 0.0};
+
+// The stage whose vapour leaves at `vapour`, stepped down: the liquid
+// leaving it and its temperature. An equilibrium stage (efficiency 1) holds
+// the dew point of its vapour; a stage of Murphree vapour efficiency E the
+// liquid whose vapour = line + E (curve − line), the vapour from below given
+// by `line` through its own liquid. NaN outside the composition range.
+CurvePoint stage_below(const EquilibriumCurve& equilibrium, const OperatingCurve& line,
+                       double vapour, double efficiency);
+
+// The vapour leaving an equilibrium stage above a vapour `from_below`: the
+// stage's liquid is the one `line` sets against it (held within 0 to 100,
+// where a trial top has run the stage off the curve), its vapour the one over
+// that liquid. `line` must rise (a reflux above 0).
+double vapour_above(const EquilibriumCurve& equilibrium, const OperatingLine& line,
+                    double from_below);
