@@ -26,6 +26,16 @@ inline constexpr IapwsSaturationEquation water_saturation{
     {-7.85951783, 1.84408259, -11.7866497, 22.6807411, -15.9618719, 1.80122502},
     273.16, 647.096};
 
+// Below its triple point the water equation is extrapolated into supercooled
+// liquid water, the state an ethanol-rich liquid below 0 °C holds its water
+// in (the activity model's reference). The extrapolation agrees with Murphy
+// D. M., Koop T., "Review of the vapour pressures of ice and supercooled
+// water for atmospheric applications", Q. J. R. Meteorol. Soc. 131 (2005)
+// 1539–1565, eq. 10, within 0.03 % at 263.15 K and 0.08 % at 253.15 K, then
+// 0.22 % at 243.15 K: the reference model answers nothing colder than this
+// (K; the azeotrope at 1 kPa boils at about 267 K).
+inline constexpr double water_supercooled_usable_from_k = 253.15;
+
 // ln(p / pc) = (a τ + b τ^1.5 + c τ^2.5 + d τ^5) / Tr, τ = 1 − Tr, Tr = T / Tc
 // (the Wagner "2.5, 5" form); T in K, p in the unit of pc.
 struct WagnerSaturationEquation {

@@ -14,10 +14,11 @@ namespace {
 
 constexpr double not_a_number = std::numeric_limits<double>::quiet_NaN();
 
-// The temperatures between which every answer is sought (K): below ethanol's
-// boiling point at the lowest pressure asked, and below both critical
-// points, where the saturation equations still hold.
-constexpr double coldest = 180.0;
+// The temperatures between which every answer is sought (K): from as cold as
+// the water equation holds for supercooled water (which an ethanol-rich
+// liquid below 0 °C holds), to below both critical points, where the
+// saturation equations still hold.
+constexpr double coldest = water_supercooled_usable_from_k;
 constexpr double hottest = 500.0;
 
 // ln pc of each equation, once.

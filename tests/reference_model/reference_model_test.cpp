@@ -22,6 +22,26 @@ TEST(ReferenceModel, WaterEquationGivesTheReleasesCheckValues) {
     EXPECT_NEAR(water_boiling_temperature(101.325), 373.1243, 0.0001);
 }
 
+// Below 0 °C the water equation holds supercooled water: Murphy and Koop's
+// equation for it (Q. J. R. Meteorol. Soc. 131 (2005) 1539, eq. 10) agrees
+// within 0.1 % down to 253.15 K, the coldest the model answers; an answer
+// colder than that is none (ethanol boils at 0.1 kPa near 242 K).
+TEST(ReferenceModel, SupercooledWaterAsFarAsItsEquationHolds) {
+    const auto murphy_koop_kpa = [](double t) {
+        return std::exp(54.842763 - 6763.22 / t - 4.210 * std::log(t) + 0.000367 * t +
+                        std::tanh(0.0415 * (t - 218.8)) *
+                            (53.878 - 1331.22 / t - 9.44523 * std::log(t) + 0.014025 * t)) /
+               1000.0;
+    };
+    for (const double t : {273.16, 268.15, 263.15, 258.15, 253.15})
+        EXPECT_NEAR(water_saturation_pressure(t) / murphy_koop_kpa(t), 1.0, 1e-3) << t;
+    EXPECT_TRUE(std::isnan(model_bubble(1.0, 0.1).kelvin));
+    EXPECT_TRUE(std::isnan(ethanol_boiling_temperature(0.1)));
+    const ModelBubble at_one_kilopascal = model_bubble(0.99, 1.0);
+    EXPECT_GT(at_one_kilopascal.kelvin, 253.15);
+    EXPECT_LT(at_one_kilopascal.kelvin, 273.15);
+}
+
 // Poling, Prausnitz and O'Connell (5th ed.), appendix A: ethanol's normal
 // boiling point 351.44 K, and its critical pressure at Tc by construction;
 // Pemberton and Mash (1978) measured 10.472 kPa at 303.15 K, which the
@@ -77,7 +97,7 @@ TEST(ReferenceModel, ActivityCoefficientsAreAboveOne) {
 // A bubble point's vapour condenses at the same temperature into the same
 // liquid, to 1e-10, over the whole range and at pressures from 1 to 120 kPa.
 TEST(ReferenceModel, BubbleAndDewPointsRoundTrip) {
-    for (const double p : {1.0, 10.0, 33.33, 101.325, 120.0}) {
+    for (const double p : {1.0, 4.55, 10.0, 33.33, 101.325, 120.0, 300.0, 500.0}) {
         for (double x = 0.0; x <= 1.0; x += 0.0125) {
             const ModelBubble bubble = model_bubble(x, p);
             ASSERT_TRUE(std::isfinite(bubble.kelvin));
@@ -270,9 +290,9 @@ TEST(ExcessEnthalpyFacts, LarkinsCorrelationGivesItsPrintedValues) {
         EXPECT_NEAR(larkin(c.x, c.kelvin), c.printed, 0.5) << "x " << c.x << " T " << c.kelvin;
 }
 
-// A pressure at which nothing boils between 180 and 500 K is no answer, not
+// A pressure at which nothing boils between 253.15 and 500 K is no answer, not
 // the search's end: 1e5 kPa lies above every boiling point below the
-// critical points, 1e-9 kPa below every one above 180 K.
+// critical points, 1e-9 kPa below every one above 253.15 K.
 TEST(ReferenceModel, PressuresNoLiquidBoilsAtAreNoAnswer) {
     for (const double p : {1e5, 1e-9}) {
         EXPECT_TRUE(std::isnan(model_bubble(0.5, p).kelvin)) << p;
