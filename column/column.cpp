@@ -50,6 +50,9 @@ OperatingLines lines_at(double feed, double distillate, double bottoms, double q
 // The reflux whose rectifying line has slope L/V = `slope`.
 double reflux_of_rectifying_slope(double slope) { return slope / (1.0 - slope); }
 
+OperatingLine rectifying_line(const OperatingLines& lines);
+OperatingLine stripping_line(const OperatingLines& lines);
+
 // The least vapour margin (curve minus line) and where, for a smooth curve:
 // a sampled search refined by golden section around the least sample.
 struct Margin {
@@ -75,6 +78,19 @@ Margin smooth_margin(const EquilibriumCurve& curve, const OperatingLines& lines)
     if (best_sample < 0) return best;
     double a = low + step * (best_sample - 1);
     double b = low + step * (best_sample + 1);
+    // Where the curve's slope equals the line's, within one section: the
+    // touching point to the last bit (a minimum is flat, so its place is
+    // found by its slope, not by its value).
+    const bool one_section = a > lines.intersection || b <= lines.intersection;
+    if (one_section) {
+        const double line_slope = (a > lines.intersection ? rectifying_line(lines) : stripping_line(lines)).slope;
+        const double touch = solve_bracketed(
+            [&](double liquid) { return slope_over(curve, liquid) - line_slope; }, a, b);
+        if (touch == touch) {
+            const Margin found{margin_at(touch), touch};
+            return found.least < best.least ? found : best;
+        }
+    }
     const double ratio = (std::sqrt(5.0) - 1.0) / 2.0;
     double c = b - ratio * (b - a);
     double d = a + ratio * (b - a);
@@ -168,7 +184,7 @@ MinimumReflux minimum_reflux(const EquilibriumCurve& curve, double feed, double 
 // ---- stepping -------------------------------------------------------------
 
 OperatingLine rectifying_line(const OperatingLines& lines) {
-    return {lines.reflux / (lines.reflux + 1.0), lines.distillate / (lines.reflux + 1.0)};
+    return rectifying_line_of(lines.reflux, lines.distillate);
 }
 
 OperatingLine stripping_line(const OperatingLines& lines) {
@@ -293,17 +309,15 @@ OperatingLines operating_lines(double feed, double distillate, double bottoms, d
 }
 
 double rectifying_vapour(const OperatingLines& lines, double liquid) {
-    return (lines.reflux * liquid + lines.distillate) / (lines.reflux + 1.0);
+    return line_vapour(rectifying_line(lines), liquid);
 }
 
 double stripping_vapour(const OperatingLines& lines, double liquid) {
-    return (lines.liquid_down * liquid - (1.0 - lines.distillate_per_feed) * lines.bottoms) /
-           lines.boil_up;
+    return line_vapour(stripping_line(lines), liquid);
 }
 
 double operating_vapour(const OperatingLines& lines, double liquid) {
-    return liquid > lines.intersection ? rectifying_vapour(lines, liquid)
-                                       : stripping_vapour(lines, liquid);
+    return operating_curve_vapour(column_line(lines), liquid);
 }
 
 double q_line_meets_curve(const EquilibriumCurve& curve, double feed, double q) {

@@ -34,6 +34,14 @@ double hermite(const EquilibriumCurve& curve, int k, double liquid) {
            (3.0 * s2 - 2.0 * s3) * curve.node_vapours[k + 1] + (s3 - s2) * h * curve.node_slopes[k + 1];
 }
 
+double hermite_slope(const EquilibriumCurve& curve, int k, double liquid) {
+    const double h = curve.nodes[k + 1] - curve.nodes[k];
+    const double s = (liquid - curve.nodes[k]) / h;
+    const double s2 = s * s;
+    return (6.0 * s2 - 6.0 * s) * (curve.node_vapours[k] - curve.node_vapours[k + 1]) / h +
+           (3.0 * s2 - 4.0 * s + 1.0) * curve.node_slopes[k] + (3.0 * s2 - 2.0 * s) * curve.node_slopes[k + 1];
+}
+
 double sign(double value) { return value > 0.0 ? 1.0 : value < 0.0 ? -1.0 : 0.0; }
 
 // The slope at an end node from the two secants next to it (the
@@ -109,6 +117,12 @@ double liquid_under(const EquilibriumCurve& curve, double vapour) {
     const int k = segment_of(curve.node_vapours, curve.node_count, vapour);
     return solve_bracketed([&](double liquid) { return hermite(curve, k, liquid) - vapour; },
                            curve.nodes[k], curve.nodes[k + 1]);
+}
+
+double slope_over(const EquilibriumCurve& curve, double liquid) {
+    if (curve.node_count == 0) return curve.data->bubble_slope(liquid, curve.pressure);
+    if (!within_percent(liquid)) return not_a_number;
+    return hermite_slope(curve, segment_of(curve.nodes, curve.node_count, liquid), liquid);
 }
 
 CurvePoint bubble_on(const EquilibriumCurve& curve, double liquid) {

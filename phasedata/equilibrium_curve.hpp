@@ -57,6 +57,9 @@ inline double distillate_limit(const EquilibriumCurve& curve) {
 double vapour_over(const EquilibriumCurve& curve, double liquid);
 double liquid_under(const EquilibriumCurve& curve, double vapour);
 
+// The curve's slope dy/dx at a liquid.
+double slope_over(const EquilibriumCurve& curve, double liquid);
+
 // The same with the temperature: a liquid's bubble point, a vapour's dew
 // point (the bubble point of the liquid under it).
 CurvePoint bubble_on(const EquilibriumCurve& curve, double liquid);

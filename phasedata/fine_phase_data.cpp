@@ -89,6 +89,15 @@ int fine_curve_nodes(double, double* liquids, int capacity) {
     return count;
 }
 
+double fine_bubble_slope(double liquid, double pressure) {
+    if (!within(liquid, 0.0, 100.0)) return not_a_number;
+    int k = 0;
+    while (k + 2 < fine_column_count && fine_column_liquid(k + 1) <= liquid) ++k;
+    const double low = fine_column_liquid(k);
+    const double high = fine_column_liquid(k + 1);
+    return (bubble_point(high, pressure).vapour - bubble_point(low, pressure).vapour) / (high - low);
+}
+
 }  // namespace
 
 const PhaseData fine_phase_data = {
@@ -96,5 +105,5 @@ const PhaseData fine_phase_data = {
     phase_point_pressure_high, bubble_point,    dew_point,
     fine_equilibrium, fine_boiling,             fine_azeotrope,
     fine_bubble_pressure, fine_dew_pressure,    fine_boiling_pressures,
-    fine_azeotrope_pressure, fine_curve_nodes,
+    fine_azeotrope_pressure, fine_curve_nodes,       fine_bubble_slope,
 };

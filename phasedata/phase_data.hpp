@@ -75,6 +75,10 @@ struct PhaseData {
     // point at `pressure` is linear in the liquid, at most `capacity` of
     // them; 0 for a data set whose curve is smooth.
     int (*curve_nodes)(double pressure, double* liquids, int capacity);
+    // The slope dy/dx of the vapour against the liquid along the isobar, at
+    // a liquid's bubble point; for a data set linear between nodes, the slope
+    // of the piece that holds the liquid (the one above it at a node).
+    double (*bubble_slope)(double liquid, double pressure);
 };
 
 // The data sets that answer bubble and dew points over the whole composition

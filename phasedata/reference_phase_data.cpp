@@ -91,6 +91,11 @@ AzeotropePressure reference_azeotrope_pressure(double temperature) {
 
 int reference_curve_nodes(double, double*, int) { return 0; }
 
+double reference_bubble_slope(double liquid, double pressure) {
+    if (!pressure_within(pressure) || !percent_within(liquid)) return not_a_number;
+    return model_bubble_slope(liquid / 100.0, pressure).slope;
+}
+
 bool liquid_state_within(double liquid, double temperature) {
     return percent_within(liquid) && reference_temperature_low <= temperature &&
            temperature <= reference_temperature_high;
@@ -124,4 +129,5 @@ const PhaseData reference_phase_data = {
     reference_boiling_pressures,
     reference_azeotrope_pressure,
     reference_curve_nodes,
+    reference_bubble_slope,
 };

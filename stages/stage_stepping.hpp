@@ -22,6 +22,12 @@ inline double line_vapour(const OperatingLine& line, double liquid) {
     return line.slope * liquid + line.intercept;
 }
 
+// The rectifying section's line at a reflux L/D under a distillate (mol %):
+// y = R/(R+1)·x + x_D/(R+1).
+inline OperatingLine rectifying_line_of(double reflux, double distillate) {
+    return {reflux / (reflux + 1.0), distillate / (reflux + 1.0)};
+}
+
 // The line of a whole column: `upper` for liquids above `split` (the
 // rectifying section, above the lines' intersection), `lower` at and below.
 // One section alone: the same line twice.

@@ -42,7 +42,7 @@ double top_over_pot(const StillRun& run, double pot) {
     const double r = run.setup.reflux;
     const int stages = run.setup.stages;
     const auto miss = [&](double top) {
-        const OperatingLine line{r / (r + 1.0), top / (r + 1.0)};
+        const OperatingLine line = rectifying_line_of(r, top);
         double vapour = first;
         for (int stage = 0; stage < stages; ++stage)
             vapour = vapour_above(run.curve, line, vapour);
