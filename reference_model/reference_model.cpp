@@ -149,6 +149,37 @@ Partial partial_pressures(double x1, double kelvin) {
     return p;
 }
 
+// The partial pressures over a liquid at T with what a Newton step on the
+// isobar needs: the total, the vapour, and the derivatives of F1 = ln(total)
+// and of y by x and by u = 1/T.
+struct IsobarState {
+    double total, y;
+    double f1_x, f1_u, y_x, y_u;
+};
+
+IsobarState isobar_state(double x1, double kelvin) {
+    const LogPressure pe = ethanol_log_pressure(kelvin);
+    const LogPressure pw = water_log_pressure(kelvin);
+    const Activity a = activity(x1, kelvin);
+    const ActivityCompositionSlope da = activity_composition_slope(x1, kelvin);
+    const double ethanol_fugacity = std::exp(a.ethanol + pe.value);  // γ1 p1sat
+    const double water_fugacity = std::exp(a.water + pw.value);
+    const double p1 = x1 * ethanol_fugacity;
+    const double p2 = (1.0 - x1) * water_fugacity;
+    IsobarState at;
+    at.total = p1 + p2;
+    at.y = p1 / at.total;
+    const double dp1_dx = ethanol_fugacity * (1.0 + x1 * da.ethanol);
+    const double dp2_dx = water_fugacity * (-1.0 + (1.0 - x1) * da.water);
+    const double s1 = pe.slope + a.ethanol_slope;  // d ln p1 / du
+    const double s2 = pw.slope + a.water_slope;
+    at.f1_x = (dp1_dx + dp2_dx) / at.total;
+    at.f1_u = at.y * s1 + (1.0 - at.y) * s2;
+    at.y_x = ((1.0 - at.y) * dp1_dx - at.y * dp2_dx) / at.total;
+    at.y_u = at.y * (1.0 - at.y) * (s1 - s2);
+    return at;
+}
+
 bool valid_pressure(double kilopascal) { return kilopascal > 0.0 && std::isfinite(kilopascal); }
 bool valid_fraction(double x) { return x >= 0.0 && x <= 1.0; }
 
@@ -293,15 +324,23 @@ ModelAzeotropePressure model_azeotrope_at_temperature(double kelvin) {
     return {model_bubble_pressure(liquid, kelvin).kilopascal, liquid};
 }
 
-ModelBubble model_bubble(double liquid, double kilopascal) {
-    if (!valid_fraction(liquid) || !valid_pressure(kilopascal)) return {not_a_number, not_a_number};
-    // A start between the pure components' boiling points, each from a
-    // Clausius–Clapeyron line through 1 and 101.325 kPa of its equation.
+namespace {
+
+// A start for 1/T between the pure components' boiling points, each from a
+// Clausius–Clapeyron line through 1 and 101.325 kPa of its equation.
+double start_inverse_temperature(double liquid, double kilopascal) {
     constexpr double water_u0 = 1.0 / 373.124, water_u_per_log = -1.0 / 5190.0;
     constexpr double ethanol_u0 = 1.0 / 351.437, ethanol_u_per_log = -1.0 / 5110.0;
     const double log_ratio = std::log(kilopascal / 101.325);
-    const double start = liquid * (ethanol_u0 + ethanol_u_per_log * log_ratio) +
-                         (1.0 - liquid) * (water_u0 + water_u_per_log * log_ratio);
+    return liquid * (ethanol_u0 + ethanol_u_per_log * log_ratio) +
+           (1.0 - liquid) * (water_u0 + water_u_per_log * log_ratio);
+}
+
+}  // namespace
+
+ModelBubble model_bubble(double liquid, double kilopascal) {
+    if (!valid_fraction(liquid) || !valid_pressure(kilopascal)) return {not_a_number, not_a_number};
+    const double start = start_inverse_temperature(liquid, kilopascal);
     // The vapour of the last evaluation: where the solver stops, or within
     // its last step (below a unit in the last place of 1/T).
     double vapour = not_a_number;
@@ -320,37 +359,54 @@ ModelBubbleSlope model_bubble_slope(double liquid, double kilopascal) {
     if (!(point.kelvin == point.kelvin)) return {not_a_number, not_a_number, not_a_number};
     // With F1 = ln(p1 + p2) − ln P held at 0 along the isobar, u = 1/T moves
     // with x by −(∂F1/∂x)/(∂F1/∂u); y = p1/(p1 + p2) follows both.
-    const double kelvin = point.kelvin;
-    const double x1 = liquid;
-    const LogPressure pe = ethanol_log_pressure(kelvin);
-    const LogPressure pw = water_log_pressure(kelvin);
-    const Activity a = activity(x1, kelvin);
-    const ActivityCompositionSlope da = activity_composition_slope(x1, kelvin);
-    const double ethanol_fugacity = std::exp(a.ethanol + pe.value);  // γ1 p1sat
-    const double water_fugacity = std::exp(a.water + pw.value);
-    const double p1 = x1 * ethanol_fugacity;
-    const double p2 = (1.0 - x1) * water_fugacity;
-    const double total = p1 + p2;
-    const double y = p1 / total;
-    const double dp1_dx = ethanol_fugacity * (1.0 + x1 * da.ethanol);
-    const double dp2_dx = water_fugacity * (-1.0 + (1.0 - x1) * da.water);
-    const double s1 = pe.slope + a.ethanol_slope;  // d ln p1 / du
-    const double s2 = pw.slope + a.water_slope;
-    const double f1_x = (dp1_dx + dp2_dx) / total;
-    const double f1_u = y * s1 + (1.0 - y) * s2;
-    const double y_x = ((1.0 - y) * dp1_dx - y * dp2_dx) / total;
-    const double y_u = y * (1.0 - y) * (s1 - s2);
-    return {kelvin, point.vapour, y_x - y_u * f1_x / f1_u};
+    const IsobarState at = isobar_state(liquid, point.kelvin);
+    return {point.kelvin, point.vapour, at.y_x - at.y_u * at.f1_x / at.f1_u};
 }
 
-// The liquid whose bubble point's vapour is `vapour`: the vapour rises with
-// the liquid from 0 to 1, so one bracket holds it. Newton in x with the
-// bubble curve's exact slope (the (T, x) system reduced to x), kept inside a
-// bracket that every bubble point narrows; regula falsi where Newton stalls.
+namespace {
+
+// The dew point as one Newton iteration on (1/T, x) with the analytic
+// Jacobian of F1 = ln(p1 + p2) − ln P and F2 = y − vapour, from 1/T where
+// the vapour itself would boil as a liquid and x = the vapour. NaN where it
+// does not settle within its steps (then the slower, bracketed way is taken).
+double direct_dew_liquid(double vapour, double kilopascal) {
+    const double log_target = std::log(kilopascal);
+    double u = start_inverse_temperature(vapour, kilopascal);
+    double x = vapour;
+    for (int iteration = 0; iteration < 16; ++iteration) {
+        const IsobarState at = isobar_state(x, 1.0 / u);
+        const double f1 = std::log(at.total) - log_target;
+        const double f2 = at.y - vapour;
+        const double determinant = at.f1_u * at.y_x - at.f1_x * at.y_u;
+        if (!(std::fabs(determinant) > 0.0) || !std::isfinite(determinant)) return not_a_number;
+        const double du = (f1 * at.y_x - f2 * at.f1_x) / determinant;
+        const double dx = (at.f1_u * f2 - at.y_u * f1) / determinant;
+        double next_x = x - dx;
+        // Held inside the composition range: halfway to the end it would pass.
+        if (next_x <= 0.0) next_x = x / 2.0;
+        if (next_x >= 1.0) next_x = (x + 1.0) / 2.0;
+        const double next_u = u - du;
+        if (!(next_u > 1.0 / hottest && next_u < 1.0 / coldest)) return not_a_number;
+        if (std::fabs(dx) <= 1e-15 * x && std::fabs(du) <= 1e-15 * u) return next_x;
+        x = next_x;
+        u = next_u;
+    }
+    return not_a_number;
+}
+
+}  // namespace
+
+// The liquid whose bubble point's vapour is `vapour`: Newton on (1/T, x)
+// directly; where that does not settle, Newton in x alone with the bubble
+// curve's exact slope, kept inside a bracket that every bubble point narrows
+// (the vapour rises with the liquid from 0 to 1, so one bracket holds it),
+// and regula falsi where that stalls.
 ModelDew model_dew(double vapour, double kilopascal) {
     if (!valid_fraction(vapour) || !valid_pressure(kilopascal)) return {not_a_number, not_a_number};
     if (vapour == 0.0 || vapour == 1.0)
         return {model_bubble(vapour, kilopascal).kelvin, vapour};
+    const double direct = direct_dew_liquid(vapour, kilopascal);
+    if (direct == direct) return {model_bubble(direct, kilopascal).kelvin, direct};
     double low = 0.0, high = 1.0;  // vapour leaner at low, richer at high
     double f_low = -vapour, f_high = 1.0 - vapour;
     double x = vapour;

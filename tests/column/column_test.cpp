@@ -266,7 +266,7 @@ TEST(Column, WithoutAnAzeotropeEveryDistillateShortOfPureEthanol) {
 // pinch lies. The reference model's own curve, kept only at those nodes and
 // read linearly between them, puts the pinch on a node and the minimum
 // reflux several per cent low (not conservative); the smooth curve the
-// processes draw through the same nodes comes within a per cent of the
+// processes draw through the same nodes comes within 0.1 % of the
 // model's own minimum, and follows its vapour six times closer.
 const PhaseData* reference_data = nullptr;
 double nodes[EquilibriumCurve::max_nodes];
@@ -309,8 +309,8 @@ TEST(Column, SmoothCurveThroughNodesFindsTheTangentPinch) {
     design_column(smooth, duty, *through_nodes);
     ASSERT_EQ(model->pinch, Pinch::tangent);
     EXPECT_EQ(through_nodes->pinch, Pinch::tangent);
-    EXPECT_NEAR(through_nodes->minimum_reflux, model->minimum_reflux, 0.01 * model->minimum_reflux);
-    EXPECT_NEAR(through_nodes->pinch_liquid, model->pinch_liquid, 0.5);
+    EXPECT_NEAR(through_nodes->minimum_reflux, model->minimum_reflux, 0.001 * model->minimum_reflux);
+    EXPECT_NEAR(through_nodes->pinch_liquid, model->pinch_liquid, 0.1);
 }
 
 }  // namespace
