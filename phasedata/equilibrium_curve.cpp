@@ -5,6 +5,7 @@
 #include <limits>
 
 #include "bracketed_solver.hpp"
+#include "monotone_cubic.hpp"
 
 namespace {
 
@@ -25,61 +26,11 @@ int segment_of(const double* nodes, int count, double value) {
 }
 
 double hermite(const EquilibriumCurve& curve, int k, double liquid) {
-    const double h = curve.nodes[k + 1] - curve.nodes[k];
-    const double s = (liquid - curve.nodes[k]) / h;
-    const double s2 = s * s;
-    const double s3 = s2 * s;
-    return (2.0 * s3 - 3.0 * s2 + 1.0) * curve.node_vapours[k] +
-           (s3 - 2.0 * s2 + s) * h * curve.node_slopes[k] +
-           (3.0 * s2 - 2.0 * s3) * curve.node_vapours[k + 1] + (s3 - s2) * h * curve.node_slopes[k + 1];
+    return monotone_cubic_value(curve.nodes, curve.node_vapours, curve.node_slopes, k, liquid);
 }
 
 double hermite_slope(const EquilibriumCurve& curve, int k, double liquid) {
-    const double h = curve.nodes[k + 1] - curve.nodes[k];
-    const double s = (liquid - curve.nodes[k]) / h;
-    const double s2 = s * s;
-    return (6.0 * s2 - 6.0 * s) * (curve.node_vapours[k] - curve.node_vapours[k + 1]) / h +
-           (3.0 * s2 - 4.0 * s + 1.0) * curve.node_slopes[k] + (3.0 * s2 - 2.0 * s) * curve.node_slopes[k + 1];
-}
-
-double sign(double value) { return value > 0.0 ? 1.0 : value < 0.0 ? -1.0 : 0.0; }
-
-// The slope at an end node from the two secants next to it (the
-// three-point formula, held to the secant's sign and to three times it).
-double end_slope(double h0, double h1, double d0, double d1) {
-    const double slope = ((2.0 * h0 + h1) * d0 - h0 * d1) / (h0 + h1);
-    if (sign(slope) != sign(d0)) return 0.0;
-    if (sign(d0) != sign(d1) && std::fabs(slope) > std::fabs(3.0 * d0)) return 3.0 * d0;
-    return slope;
-}
-
-// Fritsch–Carlson slopes: the weighted harmonic mean of the neighbouring
-// secants where they agree in sign, zero where the vapour turns.
-void monotone_slopes(EquilibriumCurve& curve) {
-    const int n = curve.node_count;
-    double secant[EquilibriumCurve::max_nodes];
-    double width[EquilibriumCurve::max_nodes];
-    for (int k = 0; k + 1 < n; ++k) {
-        width[k] = curve.nodes[k + 1] - curve.nodes[k];
-        secant[k] = (curve.node_vapours[k + 1] - curve.node_vapours[k]) / width[k];
-    }
-    if (n == 2) {
-        curve.node_slopes[0] = curve.node_slopes[1] = secant[0];
-        return;
-    }
-    for (int k = 1; k + 1 < n; ++k) {
-        const double before = secant[k - 1];
-        const double after = secant[k];
-        if (!(before * after > 0.0)) {
-            curve.node_slopes[k] = 0.0;
-            continue;
-        }
-        const double w1 = 2.0 * width[k] + width[k - 1];
-        const double w2 = width[k] + 2.0 * width[k - 1];
-        curve.node_slopes[k] = (w1 + w2) / (w1 / before + w2 / after);
-    }
-    curve.node_slopes[0] = end_slope(width[0], width[1], secant[0], secant[1]);
-    curve.node_slopes[n - 1] = end_slope(width[n - 2], width[n - 3], secant[n - 2], secant[n - 3]);
+    return monotone_cubic_derivative(curve.nodes, curve.node_vapours, curve.node_slopes, k, liquid);
 }
 
 bool within_percent(double value) { return 0.0 <= value && value <= 100.0; }
@@ -144,10 +95,12 @@ EquilibriumCurve equilibrium_curve(const PhaseData& data, double pressure) {
     EquilibriumCurve curve{&data, pressure, 0, {}, {}, {}, not_a_number};
     if (!(data.pressure_low <= pressure && pressure <= data.pressure_high)) return curve;
     const int count = data.curve_nodes(pressure, curve.nodes, EquilibriumCurve::max_nodes);
-    if (count >= 2) {
+    if (count >= 3) {
         for (int k = 0; k < count; ++k) curve.node_vapours[k] = data.bubble(curve.nodes[k], pressure).vapour;
         curve.node_count = count;
-        monotone_slopes(curve);
+        double secant[EquilibriumCurve::max_nodes];
+        double width[EquilibriumCurve::max_nodes];
+        monotone_cubic_slopes(curve.nodes, curve.node_vapours, count, curve.node_slopes, secant, width);
     }
     // Room for every smooth sample (99 whole percents and 9 towards ethanol).
     double samples[128];
