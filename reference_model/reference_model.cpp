@@ -80,16 +80,35 @@ Interactions interactions(double kelvin) {
             n.b12 - n.e12 * kelvin, n.b21 - n.e21 * kelvin};
 }
 
+// The pieces every NRTL expression of a liquid at T is made of: the
+// interactions, G12 = exp(−α τ12), G21, D1 = x1 + x2 G21, D2 = x2 + x1 G12.
+struct NrtlTerms {
+    double x1, x2;
+    Interactions tau;
+    double g12, g21, d1, d2;
+};
+
+NrtlTerms nrtl_terms(double x1, double kelvin) {
+    const NrtlParameters& n = reference_nrtl;
+    NrtlTerms t;
+    t.x1 = x1;
+    t.x2 = 1.0 - x1;
+    t.tau = interactions(kelvin);
+    t.g12 = std::exp(-n.alpha * t.tau.t12);
+    t.g21 = std::exp(-n.alpha * t.tau.t21);
+    t.d1 = x1 + t.x2 * t.g21;
+    t.d2 = t.x2 + x1 * t.g12;
+    return t;
+}
+
 Activity activity(double x1, double kelvin) {
     const NrtlParameters& n = reference_nrtl;
-    const double x2 = 1.0 - x1;
-    const Interactions tau = interactions(kelvin);
+    const NrtlTerms terms = nrtl_terms(x1, kelvin);
+    const double x2 = terms.x2;
+    const Interactions& tau = terms.tau;
     const double t12 = tau.t12;
     const double t21 = tau.t21;
-    const double g12 = std::exp(-n.alpha * t12);
-    const double g21 = std::exp(-n.alpha * t21);
-    const double d1 = x1 + x2 * g21;
-    const double d2 = x2 + x1 * g12;
+    const double g12 = terms.g12, g21 = terms.g21, d1 = terms.d1, d2 = terms.d2;
     const double r1 = g21 / d1;  // G21 / (x1 + x2 G21)
     const double r2 = g12 / d2;
     const double q1 = r1 / d1;  // G21 / d1²
@@ -114,13 +133,10 @@ struct ActivityCompositionSlope {
 };
 
 ActivityCompositionSlope activity_composition_slope(double x1, double kelvin) {
-    const NrtlParameters& n = reference_nrtl;
-    const double x2 = 1.0 - x1;
-    const Interactions tau = interactions(kelvin);
-    const double g12 = std::exp(-n.alpha * tau.t12);
-    const double g21 = std::exp(-n.alpha * tau.t21);
-    const double d1 = x1 + x2 * g21;
-    const double d2 = x2 + x1 * g12;
+    const NrtlTerms terms = nrtl_terms(x1, kelvin);
+    const double x2 = terms.x2;
+    const Interactions& tau = terms.tau;
+    const double g12 = terms.g12, g21 = terms.g21, d1 = terms.d1, d2 = terms.d2;
     const double r1 = g21 / d1, r2 = g12 / d2;
     const double q1 = r1 / d1, q2 = r2 / d2;
     // ln γ1 = x2² A, ln γ2 = x1² B; dD1/dx1 = 1 − G21, dD2/dx1 = G12 − 1.
@@ -285,13 +301,10 @@ LogActivity log_activity_coefficients(double liquid, double kelvin) {
 double excess_enthalpy(double liquid, double kelvin) {
     if (!valid_fraction(liquid) || !(kelvin > 0.0)) return not_a_number;
     const NrtlParameters& n = reference_nrtl;
-    const double x1 = liquid;
-    const double x2 = 1.0 - x1;
-    const Interactions tau = interactions(kelvin);
-    const double g12 = std::exp(-n.alpha * tau.t12);
-    const double g21 = std::exp(-n.alpha * tau.t21);
-    const double d1 = x1 + x2 * g21;
-    const double d2 = x2 + x1 * g12;
+    const NrtlTerms terms = nrtl_terms(liquid, kelvin);
+    const double x1 = liquid, x2 = terms.x2;
+    const Interactions& tau = terms.tau;
+    const double g12 = terms.g12, g21 = terms.g21, d1 = terms.d1, d2 = terms.d2;
     const double slope = tau.t21_slope * g21 / d1 * (1.0 - n.alpha * tau.t21 * x1 / d1) +
                          tau.t12_slope * g12 / d2 * (1.0 - n.alpha * tau.t12 * x2 / d2);
     return molar_gas_constant * x1 * x2 * slope;

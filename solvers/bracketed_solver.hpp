@@ -40,14 +40,19 @@ constexpr double next_above(double x) {
 // have the same sign (no root bracketed) or either is NaN. f is called once
 // per step; what the kit's functions need: no more than about 70 steps on [0, 1].
 // Usable in constant expressions.
+// Whether values of f at a bracket's ends lie on opposite sides of 0 (not
+// NaN, not 0).
+constexpr bool opposite_signs(double f_lo, double f_hi) {
+    return (f_lo < 0.0 && f_hi > 0.0) || (f_lo > 0.0 && f_hi < 0.0);
+}
+
 template <typename Function>
 constexpr double solve_bracketed(Function f, double lo, double hi) {
     double f_lo = f(lo);
     double f_hi = f(hi);
     if (f_lo == 0.0) return lo;
     if (f_hi == 0.0) return hi;
-    if (!((f_lo < 0.0 && f_hi > 0.0) || (f_lo > 0.0 && f_hi < 0.0)))
-        return std::numeric_limits<double>::quiet_NaN();
+    if (!opposite_signs(f_lo, f_hi)) return std::numeric_limits<double>::quiet_NaN();
     // Weights of the two ends in the false position: their values of f,
     // halved by the Illinois step.
     double w_lo = f_lo;

@@ -9,6 +9,8 @@
 #include <cmath>
 #include <limits>
 
+#include "bracketed_solver.hpp"
+
 // A point within `tolerance` of a root of f in [lo, hi] (lo < hi), where f
 // changes sign (either way); NaN when f has the same sign at both ends or
 // either is NaN.
@@ -18,8 +20,7 @@ double solve_itp(Function f, double lo, double hi, double tolerance) {
     double f_hi = f(hi);
     if (f_lo == 0.0) return lo;
     if (f_hi == 0.0) return hi;
-    if (!((f_lo < 0.0 && f_hi > 0.0) || (f_lo > 0.0 && f_hi < 0.0)))
-        return std::numeric_limits<double>::quiet_NaN();
+    if (!opposite_signs(f_lo, f_hi)) return std::numeric_limits<double>::quiet_NaN();
     // Work on a function that rises: negate one that falls.
     const double orientation = f_lo < 0.0 ? 1.0 : -1.0;
     f_lo *= orientation;
