@@ -7,6 +7,7 @@ steps on the dew points, rating by shooting on the distillate; and the diagrams 
 rendered where a renderer is installed. Run by pytest with the module on
 PYTHONPATH and VLEKIT_BIN_DIR naming the built programs."""
 import os
+import re
 import shutil
 import subprocess
 import sys
@@ -292,3 +293,21 @@ def test_diagrams_are_well_formed_svg(command):
             png = os.path.join(folder, 'picture.png')
             subprocess.run([renderer, '-o', png, path], check=True)
             assert os.path.getsize(png) > 1000
+
+
+@pytest.mark.parametrize('arguments, error, says', [
+    (dict(feed=[10, 20]), TypeError, 'feed must be one number, not an array (one column per call'),
+    (dict(reflux=np.array([2.0, 3.0])), TypeError, 'reflux must be one number'),
+    (dict(q='liquid'), TypeError, "q must be a number, not 'liquid'"),
+    (dict(p=50.0, pressure=50.0), ValueError, 'give p or pressure, not both'),
+])
+def test_mistakes_are_named(arguments, error, says):
+    call = dict(feed=12.0, distillate=85.0, bottoms=1.0, reflux=3.0)
+    call.update(arguments)
+    with pytest.raises(error, match=re.escape(says)):
+        vlekit.column(**call)
+
+
+def test_pressure_is_p_by_either_name():
+    assert vlekit.column(12, 85, 1, reflux=3, pressure=50.0)['stages'] == \
+        vlekit.column(12, 85, 1, reflux=3, p=50.0)['stages']

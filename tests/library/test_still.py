@@ -6,6 +6,7 @@ extrapolation; x_D the bubble point's vapour (a pot still) or, with stages,
 the top found by bisection whose stages, stepped down the operating line on
 the dew points, reach the pot. Every row within 0.01 % vol, 0.01 degC and
 1e-4 relative in amounts. Run by pytest with the module on PYTHONPATH."""
+import re
 import sys
 
 import numpy as np
@@ -172,3 +173,32 @@ def test_jars_add_up():
 def test_out_of_range_raises(arguments):
     with pytest.raises(ValueError):
         vlekit.still(**arguments)
+
+
+# What a Python user mistypes is named in the error, as the command line names it.
+@pytest.mark.parametrize('arguments, error, says', [
+    (dict(charge_unit='litre'), ValueError, "charge_unit must be one of 'L'"),
+    (dict(strength_unit='proof'), ValueError, "strength_unit must be one of 'mol%'"),
+    (dict(until='distillate'), ValueError, "until must be (condition, value) or 'condition=value'"),
+    (dict(until='head=80C'), ValueError, 'with a condition of pot, distillate'),
+    (dict(until='distillate=forty'), ValueError, "'forty' is not a number"),
+    (dict(until=('pot',)), ValueError, 'until must be'),
+    (dict(charge=[25.0, 30.0]), TypeError, 'charge must be one number, not an array'),
+    (dict(reflux='three'), TypeError, "reflux must be a number, not 'three'"),
+    (dict(stages=2.5), ValueError, 'stages must be a whole number'),
+    (dict(p=50.0, pressure=50.0), ValueError, 'give p or pressure, not both'),
+])
+def test_mistakes_are_named(arguments, error, says):
+    call = dict(charge=25.0, strength=10.0)
+    call.update(arguments)
+    with pytest.raises(error, match=re.escape(says)):
+        vlekit.still(**call)
+
+
+def test_until_as_the_command_line_writes_it_and_p_as_elsewhere():
+    for text, pair in (('distillate=40abv', ('distillate', 40.0)), ('pot=1%vol', ('pot', 1.0)),
+                       ('collected=2.5L', ('collected', 2.5)), ('temperature=99C', ('temperature', 99.0))):
+        assert np.array_equal(vlekit.still(25.0, 10.0, until=text)['end'],
+                              vlekit.still(25.0, 10.0, until=pair)['end'])
+    assert np.array_equal(vlekit.still(25.0, 10.0, p=50.0)['end'],
+                          vlekit.still(25.0, 10.0, pressure=50.0)['end'])

@@ -448,35 +448,101 @@ _lib.vlekit_still.argtypes = [ctypes.c_char_p, ctypes.c_double, ctypes.c_int, ct
                               ctypes.POINTER(_size)]
 
 
-def still(charge, strength, charge_unit='L', strength_unit='abv', pressure=101.325,
-          data='reference', stages=0, reflux=0.0, until=('distillate', 1.0), step=0.0, jars=0.0):
+# The units a stopping condition's value may carry, as `vle still --until`
+# writes them (pot=1abv, distillate=40abv, collected=2.5L, temperature=99C).
+_UNTIL_SUFFIXES = {'pot': ('abv', '%vol', '%'), 'distillate': ('abv', '%vol', '%'),
+                   'collected': ('L',), 'temperature': ('C', 'degC')}
+
+
+def _number(function, name, value):
+    """A scalar input as a float; TypeError naming it for an array or a
+    non-number (the process functions answer one case per call)."""
+    if np.ndim(value) != 0:
+        raise TypeError('vlekit.%s: %s must be one number, not an array (one %s per call: '
+                        'loop for a sweep)' % (function, name, 'run' if function == 'still' else function))
+    try:
+        return float(value)
+    except (TypeError, ValueError):
+        raise TypeError('vlekit.%s: %s must be a number, not %r' % (function, name, value)) from None
+
+
+def _choice(function, name, value, choices):
+    if value not in choices:
+        raise ValueError('vlekit.%s: %s must be one of %s, not %r'
+                         % (function, name, ', '.join(repr(c) for c in choices), value))
+    return choices[value]
+
+
+def _until(value):
+    """The stopping condition as (condition, value): a pair, or the command
+    line's text 'distillate=40abv'."""
+    if isinstance(value, str):
+        condition, equals, amount = value.partition('=')
+        condition = condition.strip()
+        if not equals or condition not in _UNTIL:
+            raise ValueError("vlekit.still: until must be (condition, value) or 'condition=value' "
+                             "with a condition of %s, not %r" % (', '.join(_UNTIL), value))
+        amount = amount.strip()
+        for suffix in _UNTIL_SUFFIXES[condition]:
+            if amount.endswith(suffix):
+                amount = amount[:-len(suffix)]
+                break
+        try:
+            return condition, float(amount)
+        except ValueError:
+            raise ValueError('vlekit.still: until %r: %r is not a number' % (value, amount)) from None
+    try:
+        condition, amount = value
+    except (TypeError, ValueError):
+        raise ValueError("vlekit.still: until must be (condition, value) or 'condition=value', "
+                         "not %r" % (value,)) from None
+    _choice('still', 'the condition of until', condition, _UNTIL)
+    return condition, _number('still', 'the value of until', amount)
+
+
+def still(charge, strength, charge_unit='L', strength_unit='abv', pressure=None,
+          data='reference', stages=0, reflux=0.0, until=('distillate', 1.0), step=0.0, jars=0.0,
+          p=None):
     """A batch distillation from charge to cut, as `vle still`.
 
     `charge` of mixture in `charge_unit` ('L', 'mL', 'hL', 'gal': litres at
     20 degC; 'kg'; 'mol') at `strength` on `strength_unit` ('abv' or '%vol',
     'mass%', 'mol%'), in a pot still (`stages` 0) or under `stages`
     theoretical stages (0 to 200) at the reflux ratio `reflux` (L/D), at
-    `pressure` kPa on the phase data set `data` ('reference' by default, or
-    'fine'). The run ends at `until`, a
-    pair (condition, value): ('pot', % vol), ('distillate', % vol),
-    ('collected', litres) or ('temperature', degC); by default when the
-    distillate falls to 1 % vol.
+    pressure `p` kPa (101.325 by default; `pressure` is the same) on the
+    phase data set `data` ('reference' by default, or 'fine'). The run ends
+    at `until`, a pair (condition, value): ('pot', % vol), ('distillate',
+    % vol), ('collected', litres) or ('temperature', degC), or the same as
+    the command line writes it ('distillate=40abv', 'collected=2.5L'); by
+    default when the distillate falls to 1 % vol.
 
     Returns a dict: 'rows', an array of shape (n, 12) with a row every `step`
     litres collected (0: a twentieth of the run) from the start to the end,
     columns STILL_COLUMNS; 'end', the last row; 'jars', an array of shape
     (m, 3) of the run cut into jars of `jars` litres each (columns
-    STILL_JAR_COLUMNS; empty unless `jars` > 0). Raises ValueError for an
-    input out of range or a run that never meets its end.
+    STILL_JAR_COLUMNS; empty unless `jars` > 0). The rows are a table:
+    pandas.DataFrame(run['rows'], columns=vlekit.STILL_COLUMNS). Raises
+    ValueError for an input out of range or a run that never meets its end,
+    and TypeError for an array where one number goes (one run per call).
     """
-    basis, factor = _CHARGE_UNITS[charge_unit]
-    scale = _STRENGTH_UNITS[strength_unit]
-    condition, value = until
+    if p is not None and pressure is not None:
+        raise ValueError('vlekit.still: give p or pressure, not both')
+    pressure = _number('still', 'p', 101.325 if p is None and pressure is None
+                       else (p if p is not None else pressure))
+    basis, factor = _choice('still', 'charge_unit', charge_unit, _CHARGE_UNITS)
+    scale = _choice('still', 'strength_unit', strength_unit, _STRENGTH_UNITS)
+    condition, value = _until(until)
+    charge = _number('still', 'charge', charge)
+    strength = _number('still', 'strength', strength)
+    stages = _number('still', 'stages', stages)
+    if stages != int(stages):
+        raise ValueError('vlekit.still: stages must be a whole number, not %r' % stages)
+    reflux = _number('still', 'reflux', reflux)
     rows = np.empty((_STILL_MAX_LINES + 2, 12), dtype=np.float64)
     jar_rows = np.empty((_STILL_MAX_LINES + 2, 3), dtype=np.float64)
     row_count = _size(0)
     jar_count = _size(0)
-    status = _lib.vlekit_still(str(data).encode(), float(pressure), int(stages), float(reflux),
+    status = _lib.vlekit_still(_phase_data('still', data), pressure, int(stages), reflux,
                                float(charge) * factor, basis, float(strength), scale,
                                _UNTIL[condition], float(value), float(step), float(jars),
                                rows.ctypes.data_as(_double_p), rows.shape[0], ctypes.byref(row_count),
@@ -548,9 +614,9 @@ def _column_result(answer, profile):
     return result
 
 
-def column(feed, distillate=None, bottoms=None, p=101.325, q=1.0, reflux=None,
+def column(feed, distillate=None, bottoms=None, p=None, q=1.0, reflux=None,
            reflux_factor=None, efficiency=1.0, data='reference', stages=None, feed_stage=None,
-           distillate_rate=None):
+           distillate_rate=None, pressure=None):
     """A distillation column stepped on the equilibrium curve (McCabe-Thiele),
     as `vle column` answers it; docs/column.md has the method.
 
@@ -564,6 +630,7 @@ def column(feed, distillate=None, bottoms=None, p=101.325, q=1.0, reflux=None,
     top), reflux and distillate_rate (D/F, 0 < D/F < 1), and no distillate
     or bottoms: the distillate and bottoms such a column makes.
     data: the phase data set stepped on ('reference', the default, or 'fine').
+    p: the pressure, kPa (101.325 by default; `pressure` is the same).
 
     Returns a dict with the keys of `vle column --format json`:
     pressure_kPa, feed_mol_percent, q, distillate_mol_percent,
@@ -574,9 +641,23 @@ def column(feed, distillate=None, bottoms=None, p=101.325, q=1.0, reflux=None,
     liquid_mol_percent, vapour_mol_percent) from the top.
     Raises ValueError, saying why, where no column answers (a distillate at
     or past the azeotrope, a reflux at or below the minimum, more than 1000
-    stages, values out of range).
+    stages, values out of range), and TypeError for an array where one
+    number goes (one column per call). The profile is a table:
+    pandas.DataFrame(answer['profile']).
     """
     name = _phase_data('column', data)
+    if p is not None and pressure is not None:
+        raise ValueError('vlekit.column: give p or pressure, not both')
+    p = _number('column', 'p', 101.325 if p is None and pressure is None
+                else (p if p is not None else pressure))
+    feed = _number('column', 'feed', feed)
+    q = _number('column', 'q', q)
+    efficiency = _number('column', 'efficiency', efficiency)
+    for label, value in (('distillate', distillate), ('bottoms', bottoms), ('reflux', reflux),
+                         ('reflux_factor', reflux_factor), ('distillate_rate', distillate_rate),
+                         ('stages', stages), ('feed_stage', feed_stage)):
+        if value is not None:
+            _number('column', label, value)
     answer = _ColumnAnswer()
     profile = [np.full(_MAX_STAGES, np.nan) for _ in range(3)]
     pointers = [a.ctypes.data_as(_double_p) for a in profile]
