@@ -223,7 +223,7 @@ const char* unit_list(Quantity quantity) {
     case Quantity::pressure: return "kPa, Pa, hPa, mbar, bar, atm, mmHg, torr, psi, inHg (kPa when none)";
     case Quantity::composition: return "mol%, mass%, wt%, %vol, vol%, abv (mol% when none)";
     case Quantity::strength: return "%vol, vol%, abv, %, mass%, wt%, mol% (% vol when none)";
-    case Quantity::altitude: return "m, ft (m when none)";
+    case Quantity::altitude: return "m, ft";
     case Quantity::volume: return "L, mL, gal (US gallons; L when none)";
     case Quantity::amount: return "L, mL, hL, gal (US), kg, mol";
     case Quantity::number: return "none: a plain number";

@@ -488,14 +488,8 @@ int altitude_pressure(const std::string& text, OutputBuffer& err, PressureChoice
     ValueRead read{};
     switch (pressure_at_altitude(text, pressure, read)) {
     case AltitudeOutcome::chosen: break;
-    case AltitudeOutcome::unreadable: {
-        std::string message = "--altitude ";
-        append_quoted(message, text.data(), text.size());
-        message += read.status == ValueStatus::unknown_unit
-                       ? std::string(": unknown unit; known units: ") + unit_list(Quantity::altitude)
-                       : std::string(" is not a height, as in '1500m' or '4900ft'");
-        return usage_error(err, message);
-    }
+    case AltitudeOutcome::unreadable:
+    case AltitudeOutcome::no_unit: return usage_error(err, altitude_usage_message(text, read));
     case AltitudeOutcome::outside: {
         char message[160];
         std::snprintf(message, sizeof message,
