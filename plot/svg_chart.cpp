@@ -213,7 +213,9 @@ int chart_ticks(double low, double high, int target, double* ticks, int capacity
     for (double k = std::ceil(low / step - 1e-9); count < capacity; ++k) {
         const double value = k * step;
         if (value > high + step * 1e-9) break;
-        ticks[count++] = value;
+        // The tick at zero from a range starting at zero is ceil(−1e-9) = −0:
+        // a negative zero is never printed.
+        ticks[count++] = value == 0.0 ? 0.0 : value;
     }
     return count;
 }

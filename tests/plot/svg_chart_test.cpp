@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -25,6 +26,12 @@ TEST(SvgChart, TicksFallOnRoundNumbers) {
         const int count = chart_ticks(c.low, c.high, c.target, ticks, 64);
         ASSERT_EQ(count, static_cast<int>(c.ticks.size())) << c.low << " " << c.high;
         for (int i = 0; i < count; ++i) EXPECT_NEAR(ticks[i], c.ticks[static_cast<std::size_t>(i)], 1e-12);
+    }
+    // A range from zero starts at zero, not at a negative zero ("-0.0").
+    for (const double high : {1.0, 2.6, 25.0}) {
+        double from_zero[64];
+        ASSERT_GT(chart_ticks(0.0, high, 8, from_zero, 64), 0);
+        EXPECT_FALSE(std::signbit(from_zero[0])) << high;
     }
     double ticks[4];
     EXPECT_EQ(chart_ticks(1, 1, 5, ticks, 4), 0);
