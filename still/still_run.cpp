@@ -19,7 +19,10 @@ constexpr double leanest = 1e-30;
 
 // The error control of the integration, in ln W: a piece is accepted when
 // the last two Chebyshev coefficients of its integrand, times its width, are
-// at most this per unit of ln x (plus 1e-14 of the piece's value).
+// at most this per unit of ln x (plus 1e-14 of the piece's value), or when
+// they are down to the rounding of the integrand's own values: near the
+// azeotrope x_D − x_W is small, and x_W/(x_D − x_W) carries the rounding of
+// x_D magnified, which no narrower piece removes.
 constexpr double tolerance_per_unit = 1e-12;
 
 // ---- The column ------------------------------------------------------------
@@ -35,9 +38,16 @@ bool is_column(const StillRun& run) { return run.setup.stages > 0 && run.setup.r
 // pinches, the miss jumps across its root (a trial a little too rich falls
 // off the pinch towards water, one a little too lean climbs past it): the
 // root is then the jump, found at bisection's pace.
-double top_over_pot(const StillRun& run, double pot) {
+struct Top {
+    double top;
+    double uncertainty;  // mol %: the search's tolerance and the top's own rounding
+};
+
+Top top_and_uncertainty(const StillRun& run, double pot) {
     const double first = vapour_over(run.curve, pot);
-    if (!is_column(run) || !(first == first)) return first;
+    // A bubble point's vapour is good to a few of its last bits.
+    const double rounding = 4e-16 * first;
+    if (!is_column(run) || !(first == first)) return {first, rounding};
     const double richest = distillate_limit(run.curve);
     const double r = run.setup.reflux;
     const int stages = run.setup.stages;
@@ -48,21 +58,36 @@ double top_over_pot(const StillRun& run, double pot) {
             vapour = vapour_above(run.curve, line, vapour);
         return vapour - top;
     };
-    if (!(first > 0.0 && first < richest)) return first;
-    // To a part in 1e13 of the pot's vapour, the least the top can be: as
-    // exact near pure water, where every composition is small, as elsewhere.
-    const double top = solve_itp(miss, first, richest, 1e-13 * first);
+    if (!(first > 0.0 && first < richest)) return {first, rounding};
+    // To a part in 1e13 of how far the pot's vapour is from the pot (the
+    // least the top's is; the run's integrand is its inverse), but no finer
+    // than a few bits of the top itself: as exact near pure water, where
+    // every composition is small, and near the azeotrope, where they differ
+    // little, as elsewhere.
+    const double tolerance = std::fmax(1e-13 * (first - pot), 1e-15 * first);
+    const double top = solve_itp(miss, first, richest, tolerance);
     // No sign change: the top sits at the limit (the azeotrope, within its
     // last bits).
-    return top == top ? top : richest;
+    if (!(top == top)) return {richest, tolerance + 4e-16 * richest};
+    return {top, tolerance + 4e-16 * top};
 }
+
+double top_over_pot(const StillRun& run, double pot) { return top_and_uncertainty(run, pot).top; }
 
 // ---- The integrand -----------------------------------------------------------
 
-// The integrand of the run in t = ln(x_W): d ln(W0/W) = x_W/(x_D − x_W) dt.
-double integrand(const StillRun& run, double t) {
+// The integrand of the run in t = ln(x_W): d ln(W0/W) = x_W/(x_D − x_W) dt,
+// and how much of it is the rounding of x_D.
+struct Integrand {
+    double value;
+    double rounding;
+};
+
+Integrand integrand(const StillRun& run, double t) {
     const double pot = std::exp(t);
-    return pot / (top_over_pot(run, pot) - pot);
+    const Top top = top_and_uncertainty(run, pot);
+    const double value = pot / (top.top - pot);
+    return {value, std::fabs(value) * top.uncertainty / (top.top - pot)};
 }
 
 // ---- Chebyshev pieces ------------------------------------------------------
@@ -103,6 +128,7 @@ struct PieceFit {
     StillPiece piece;  // series filled; low, high, integral_at_high left to the caller
     double value;      // ∫ over the piece
     double error;
+    double rounding;   // the most rounding of the integrand at the piece's points
     bool finite;
 };
 
@@ -113,10 +139,13 @@ PieceFit fit_piece(const StillRun& run, double t_low, double t_high) {
     const double half = 0.5 * (t_high - t_low);
     double f[order + 1];
     bool finite = true;
+    double rounding = 0.0;
     for (int k = 0; k <= order; ++k) {
         // ξ_k = cos(kπ/n), the pot's richest first; the ends exactly.
         const double t = k == 0 ? t_high : k == order ? t_low : centre + half * cosine_of(k);
-        f[k] = integrand(run, t);
+        const Integrand at = integrand(run, t);
+        f[k] = at.value;
+        rounding = std::fmax(rounding, at.rounding);
         finite = finite && std::isfinite(f[k]);
     }
     double a[order + 1];
@@ -141,6 +170,7 @@ PieceFit fit_piece(const StillRun& run, double t_low, double t_high) {
     fit.piece.series_at_high = chebyshev_sum(antiderivative, order + 2, 1.0);
     fit.value = fit.piece.series_at_high - chebyshev_sum(antiderivative, order + 2, -1.0);
     fit.error = 2.0 * half * (std::fabs(a[order - 1]) + std::fabs(a[order]));
+    fit.rounding = rounding;
     fit.finite = finite && std::isfinite(fit.value);
     return fit;
 }
@@ -162,7 +192,8 @@ bool add_piece(StillRun& run, const StillPiece& piece) {
 }
 
 // The pieces from `high` down to `low` (pot mol %), each split in two until
-// its series is good enough.
+// its series is good enough: its error within the tolerance, or within what
+// the rounding of its own values allows.
 bool integrate(StillRun& run, double low, double high, double& total) {
     const double t_low = std::log(low);
     const double t_high = std::log(high);
@@ -174,7 +205,8 @@ bool integrate(StillRun& run, double low, double high, double& total) {
     }
     const double allowed = tolerance_per_unit * (t_high - t_low) + 1e-14 * std::fabs(fit.value);
     const double middle = std::exp(0.5 * (t_low + t_high));
-    if (fit.error > allowed && low < middle && middle < high && t_high - t_low > 1e-9)
+    if (fit.error > allowed && fit.error > 16.0 * fit.rounding * (t_high - t_low) && low < middle &&
+        middle < high && t_high - t_low > 1e-9)
         return integrate(run, middle, high, total) && integrate(run, low, middle, total);
     StillPiece piece = fit.piece;
     piece.low = low;

@@ -274,4 +274,28 @@ TEST(StillRun, RunsOnUntilThePotIsDry) {
     }
 }
 
+// A charge just short of the azeotrope: x_D − x_W is small there and the
+// integrand carries the rounding of x_D magnified; the run is followed in a
+// few pieces all the same, not split in chase of that rounding.
+TEST(StillRun, ChargesJustShortOfTheAzeotrope) {
+    const struct {
+        double strength;
+        int stages;
+        double reflux;
+    } cases[] = {{97.0, 0, 0.0}, {97.2, 0, 0.0}, {97.23, 3, 2.0}, {97.235, 30, 10.0}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.strength);
+        const double x = mole_percent_of_volume_percent(c.strength);
+        const HeldRun run(still_run({find_phase_data("reference"), 101.325, c.stages, c.reflux},
+                                    {mixture_mol_of_litres(25.0, x), x},
+                                    {StillLimit::distillate_strength, 1.0}));
+        ASSERT_EQ(run.status(), StillStatus::ran);
+        EXPECT_LT(run.run.piece_count, 2000);
+        const StillRow start = still_start_row(run);
+        const StillRow end = still_end_row(run);
+        EXPECT_LE(end.collected_volume_percent, start.distillate_volume_percent + 1e-9);
+        EXPECT_NEAR(end.ethanol_recovered_percent, 100.0, 0.01);
+    }
+}
+
 }  // namespace
