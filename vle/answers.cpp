@@ -342,14 +342,15 @@ QueryOutcome answer_convert(const QueryValues& values, const QueryOptions& optio
     const ValueRead& composition = values.value[0];
     if (!composition_in_range(composition, "composition", why)) return QueryOutcome::out_of_range;
     composition_scales(composition.value, composition.scale, answer.values[0]);
-    const double converted = answer.values[0][static_cast<int>(options.to)];
-    if (std::isnan(converted)) {
-        explain(why, "no %s for %s %s: outside the alcoholometric tables", scale_unit(options.to),
-                short_number(composition.value, 6).text, scale_unit(composition.scale));
-        return QueryOutcome::unanswered;
+    const int first = options.every_scale ? 0 : static_cast<int>(options.to);
+    for (answer.raw_count = 0; answer.raw_count < (options.every_scale ? 3 : 1); ++answer.raw_count) {
+        const Scale scale = static_cast<Scale>(first + answer.raw_count);
+        answer.raw[answer.raw_count] = answer.values[0][first + answer.raw_count];
+        if (std::isnan(answer.raw[answer.raw_count]))
+            return explain(why, "no %s for %s %s: outside the alcoholometric tables", scale_unit(scale),
+                           short_number(composition.value, 6).text, scale_unit(composition.scale)),
+                   QueryOutcome::unanswered;
     }
-    answer.raw[0] = converted;
-    answer.raw_count = 1;
     return QueryOutcome::answered;
 }
 

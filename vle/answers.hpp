@@ -21,6 +21,8 @@ struct QueryOptions {
     const PhaseData* phase_data = nullptr;
     // `--temperature` (°C) of the questions at a temperature; NaN otherwise.
     double temperature = std::numeric_limits<double>::quiet_NaN();
+    // `vle convert` without --to: every scale, mol, mass, % vol.
+    bool every_scale = false;
 };
 
 // What a field holds, and so how it is written.
@@ -41,7 +43,7 @@ struct FieldDef {
 
 constexpr int max_fields = 7;
 constexpr int max_values = 3;
-constexpr int max_raw_lines = 2;
+constexpr int max_raw_lines = 3;
 
 // One answer: every field's value (a composition's on the mol, mass and vol
 // scales, NaN where the data set has none), and the numbers the small program

@@ -227,7 +227,8 @@ constexpr CommandHelp help_texts[] = {
      "  92.779410\n"},
     {"convert", "a composition on another scale: mol %, mass %, % vol", "COMPOSITION",
      "COMPOSITION (0 to 100, mole percent unless a unit says mass%, wt%, %vol, vol% or abv)\n"
-     "on the scale --to names; the text answer shows all three scales.\n"
+     "on the scale --to names, or on all three (mol, mass, % vol) without --to; the text\n"
+     "answer shows all three scales.\n"
      "\n"
      "Data: mol and mass by the molar masses @MOLAR_MASSES@ g/mol, exact arithmetic\n"
      "(mol2mass, mass2mol); mass and % vol at 20 °C by the International Alcoholometric\n"
@@ -237,7 +238,11 @@ constexpr CommandHelp help_texts[] = {
      "  $ vle convert --to mass 50\n"
      "  ethanol        50.00 mol %   71.89 mass %   78.62 % vol\n"
      "  $ vle convert --to mass --format raw 40vol%\n"
-     "  33.299643\n"},
+     "  33.299643\n"
+     "  $ vle convert --format raw 40vol%\n"
+     "  16.334003\n"
+     "  33.299643\n"
+     "  40.000000\n"},
 
     {"alcoholometer", "real strength at 20 °C of a glass alcoholometer's reading",
      "READING TEMPERATURE",

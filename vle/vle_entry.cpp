@@ -453,9 +453,8 @@ void build_app(CLI::App& app, Choices& choices, const char* only) {
                 ->type_name("T");
         }
         if (std::strcmp(commands[i].name, "convert") == 0) {
-            command->add_option("--to", choices.to, "the scale to convert to")
+            command->add_option("--to", choices.to, "the scale to convert to (all three if none)")
                 ->type_name("SCALE")
-                ->required()
                 ->check(CLI::IsMember({"mol", "mass", "vol"}));
         }
     }
@@ -547,6 +546,7 @@ int run_parsed(CLI::App& app, Choices& choices, const ProgramIo& io, RunStreams 
                                    *streams.err);
     const CommandDef* chosen_command = find_command(command_app->get_name().c_str());
     QueryOptions options{data_of(choices.data), scale_of(choices.to), phase_data_of(choices.data)};
+    options.every_scale = choices.to.empty();
     if (!choices.temperature.empty()) {
         if (!choices.altitude.empty())
             return usage_error(*streams.err,

@@ -2,7 +2,7 @@
 
 #include "query.hpp"
 
-int equilibrium_lines(const EquilibriumResult& result, double (&lines)[2]) {
+int equilibrium_lines(const EquilibriumResult& result, double* lines) {
     if (!(result.liquid >= 0.0f)) return 0;
     lines[0] = static_cast<double>(result.liquid);
     if (!(result.vapour >= 0.0f)) return 1;

@@ -7,8 +7,9 @@
 
 // The numbers a vletab edition prints for a lookup's result, into `lines`:
 // the liquid, then the vapour where the edition has vapour data (a grid
-// without answers a negative vapour). Returns how many; 0 without an answer.
-int equilibrium_lines(const EquilibriumResult& result, double (&lines)[2]);
+// without answers a negative vapour); `lines` has room for two. Returns how
+// many; 0 without an answer.
+int equilibrium_lines(const EquilibriumResult& result, double* lines);
 
 using EquilibriumLookup = EquilibriumResult (*)(float temperature, float pressure);
 
