@@ -6,6 +6,7 @@
 #include <iterator>
 #include <string>
 
+#include "command_unit.hpp"
 #include "data_identity.hpp"
 #include "physical_constants.hpp"
 
@@ -446,7 +447,9 @@ const CommandHelp* command_help(const char* name) {
         }
         return &filled[i];
     }
-    return nullptr;
+    // A command that keeps its help beside its answer.
+    const CommandUnit* unit = find_command_unit(name);
+    return unit != nullptr ? unit->help() : nullptr;
 }
 
 void write_version(OutputBuffer& out) {
