@@ -55,7 +55,7 @@ Top top_and_uncertainty(const StillRun& run, double pot) {
         const OperatingLine line = rectifying_line_of(r, top);
         double vapour = first;
         for (int stage = 0; stage < stages; ++stage)
-            vapour = vapour_above(run.curve, line, vapour);
+            vapour = vapour_above(run.curve, line, vapour, run.setup.efficiency);
         return vapour - top;
     };
     if (!(first > 0.0 && first < richest)) return {first, rounding};
@@ -398,6 +398,25 @@ void find_end(StillRun& run, const StillUntil& until) {
         }
         break;
     }
+    case StillLimit::head_temperature: {
+        // The head reads the dew point of the top vapour: from the first
+        // distillate's up towards water's boiling point as the top leans.
+        const double start = dew_on(run.curve, first_top).temperature;
+        const double water = bubble_on(run.curve, 0.0).temperature;
+        if (!(value > start)) {
+            run.status = StillStatus::limit_passed;
+            run.limit_reached = start;
+        } else if (!(value < water)) {
+            run.status = StillStatus::limit_never_met;
+            run.limit_reached = water;
+        } else {
+            const double pot = pot_where(run, [&](double p) {
+                return value - dew_on(run.curve, top_over_pot(run, p)).temperature;
+            });
+            run.end = at_least_leanest(pot == pot ? pot : 0.0);
+        }
+        break;
+    }
     case StillLimit::collected_volume:
         if (!(value > 0.0)) {
             run.status = StillStatus::limit_passed;
@@ -429,6 +448,8 @@ StillRun still_run(const StillSetup& setup, const MixtureAmount& charge, const S
         run.status = StillStatus::stages_out_of_range;
     else if (!(setup.reflux >= 0.0 && setup.reflux < std::numeric_limits<double>::infinity()))
         run.status = StillStatus::reflux_out_of_range;
+    else if (!(setup.efficiency > 0.0 && setup.efficiency <= 1.0))
+        run.status = StillStatus::efficiency_out_of_range;
     if (run.status != StillStatus::ran) return run;
     run.start = charge.ethanol;
     find_end(run, until);
