@@ -171,3 +171,16 @@ std::string unknown_data_message(const std::string& name) {
     }
     return message;
 }
+
+int report_usage(OutputBuffer& err, const std::string& message, const char* see) {
+    std::string shown = "vle: ";
+    for (const char c : message) {
+        if (static_cast<unsigned char>(c) < 0x20 || c == 0x7f) write_quoted_byte(shown, c);
+        else shown += c;
+    }
+    shown += "\nvle: see '";
+    shown += see;
+    shown += "'\n";
+    write_string(err, shown);
+    return 2;
+}
