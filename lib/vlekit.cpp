@@ -409,10 +409,21 @@ vlekit_status vlekit_still(const char* data, double pressure, int stages, double
                            int until, double until_value, double step, double jar, double* rows,
                            size_t row_capacity, size_t* row_count, double* jars, size_t jar_capacity,
                            size_t* jar_count) {
+    return vlekit_still_efficiency(data, pressure, stages, reflux, 1.0, charge, charge_basis,
+                                   strength, strength_scale, until, until_value, step, jar, rows,
+                                   row_capacity, row_count, jars, jar_capacity, jar_count);
+}
+
+vlekit_status vlekit_still_efficiency(const char* data, double pressure, int stages, double reflux,
+                                      double efficiency, double charge, int charge_basis,
+                                      double strength, int strength_scale, int until,
+                                      double until_value, double step, double jar, double* rows,
+                                      size_t row_capacity, size_t* row_count, double* jars,
+                                      size_t jar_capacity, size_t* jar_count) {
     store_count(row_count, 0);
     store_count(jar_count, 0);
     const PhaseData* phase_data = phase_data_named(data);
-    if (phase_data == nullptr || !(0 <= until && until <= 3) || !(0 <= charge_basis && charge_basis <= 2) ||
+    if (phase_data == nullptr || !(0 <= until && until <= 4) || !(0 <= charge_basis && charge_basis <= 2) ||
         !(step >= 0.0) || !(jar >= 0.0) || !percent_in_range(strength))
         return VLEKIT_OUT_OF_RANGE;
     double mole_percent = strength;
@@ -422,9 +433,10 @@ vlekit_status vlekit_still(const char* data, double pressure, int stages, double
     double mol = charge;
     if (charge_basis == VLEKIT_LITRES) mol = mixture_mol_of_litres(charge, mole_percent);
     else if (charge_basis == VLEKIT_KILOGRAMS) mol = mixture_mol_of_kilograms(charge, mole_percent);
-    const StillLimit limits[4] = {StillLimit::pot_strength, StillLimit::distillate_strength,
-                                  StillLimit::collected_volume, StillLimit::pot_temperature};
-    StillRun run = still_run({phase_data, pressure, stages, reflux}, {mol, mole_percent},
+    const StillLimit limits[5] = {StillLimit::pot_strength, StillLimit::distillate_strength,
+                                  StillLimit::collected_volume, StillLimit::pot_temperature,
+                                  StillLimit::head_temperature};
+    StillRun run = still_run({phase_data, pressure, stages, reflux, efficiency}, {mol, mole_percent},
                              {limits[until], until_value});
     const vlekit_status status =
         still_lines(run, step, jar, rows, row_capacity, row_count, jars, jar_capacity, jar_count);
