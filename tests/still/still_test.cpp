@@ -233,7 +233,7 @@ TEST(StillRun, ConditionsNeverMetSayTheBestReached) {
                   StillStatus::efficiency_out_of_range);
     // A head temperature the first distillate is already past, or one
     // beyond water's boiling point, which the head only approaches.
-    const HeldRun column = pot_still_run(25.0, 10.0, {StillLimit::head_temperature, 79.0},
+    const HeldRun column = pot_still_run(25.0, 10.0, {StillLimit::head_temperature, 78.5},
                                          101.325, 4, 3.0);
     EXPECT_EQ(column.status(), StillStatus::limit_passed);
     const HeldRun column_to_one =
