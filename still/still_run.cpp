@@ -347,11 +347,30 @@ double pot_where(const StillRun& run, Function f) {
     return solve_bracketed(f, 0.0, run.charge.ethanol);
 }
 
+double at_least_leanest(double pot) { return pot > leanest ? pot : leanest; }
+
+// The end where a thermometer, the pot's or the head's, reads `value`: it
+// reads `start` at the charge and rises towards water's boiling point as the
+// run goes on; `reading(pot)` is what it reads over a pot.
+template <typename Reading>
+void end_at_temperature(StillRun& run, double value, double start, Reading reading) {
+    const double water = bubble_on(run.curve, 0.0).temperature;
+    if (!(value > start)) {
+        run.status = StillStatus::limit_passed;
+        run.limit_reached = start;
+    } else if (!(value < water)) {
+        run.status = StillStatus::limit_never_met;
+        run.limit_reached = water;
+    } else {
+        const double pot = pot_where(run, [&](double p) { return value - reading(p); });
+        run.end = at_least_leanest(pot == pot ? pot : 0.0);
+    }
+}
+
 // Sets the run's end from its limit, or its status when none can be.
 void find_end(StillRun& run, const StillUntil& until) {
     const double first_top = top_over_pot(run, run.start);
     const double value = until.value;
-    const auto at_least_leanest = [](double pot) { return pot > leanest ? pot : leanest; };
     switch (until.limit) {
     case StillLimit::pot_strength: {
         const double start = volume_percent_of_mole_percent(run.charge.ethanol);
@@ -382,41 +401,17 @@ void find_end(StillRun& run, const StillUntil& until) {
         }
         break;
     }
-    case StillLimit::pot_temperature: {
-        const double start = bubble_on(run.curve, run.charge.ethanol).temperature;
-        const double water = bubble_on(run.curve, 0.0).temperature;
-        if (!(value > start)) {
-            run.status = StillStatus::limit_passed;
-            run.limit_reached = start;
-        } else if (!(value < water)) {
-            run.status = StillStatus::limit_never_met;
-            run.limit_reached = water;
-        } else {
-            const double pot = pot_where(
-                run, [&](double p) { return value - bubble_on(run.curve, p).temperature; });
-            run.end = at_least_leanest(pot == pot ? pot : 0.0);
-        }
+    case StillLimit::pot_temperature:
+        end_at_temperature(run, value, bubble_on(run.curve, run.charge.ethanol).temperature,
+                           [&](double p) { return bubble_on(run.curve, p).temperature; });
         break;
-    }
-    case StillLimit::head_temperature: {
-        // The head reads the dew point of the top vapour: from the first
-        // distillate's up towards water's boiling point as the top leans.
-        const double start = dew_on(run.curve, first_top).temperature;
-        const double water = bubble_on(run.curve, 0.0).temperature;
-        if (!(value > start)) {
-            run.status = StillStatus::limit_passed;
-            run.limit_reached = start;
-        } else if (!(value < water)) {
-            run.status = StillStatus::limit_never_met;
-            run.limit_reached = water;
-        } else {
-            const double pot = pot_where(run, [&](double p) {
-                return value - dew_on(run.curve, top_over_pot(run, p)).temperature;
-            });
-            run.end = at_least_leanest(pot == pot ? pot : 0.0);
-        }
+    case StillLimit::head_temperature:
+        // The head reads the dew point of the top vapour: the first
+        // distillate's, rising as the top leans.
+        end_at_temperature(run, value, dew_on(run.curve, first_top).temperature, [&](double p) {
+            return dew_on(run.curve, top_over_pot(run, p)).temperature;
+        });
         break;
-    }
     case StillLimit::collected_volume:
         if (!(value > 0.0)) {
             run.status = StillStatus::limit_passed;
