@@ -616,8 +616,8 @@ void write_json(OutputBuffer& out, const Parsed& p, const std::vector<StillRow>&
     write_number(out, pressure_in(*shown.units.pressure, p.pressure));
     output_format(out, ",\"stages\":%d,\"reflux\":", p.stages);
     write_number(out, p.reflux);
-    // The plates' efficiency where there are plates.
-    if (p.stages > 0) {
+    // The plates' efficiency where they are not theoretical stages.
+    if (p.efficiency < 1.0) {
         output_text(out, ",\"efficiency\":");
         write_number(out, p.efficiency);
     }

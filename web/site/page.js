@@ -144,6 +144,8 @@
       const value = form.elements[option.name].value.trim();
       if (value !== "") options.push(`--${option.name}`, value);
     }
+    // Options the page always passes: the units its marks and pictures read.
+    options.push(...(calculator.fixed || []));
     // An empty field at the end is a value left out, as at a terminal: no
     // pressure is one atmosphere, a column without distillate and bottoms is
     // rated. The first field always goes (vle without values would read its

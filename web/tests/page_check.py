@@ -219,6 +219,10 @@ def vle_numbers(command, options, values):
     for name, value in options.items():
         if value != "":
             args += [f"--{name}", value]
+    # The page's still answers in litres whatever the charge's unit
+    # (calculators.js, `fixed`).
+    if command == "still":
+        args += ["--volume-unit", "L"]
     args += ["--format", "json", "--"] + values
     run = subprocess.run(args, capture_output=True, text=True)
     numbers = {}
