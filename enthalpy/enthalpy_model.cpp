@@ -90,13 +90,6 @@ double vapour_specific(const WaterSaturationTerms& t) {
     return t.alpha + t.t_dp_dt / density;
 }
 
-// h′ at the reference state, J/kg (−0.042 kJ/kg: 0.01 K below the triple
-// point, where the IAPWS zero lies).
-double water_liquid_zero() {
-    static const double zero = liquid_specific(water_terms(enthalpy_reference_k));
-    return zero;
-}
-
 // ---- Ethanol ----------------------------------------------------------------
 
 // ∫ Cp dT (J/kmol) from 0 to T of Perry's polynomial.
@@ -129,12 +122,12 @@ WaterSaturationEnthalpies water_saturation_enthalpies(double kelvin) {
 
 double water_liquid_enthalpy(double kelvin) {
     if (!temperature_within(kelvin)) return not_a_number;
-    return (liquid_specific(water_terms(kelvin)) - water_liquid_zero()) * water_kilograms_per_mole;
+    return (liquid_specific(water_terms(kelvin)) - water_liquid_at_reference) * water_kilograms_per_mole;
 }
 
 double water_vapour_enthalpy(double kelvin) {
     if (!temperature_within(kelvin)) return not_a_number;
-    return (vapour_specific(water_terms(kelvin)) - water_liquid_zero()) * water_kilograms_per_mole;
+    return (vapour_specific(water_terms(kelvin)) - water_liquid_at_reference) * water_kilograms_per_mole;
 }
 
 double ethanol_liquid_enthalpy(double kelvin) {
@@ -154,7 +147,7 @@ double ethanol_vapour_enthalpy(double kelvin) {
 
 double ideal_liquid_enthalpy(double liquid, double kelvin) {
     if (!fraction_within(liquid) || !temperature_within(kelvin)) return not_a_number;
-    const double water = (liquid_specific(water_terms(kelvin)) - water_liquid_zero()) *
+    const double water = (liquid_specific(water_terms(kelvin)) - water_liquid_at_reference) *
                          water_kilograms_per_mole;
     return liquid * ethanol_liquid(kelvin) + (1.0 - liquid) * water;
 }
@@ -165,7 +158,7 @@ double liquid_enthalpy(double liquid, double kelvin) {
 
 double vapour_enthalpy(double vapour, double kelvin) {
     if (!fraction_within(vapour) || !temperature_within(kelvin)) return not_a_number;
-    const double water = (vapour_specific(water_terms(kelvin)) - water_liquid_zero()) *
+    const double water = (vapour_specific(water_terms(kelvin)) - water_liquid_at_reference) *
                          water_kilograms_per_mole;
     return vapour * (ethanol_liquid(kelvin) + watson(kelvin)) + (1.0 - vapour) * water;
 }

@@ -46,6 +46,11 @@ struct WaterSaturationEnthalpies {
     double vapour;  // h″
 };
 WaterSaturationEnthalpies water_saturation_enthalpies(double kelvin);
+// h′ at the reference state (J/kg), the zero of the model's water: the
+// equations at 273.15 K, 0.01 K below the triple point where the IAPWS zero
+// lies, written out (the library's objects run no initialisers); a unit test
+// checks it against them.
+inline constexpr double water_liquid_at_reference = -41.592671855931208;
 
 // The pure components, J/mol from the reference state.
 double water_liquid_enthalpy(double kelvin);

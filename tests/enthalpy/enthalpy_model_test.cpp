@@ -68,6 +68,7 @@ TEST(WaterSaturationEnthalpies, PressureSlopeIsTheEquationsDerivative) {
 // 99.97 °C: 7.550 and 48.205 kJ/mol (its temperature rounded to 0.01 K); and
 // 0 at 0 °C.
 TEST(EnthalpyModel, WaterFromTheLiquidAtZeroCelsius) {
+    EXPECT_NEAR(water_liquid_at_reference, water_saturation_enthalpies(273.15).liquid, 1e-12);
     EXPECT_EQ(water_liquid_enthalpy(273.15), 0.0);
     EXPECT_NEAR(water_liquid_enthalpy(373.12) / 1000.0, 7.550, 0.001);
     EXPECT_NEAR(water_vapour_enthalpy(373.12) / 1000.0, 48.205, 0.001);
