@@ -33,6 +33,7 @@ enum class FieldKind {
     volume,       // litres per litre of spirit
     amount,       // a volume of liquid: litres, shown in the unit it was given in; left
                   // out of the text where there is none
+    enthalpy,     // kJ/mol, then kJ/kg
 };
 
 struct FieldDef {

@@ -19,6 +19,7 @@
 #include <CLI/CLI.hpp>
 
 #include "answers.hpp"
+#include "enthalpy_answers.hpp"
 #include "formats.hpp"
 #include "help.hpp"
 #include "isothermal.hpp"
@@ -295,6 +296,7 @@ struct Choices {
     std::string help_topic;
     std::vector<std::string> values;
     bool version = false;
+    bool enthalpy = false;  // --enthalpy
     StillOptions still;
     ProcessChoices process;  // `vle column`, `vle diagram`
 };
@@ -452,6 +454,8 @@ void build_app(CLI::App& app, Choices& choices, const char* only) {
             command->add_option("--temperature", choices.temperature, isothermal_option_help)
                 ->type_name("T");
         }
+        if (enthalpy_command(commands[i]) != nullptr)
+            command->add_flag("--enthalpy", choices.enthalpy, enthalpy_option_help);
         if (std::strcmp(commands[i].name, "convert") == 0) {
             command->add_option("--to", choices.to, "the scale to convert to (all three if none)")
                 ->type_name("SCALE")
@@ -565,6 +569,7 @@ int run_parsed(CLI::App& app, Choices& choices, const ProgramIo& io, RunStreams 
                                         : std::string("the ") + chosen_command->value_name[0] +
                                               " alone"));
     }
+    if (choices.enthalpy) chosen_command = enthalpy_command(*chosen_command);
     const CommandDef& command = *chosen_command;
     OutputUnits units = default_output_units();
     if (!find_temperature_unit(choices.temperature_unit.c_str(), units.temperature))
