@@ -42,7 +42,7 @@ struct FieldDef {
     FieldKind kind;
 };
 
-constexpr int max_fields = 7;
+constexpr int max_fields = 9;
 constexpr int max_values = 3;
 constexpr int max_raw_lines = 3;
 

@@ -19,6 +19,7 @@
 #include <CLI/CLI.hpp>
 
 #include "answers.hpp"
+#include "dilute_answer.hpp"
 #include "enthalpy_answers.hpp"
 #include "formats.hpp"
 #include "help.hpp"
@@ -454,6 +455,9 @@ void build_app(CLI::App& app, Choices& choices, const char* only) {
             command->add_option("--temperature", choices.temperature, isothermal_option_help)
                 ->type_name("T");
         }
+        if (std::strcmp(commands[i].name, "dilute") == 0)
+            command->add_option("--temperature", choices.temperature, dilute_temperature_help)
+                ->type_name("T");
         if (enthalpy_command(commands[i]) != nullptr)
             command->add_flag("--enthalpy", choices.enthalpy, enthalpy_option_help);
         if (std::strcmp(commands[i].name, "convert") == 0) {
@@ -559,8 +563,11 @@ int run_parsed(CLI::App& app, Choices& choices, const ProgramIo& io, RunStreams 
         std::string message;
         if (!read_isothermal_temperature(choices.temperature, options.temperature, message))
             return usage_error(*streams.err, message);
-        chosen_command = isothermal_command(chosen_command->name);
-        if (choices.values.size() > static_cast<std::size_t>(chosen_command->arity))
+        // vle dilute's --temperature is that of its spirit and water: it stays.
+        const CommandDef* at_temperature = isothermal_command(chosen_command->name);
+        if (at_temperature != nullptr) chosen_command = at_temperature;
+        if (at_temperature != nullptr &&
+            choices.values.size() > static_cast<std::size_t>(chosen_command->arity))
             return usage_error(*streams.err,
                                std::string("at a --temperature the pressure is the answer: '") +
                                    chosen_command->name + "' takes " +

@@ -12,6 +12,7 @@ _vle_options() {
         bubble | dew) echo "--format --data --altitude --temperature --enthalpy $units --help" ;;
         boiling | azeotrope) echo "--format --data --altitude --temperature $units --help" ;;
         convert) echo "--format --to $units --help" ;;
+        dilute) echo "--format --temperature $units --help" ;;
         column) echo "--format --data --plot --pressure --q --reflux --reflux-factor --efficiency --stages --feed-stage --distillate-rate --help" ;;
         diagram) echo "--format --data --plot --help" ;;
         still) echo "--format --pressure --data --stages --reflux --until --step --jars --plot --help" ;;
