@@ -1,6 +1,5 @@
 #include "phase_enthalpies.hpp"
 
-#include "enthalpy_model.hpp"
 #include "physical_constants.hpp"
 
 namespace {
@@ -37,7 +36,6 @@ double saturated_vapour_enthalpy(const EquilibriumCurve& curve, double vapour) {
     return vapour_enthalpy_of(point.vapour, point.temperature);
 }
 
-PhaseEnthalpies specific_enthalpies(const PhaseEnthalpies& molar, double liquid, double vapour) {
-    return {molar.liquid / mixture_molar_mass(liquid / 100.0),
-            molar.vapour / mixture_molar_mass(vapour / 100.0)};
+double specific_enthalpy(double molar, double percent) {
+    return molar / mixture_molar_mass(percent / 100.0);
 }

@@ -11,6 +11,7 @@
 // vapour's at any temperature.
 #pragma once
 
+#include "enthalpy_model.hpp"
 #include "equilibrium_curve.hpp"
 #include "phase_data.hpp"
 
@@ -39,6 +40,10 @@ PhaseEnthalpies enthalpies_on(const EquilibriumCurve& curve, const CurvePoint& p
 double saturated_liquid_enthalpy(const EquilibriumCurve& curve, double liquid);
 double saturated_vapour_enthalpy(const EquilibriumCurve& curve, double vapour);
 
-// Molar enthalpies (J/mol) of a liquid of `liquid` and a vapour of `vapour`
-// mol % as specific ones (kJ/kg), by the kit's molar masses.
-PhaseEnthalpies specific_enthalpies(const PhaseEnthalpies& molar, double liquid, double vapour);
+// A molar enthalpy (J/mol) of a phase of `percent` mol % as a specific one
+// (kJ/kg), by the kit's molar masses.
+double specific_enthalpy(double molar, double percent);
+
+// The temperatures (°C) the enthalpies are answered at: the enthalpy model's.
+inline constexpr double enthalpy_temperature_low = enthalpy_coldest_k - celsius_zero_k;
+inline constexpr double enthalpy_temperature_high = enthalpy_hottest_k - celsius_zero_k;

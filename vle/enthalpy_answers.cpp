@@ -3,9 +3,7 @@
 #include <cmath>
 #include <cstring>
 
-#include "enthalpy_model.hpp"
 #include "phase_enthalpies.hpp"
-#include "physical_constants.hpp"
 
 const char* const enthalpy_option_help =
     "also the enthalpies of the liquid and the vapour, kJ/mol and kJ/kg from the pure liquids "
@@ -44,8 +42,8 @@ QueryOutcome answer_with_enthalpies(const Extended& e, const QueryValues& values
     const QueryOutcome outcome = e.base->answer(values, options, answer, why);
     if (outcome != QueryOutcome::answered) return outcome;
     const double temperature = answer.values[e.temperature][0];
-    const double low = enthalpy_coldest_k - celsius_zero_k;
-    const double high = enthalpy_hottest_k - celsius_zero_k;
+    const double low = enthalpy_temperature_low;
+    const double high = enthalpy_temperature_high;
     if (!(low <= temperature && temperature <= high)) {
         explain(why,
                 "no enthalpies at %s °C: the enthalpy model holds from %s to %s °C (water's "
@@ -57,12 +55,11 @@ QueryOutcome answer_with_enthalpies(const Extended& e, const QueryValues& values
     const double liquid = answer.values[e.liquid][0];
     const double vapour = answer.values[e.vapour][0];
     const PhaseEnthalpies molar = phase_enthalpies(data_of(options), temperature, liquid, vapour);
-    const PhaseEnthalpies specific = specific_enthalpies(molar, liquid, vapour);
     const int first = e.base->field_count;
     answer.values[first][0] = molar.liquid / 1000.0;
-    answer.values[first][1] = specific.liquid;
+    answer.values[first][1] = specific_enthalpy(molar.liquid, liquid);
     answer.values[first + 1][0] = molar.vapour / 1000.0;
-    answer.values[first + 1][1] = specific.vapour;
+    answer.values[first + 1][1] = specific_enthalpy(molar.vapour, vapour);
     return QueryOutcome::answered;
 }
 

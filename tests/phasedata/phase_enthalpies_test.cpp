@@ -55,9 +55,11 @@ TEST(PhaseEnthalpies, PureEndsOfTheCurveAtOneAtmosphere) {
     const EquilibriumCurve curve = equilibrium_curve(reference_phase_data, 101.325);
     EXPECT_NEAR(saturated_liquid_enthalpy(curve, 0.0) / 1000.0, 7.550, 0.001);
     EXPECT_NEAR(saturated_vapour_enthalpy(curve, 0.0) / 1000.0, 48.205, 0.001);
-    const PhaseEnthalpies water = specific_enthalpies(enthalpies_on(curve, bubble_on(curve, 0.0)), 0.0, 0.0);
-    EXPECT_NEAR(water.liquid, 419.05 + 0.042, 0.01);
-    EXPECT_NEAR(water.vapour, 2675.7 + 0.042, 0.05);
+    const PhaseEnthalpies water = enthalpies_on(curve, bubble_on(curve, 0.0));
+    EXPECT_NEAR(specific_enthalpy(water.liquid, 0.0), 419.05 + 0.042, 0.01);
+    EXPECT_NEAR(specific_enthalpy(water.vapour, 0.0), 2675.7 + 0.042, 0.05);
+    // 46.069 g/mol: pure ethanol's vapour, 47.886 kJ/mol, is 1039.4 kJ/kg.
+    EXPECT_NEAR(specific_enthalpy(saturated_vapour_enthalpy(curve, 100.0), 100.0), 47886.0 / 46.069, 0.05);
     EXPECT_NEAR(saturated_liquid_enthalpy(curve, 100.0) / 1000.0, 9.326, 0.001);
     EXPECT_NEAR(saturated_vapour_enthalpy(curve, 100.0) / 1000.0, 9.326 + 38.560, 0.001);
 }
