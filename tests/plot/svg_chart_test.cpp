@@ -48,8 +48,8 @@ TEST(SvgChart, DocumentHoldsEveryPartWithTextEscaped) {
     const ChartMarker markers[] = {{50, 70, "pinch \"here\"", "red", false}};
     const Chart chart{"Title & more", {"x, mol %", 0, 100}, {"y, mol %", 0, 100}, true,
                       {"T, °C", 70, 100}, series, 2, markers, 1, true};
-    SvgDocument document = begin_svg(800, 600);
-    draw_page_title(document, "Page <1>");
+    SvgDocument document = begin_svg(800);
+    draw_page_heading(document, "Page <1>", nullptr);
     draw_chart(document, chart, {0, 40, 800, 560});
     const std::string& text = end_svg(document);
     EXPECT_EQ(text.rfind("<?xml", 0), 0u);
