@@ -13,11 +13,11 @@ std::string plot_file_problem(const std::string& path) {
     const std::string svg = path.substr(0, dot) + ".svg";
     std::string convert;
     if (extension == "png")
-        convert = "rsvg-convert -o " + path + " " + svg;
+        convert = ": rsvg-convert -o " + path + " " + svg;
     else if (extension == "pdf" || extension == "ps" || extension == "eps")
-        convert = "rsvg-convert -f " + extension + " -o " + path + " " + svg;
+        convert = ": rsvg-convert -f " + extension + " -o " + path + " " + svg;
     else
-        convert = "a program that reads SVG (rsvg-convert writes PNG, PDF and PS)";
+        convert = " with a program that reads SVG (rsvg-convert writes PNG, PDF and PS)";
     return "vle draws SVG only, not ." + path.substr(dot + 1) + ": write --plot " + svg +
-           ", then convert it: " + convert;
+           ", then convert it" + convert;
 }
