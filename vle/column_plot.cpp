@@ -89,17 +89,18 @@ void step_path(const ColumnAnswer& answer, std::vector<double>& x, std::vector<d
     }
 }
 
-// How far apart (mol %) a stage's corner lies from the next one's, across
-// and down: the step it starts. The reboiler's step (the last, partial) has
-// none.
+// How far apart (mol %) a stage's corner lies from the one above, across,
+// and from the next step (the diagonal after the reboiler), down.
 struct Step {
     double across;
     double down;
 };
 
 Step step_of(const ColumnAnswer& answer, int n) {
+    const ColumnStage& stage = answer.profile[n];
     const double above = n == 0 ? answer.distillate : answer.profile[n - 1].liquid;
-    return {above - answer.profile[n].liquid, answer.profile[n].vapour - answer.profile[n + 1].vapour};
+    const double below = n + 1 < answer.stage_count ? answer.profile[n + 1].vapour : stage.liquid;
+    return {above - stage.liquid, stage.vapour - below};
 }
 
 // Steps narrower or lower than this (px) on the diagram are magnified in an
@@ -117,6 +118,7 @@ bool narrow_steps(const ColumnAnswer& answer, double px_per_mol, ChartInset& ins
     if (!answer.stepped || answer.stage_count < 2) return false;
     int narrowest = -1;
     double least = 0;
+    // The reboiler's step (the last, partial) is left out.
     for (int n = 0; n + 1 < answer.stage_count; ++n) {
         const Step step = step_of(answer, n);
         const double size = std::min(step.across, step.down);
@@ -143,10 +145,8 @@ std::vector<ChartLabel> stage_numbers(const ColumnAnswer& answer, const std::vec
     std::vector<ChartLabel> labels;
     for (int n = 5; n <= answer.stage_count; n += 5) {
         const ColumnStage& stage = answer.profile[n - 1];
-        if (n < answer.stage_count) {
-            const Step step = step_of(answer, n - 1);
-            if (std::hypot(step.across, step.down) * px_per_mol < numbered_step) continue;
-        }
+        const Step step = step_of(answer, n - 1);
+        if (std::hypot(step.across, step.down) * px_per_mol < numbered_step) continue;
         labels.push_back({stage.liquid, stage.vapour, numbers[static_cast<std::size_t>(n / 5 - 1)].c_str(),
                           false});
     }
