@@ -1,6 +1,7 @@
 // True proof of a hydrometer reading: Table 1 with §30.23's interpolation,
 // or the density formula with a glass hydrometer graduated at 60 °F; and the
-// formula's mixture at 60 °F, which the other gauging functions share.
+// formula's mixture at 60 °F, which the other gauging functions share, and
+// proof on the international scale.
 #include <cmath>
 #include <limits>
 
@@ -41,6 +42,15 @@ double density_at_fahrenheit(double p, double fahrenheit) {
 }
 
 }  // namespace gauging_arithmetic
+
+double volume_percent_of_proof(double proof) {
+    return volume_percent_of_mass_fraction(gauging_arithmetic::mass_fraction_of_proof(proof));
+}
+
+double proof_of_volume_percent(double volume_percent) {
+    const double p = mass_fraction_of_volume_percent(volume_percent);
+    return std::isnan(p) ? p : gauging_arithmetic::proof_of_mass_fraction(p);
+}
 
 namespace {
 

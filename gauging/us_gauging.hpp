@@ -63,6 +63,17 @@ struct TableCell {
     int column;
 };
 
+// ---- Proof and the international scale ----
+
+// The strength by volume at 20 °C (% vol, the International Alcoholometric
+// Tables' scale) of a proof 0..200, through the mass fraction whose % vol at
+// 60 °F is half the proof, by the density formula: 80 proof is 40.07 % vol.
+// NaN outside 0..200.
+double volume_percent_of_proof(double proof);
+// The proof of a % vol at 20 °C (0..100): 40 % vol is 79.86 proof. NaN
+// outside 0..100.
+double proof_of_volume_percent(double volume_percent);
+
 // ---- True proof (§30.23, Table 1) ----
 
 // The corrections of the instruments' certificates, added to the readings

@@ -13,6 +13,24 @@ namespace {
 
 constexpr double nan_value = std::numeric_limits<double>::quiet_NaN();
 
+// ---- Proof and % vol at 20 °C ----
+
+TEST(Proof, ConvertsToTheInternationalScaleByTheFormula) {
+    // Computed independently from the formula (summed term by term, bisected):
+    // 80 proof (40 % vol at 60 °F) is 40.0685 % vol at 20 °C; 40 % vol at
+    // 20 °C is 39.9314 % vol at 60 °F, 79.8628 proof.
+    EXPECT_NEAR(volume_percent_of_proof(80), 40.0685, 0.0001);
+    EXPECT_NEAR(proof_of_volume_percent(40), 79.8628, 0.0001);
+    EXPECT_EQ(volume_percent_of_proof(0), 0.0);
+    EXPECT_EQ(volume_percent_of_proof(200), 100.0);
+    EXPECT_EQ(proof_of_volume_percent(100), 200.0);
+    for (double proof = 0.0; proof <= 200.0; proof += 12.5)
+        EXPECT_NEAR(proof_of_volume_percent(volume_percent_of_proof(proof)), proof, 1e-9) << proof;
+    EXPECT_TRUE(std::isnan(volume_percent_of_proof(200.5)));
+    EXPECT_TRUE(std::isnan(volume_percent_of_proof(-1)));
+    EXPECT_TRUE(std::isnan(proof_of_volume_percent(100.5)));
+}
+
 // ---- True proof by Table 1 and §30.23 ----
 
 struct InterpolationCase {
