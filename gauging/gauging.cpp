@@ -67,26 +67,27 @@ bool in_table4(long long proof_tenths) {
 
 // ---- Table 7, exactly ----
 
-// The factor in units of 1e-7: the four cells around the proof (tenths) and
-// temperature (hundredths of °F), weighted by the fractions of the 5-proof
+// The factor in units of 1e-8: the four cells around the proof (tenths) and
+// temperature (thousandths of °F), weighted by the fractions of the 5-proof
 // and 2-degree steps (exact, as the cells are thousandths).
 struct ExactFactor {
     GaugeProblem problem;
-    long long ten_millionths;
+    long long hundred_millionths;
     TableCell missing;
 };
+constexpr int factor_places = 8;
 
-ExactFactor table7_factor(long long proof_tenths, long long fahrenheit_hundredths) {
+ExactFactor table7_factor(long long proof_tenths, long long fahrenheit_thousandths) {
     using namespace federal_tables;
     constexpr long long proof_step = 10 * table7_proof_step;           // in tenths
-    constexpr long long degree_step = 100 * table7_fahrenheit_step;     // in hundredths
-    if (fahrenheit_hundredths < 100LL * table7_lowest_fahrenheit)
+    constexpr long long degree_step = 1000 * table7_fahrenheit_step;    // in thousandths
+    if (fahrenheit_thousandths < 1000LL * table7_lowest_fahrenheit)
         return {GaugeProblem::temperature_below_table, 0, no_cell};
-    if (fahrenheit_hundredths > 100LL * table7_highest_fahrenheit)
+    if (fahrenheit_thousandths > 1000LL * table7_highest_fahrenheit)
         return {GaugeProblem::temperature_above_table, 0, no_cell};
     const int proof = static_cast<int>(proof_tenths / proof_step) * table7_proof_step;
     const long long proof_part = proof_tenths % proof_step;
-    const long long offset = fahrenheit_hundredths - 100LL * table7_lowest_fahrenheit;
+    const long long offset = fahrenheit_thousandths - 1000LL * table7_lowest_fahrenheit;
     const int degree = table7_lowest_fahrenheit + static_cast<int>(offset / degree_step) * table7_fahrenheit_step;
     const long long degree_part = offset % degree_step;
     const struct {
@@ -105,7 +106,7 @@ ExactFactor table7_factor(long long proof_tenths, long long fahrenheit_hundredth
         if (cell == not_tabulated) return {GaugeProblem::not_tabulated, 0, {corner.proof, corner.degree}};
         sum += corner.weight * cell;
     }
-    // Thousandths times weights summing to 50 × 200 = 10^4: units of 1e-7.
+    // Thousandths times weights summing to 50 × 2000 = 10^5: units of 1e-8.
     return {GaugeProblem::none, sum, no_cell};
 }
 
@@ -139,10 +140,10 @@ VolumeFactor volume_factor(double proof, double fahrenheit, GaugingMethod method
         answer.factor = density_at_fahrenheit(p, fahrenheit) / density_at_fahrenheit(p, gauging_reference_fahrenheit);
         return answer;
     }
-    const ExactFactor factor = table7_factor(proof_tenths, decimal_units(fahrenheit, 2));
+    const ExactFactor factor = table7_factor(proof_tenths, decimal_units(fahrenheit, 3));
     answer.problem = factor.problem;
     answer.missing = factor.missing;
-    if (factor.problem == GaugeProblem::none) answer.factor = decimal_value(factor.ten_millionths, 7);
+    if (factor.problem == GaugeProblem::none) answer.factor = decimal_value(factor.hundred_millionths, factor_places);
     return answer;
 }
 
@@ -172,8 +173,8 @@ Gauge gauge_by_volume(double wine_gallons, double proof, double fahrenheit, Gaug
         method == GaugingMethod::tables
             ? static_cast<long long>(divide_half_up(
                   static_cast<Wide>(gallon_hundredths) *
-                      table7_factor(proof_tenths, decimal_units(fahrenheit, 2)).ten_millionths,
-                  10000000))
+                      table7_factor(proof_tenths, decimal_units(fahrenheit, 3)).hundred_millionths,
+                  power_of_ten(factor_places)))
             : decimal_units(decimal_value(gallon_hundredths, 2) * factor.factor, 2);
     answer.proof = decimal_value(proof_tenths, 1);
     answer.volume_factor = factor.factor;
@@ -429,18 +430,18 @@ Blend blend(const Lot& first, const Lot& second) {
             at_60[i].quantity = decimal_value(decimal_units(lot.amount, 2), 2);
             continue;
         }
-        const long long fahrenheit = decimal_units(lot.fahrenheit, 2);
-        const ExactFactor factor = fahrenheit == 100LL * static_cast<long long>(gauging_reference_fahrenheit)
-                                       ? ExactFactor{GaugeProblem::none, 10000000, no_cell}
-                                       : table7_factor(proof_tenths, fahrenheit);
+        const long long fahrenheit = decimal_units(lot.fahrenheit, 3);
+        const ExactFactor factor =
+            fahrenheit == 1000LL * static_cast<long long>(gauging_reference_fahrenheit)
+                ? ExactFactor{GaugeProblem::none, power_of_ten(factor_places), no_cell}
+                : table7_factor(proof_tenths, fahrenheit);
         // A volume Table 7 cannot take to 60 °F: the whole blend by the formula.
         if (factor.problem != GaugeProblem::none) return blend_by_formula(lots, answer);
-        at_60[i].quantity = static_cast<double>(decimal_units(lot.amount, 2)) * factor.ten_millionths * 1e-9;
-        if (!any_weight) {
-            // A volume lot in a volume blend is its own gauge: gallons at 60 °F to the hundredth.
-            at_60[i].quantity = decimal_value(
-                divide_half_up(static_cast<Wide>(decimal_units(lot.amount, 2)) * factor.ten_millionths, 10000000), 2);
-        }
+        const Wide product = static_cast<Wide>(decimal_units(lot.amount, 2)) * factor.hundred_millionths;
+        // A volume lot in a volume blend is its own gauge: gallons at 60 °F to
+        // the hundredth; beside a weight, unrounded into pounds.
+        at_60[i].quantity = any_weight ? decimal_value(product, 2 + factor_places)
+                                       : decimal_value(divide_half_up(product, power_of_ten(factor_places)), 2);
     }
     return any_weight ? blend_by_weight(at_60, answer) : blend_by_volume(at_60, answer);
 }

@@ -23,8 +23,9 @@
 // be. A rounded result is returned as the double nearest to its decimal; each
 // field says to how many places it is rounded, and a face shows it with
 // exactly that many. Inputs are taken as decimals first: proofs to the tenth
-// (§30.31(a): "the proof used in determining the proof gallons"), readings and
-// temperatures to the thousandth, gallons and pounds to the hundredth.
+// (§30.31(a): "the proof used in determining the proof gallons"), hydrometer
+// readings and temperatures to the thousandth, gallons and pounds to the
+// hundredth.
 #pragma once
 
 // How an answer was found: by the federal tables as the rules prescribe, or

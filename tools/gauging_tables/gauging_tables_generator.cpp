@@ -120,6 +120,7 @@ struct Tables {
 const char* const table4_names[2] = {"wine_gallons_per_lb", "proof_gallons_per_lb"};
 const char* const table5_names[2] = {"lb_per_wine_gallon", "lb_per_proof_gallon"};
 const char* const table6_names[4] = {"alcohol_parts", "water_parts", "sg_air_60_60", "sg_vacuum_60_60"};
+constexpr int table5_places[2] = {5, 5};
 constexpr int table6_places[4] = {2, 2, 5, 5};
 
 int whole_number(const std::string& text, const std::string& where) {
@@ -149,24 +150,18 @@ void read_table4(const std::string& path, Tables& t) {
     }
 }
 
-void read_table5(const std::string& path, Tables& t) {
+// A table of one row per whole proof 1..200 (Tables 5 and 6), each column
+// with its places.
+template <std::size_t columns>
+void read_proof_rows(const std::string& path, long long (&rows)[proof_rows][columns],
+                     const int (&places)[columns]) {
     const TsvFile tsv = read_tsv(path);
     if (tsv.rows.size() != proof_rows) fail(path + ": not 200 rows");
     for (int i = 0; i < proof_rows; ++i) {
         const std::string where = path + " proof " + std::to_string(i + 1);
         if (whole_number(field(tsv.rows[i], 0, where), where) != i + 1) fail(where + ": out of order");
-        for (int c = 0; c < 2; ++c) t.t5[i][c] = parse_units(field(tsv.rows[i], 1 + c, where), 5, where);
-    }
-}
-
-void read_table6(const std::string& path, Tables& t) {
-    const TsvFile tsv = read_tsv(path);
-    if (tsv.rows.size() != proof_rows) fail(path + ": not 200 rows");
-    for (int i = 0; i < proof_rows; ++i) {
-        const std::string where = path + " proof " + std::to_string(i + 1);
-        if (whole_number(field(tsv.rows[i], 0, where), where) != i + 1) fail(where + ": out of order");
-        for (int c = 0; c < 4; ++c)
-            t.t6[i][c] = parse_units(field(tsv.rows[i], 1 + c, where), table6_places[c], where);
+        for (std::size_t c = 0; c < columns; ++c)
+            rows[i][c] = parse_units(field(tsv.rows[i], 1 + c, where), places[c], where);
     }
 }
 
@@ -438,8 +433,8 @@ int main(int argc, char** argv) {
     static Tables tables;
     read_table1(reference + "/table1_true_proof.tsv", tables);
     read_table4(reference + "/table4_gallons_per_pound.tsv", tables);
-    read_table5(reference + "/table5_weight_per_gallon.tsv", tables);
-    read_table6(reference + "/table6_volumes_sg.tsv", tables);
+    read_proof_rows(reference + "/table5_weight_per_gallon.tsv", tables.t5, table5_places);
+    read_proof_rows(reference + "/table6_volumes_sg.tsv", tables.t6, table6_places);
     read_table7(reference + "/table7_volume_correction.tsv", tables);
     const int corrections = apply_corrections(argv[2], tables);
     check_relations(tables);
