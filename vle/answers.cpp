@@ -343,6 +343,7 @@ QueryOutcome answer_convert(const QueryValues& values, const QueryOptions& optio
     const ValueRead& composition = values.value[0];
     if (!composition_in_range(composition, "composition", why)) return QueryOutcome::out_of_range;
     composition_scales(composition.value, composition.scale, answer.values[0]);
+    answer.proof = composition.proof;
     const int first = options.every_scale ? 0 : static_cast<int>(options.to);
     for (answer.raw_count = 0; answer.raw_count < (options.every_scale ? 3 : 1); ++answer.raw_count) {
         const Scale scale = static_cast<Scale>(first + answer.raw_count);
@@ -446,6 +447,13 @@ constexpr FieldDef alcoholometer_fields[] = {
 
 QueryOutcome answer_alcoholometer(const QueryValues& values, const QueryOptions&, Answer& answer,
                                   Explanation& why) {
+    // A hydrometer graduated in proof is read against 60 °F: the federal
+    // Table 1 corrects it, not the international tables.
+    if (!std::isnan(values.value[0].proof))
+        return explain(why, "a reading in proof is a US hydrometer's, graduated at 60 °F: the "
+                            "federal gauging tables correct it (27 CFR 30.61), not the "
+                            "international alcoholometer's, graduated in %% vol at 20 °C"),
+               QueryOutcome::out_of_range;
     if (!composition_in_range(values.value[0], "reading", why)) return QueryOutcome::out_of_range;
     const double celsius = values.value[1].value;
     if (!within(celsius, alcoholometer_celsius_low, alcoholometer_celsius_high)) {
@@ -499,6 +507,9 @@ void composition_scales(double percent, Scale scale, double (&values)[3]) {
 
 bool composition_in_range(const ValueRead& read, const char* what, Explanation& why) {
     if (within(read.value, 0.0, 100.0)) return true;
+    if (!std::isnan(read.proof))
+        return explain(why, "%s %s proof is outside 0 to 200", what, short_number(read.proof, 6).text),
+               false;
     explain(why, "%s %s %s is outside 0 to 100", what, short_number(read.value, 6).text,
             scale_unit(read.scale));
     return false;

@@ -55,6 +55,9 @@ struct Answer {
     int raw_count;
     VolumeUnit amount_unit;  // the unit FieldKind::amount is shown in to people
     const char* data;        // the data set that answered, for people; null for none
+    // A composition given in US proof: the proof, which the text shows as
+    // the % vol at 60 °F beside the answer's % vol at 20 °C; NaN otherwise.
+    double proof = std::numeric_limits<double>::quiet_NaN();
 };
 
 // Why a query has no answer, in words for people.

@@ -38,8 +38,8 @@ _vle_units() {
     case $1 in
         temperature) echo "C °C K F °F" ;;
         pressure) echo "kPa Pa hPa mbar bar atm mmHg torr psi inHg" ;;
-        composition) echo "mol% mass% wt% %vol vol% abv" ;;
-        strength) echo "%vol vol% abv % mass% wt% mol%" ;;
+        composition) echo "mol% mass% wt% %vol vol% abv proof" ;;
+        strength) echo "%vol vol% abv % mass% wt% mol% proof" ;;
         altitude) echo "m ft" ;;
         volume) echo "L mL gal" ;;
         amount) echo "L mL hL gal kg mol" ;;

@@ -58,9 +58,9 @@ function __vle_units
 end
 complete -c vle -n "__fish_seen_subcommand_from equilibrium" -a "(__vle_units C °C K F °F kPa Pa hPa mbar bar atm mmHg torr psi inHg)"
 complete -c vle -n "__fish_seen_subcommand_from boiling azeotrope diagram" -a "(__vle_units kPa Pa hPa mbar bar atm mmHg torr psi inHg)"
-complete -c vle -n "__fish_seen_subcommand_from convert bubble dew column" -a "(__vle_units mol% mass% wt% %vol vol% abv)"
+complete -c vle -n "__fish_seen_subcommand_from convert bubble dew column" -a "(__vle_units mol% mass% wt% %vol vol% abv proof)"
 complete -c vle -n "__fish_seen_subcommand_from bubble dew" -a "(__vle_units kPa Pa hPa mbar bar atm mmHg torr psi inHg)"
-complete -c vle -n "__fish_seen_subcommand_from alcoholometer dilute" -a "(__vle_units %vol vol% abv % mass% wt% mol%)"
+complete -c vle -n "__fish_seen_subcommand_from alcoholometer dilute" -a "(__vle_units %vol vol% abv % mass% wt% mol% proof)"
 complete -c vle -n "__fish_seen_subcommand_from alcoholometer" -a "(__vle_units C °C K F °F)"
 complete -c vle -n "__fish_seen_subcommand_from dilute" -a "(__vle_units L mL gal)"
-complete -c vle -n "__fish_seen_subcommand_from still" -a "(__vle_units L mL hL gal kg mol abv %vol vol% mass% wt% mol%)"
+complete -c vle -n "__fish_seen_subcommand_from still" -a "(__vle_units L mL hL gal kg mol abv %vol vol% mass% wt% mol% proof)"
