@@ -7,7 +7,7 @@ CurvePoint stage_below(const EquilibriumCurve& equilibrium, const OperatingCurve
     if (efficiency >= 1.0) return dew_on(equilibrium, vapour);
     // The vapour a stage of that efficiency makes rises with its liquid.
     const auto miss = [&](double x) {
-        return stage_vapour(equilibrium, x, operating_curve_vapour(line, x), efficiency) - vapour;
+        return stage_vapour(equilibrium, line, x, efficiency) - vapour;
     };
     double liquid = solve_bracketed(miss, 0.0, 100.0);
     // A vapour beyond what any liquid makes: the end of the range it lies past.
@@ -21,5 +21,5 @@ double vapour_above(const EquilibriumCurve& equilibrium, const OperatingLine& li
     double liquid = (from_below - line.intercept) / line.slope;
     if (liquid < 0.0) liquid = 0.0;
     if (liquid > 100.0) liquid = 100.0;
-    return stage_vapour(equilibrium, liquid, from_below, efficiency);
+    return murphree_vapour(equilibrium, liquid, from_below, efficiency);
 }

@@ -12,6 +12,7 @@
 #include "boiling_point_table.hpp"
 #include "boiltab_entry.hpp"
 #include "composition.hpp"
+#include "dilute_answer.hpp"
 #include "edition_grids.hpp"
 #include "equilibrium_lookup.hpp"
 #include "phase_points.hpp"
@@ -342,6 +343,7 @@ QueryOutcome answer_convert(const QueryValues& values, const QueryOptions& optio
     const ValueRead& composition = values.value[0];
     if (!composition_in_range(composition, "composition", why)) return QueryOutcome::out_of_range;
     composition_scales(composition.value, composition.scale, answer.values[0]);
+    answer.proof = composition.proof;
     const int first = options.every_scale ? 0 : static_cast<int>(options.to);
     for (answer.raw_count = 0; answer.raw_count < (options.every_scale ? 3 : 1); ++answer.raw_count) {
         const Scale scale = static_cast<Scale>(first + answer.raw_count);
@@ -434,7 +436,8 @@ QueryOutcome answer_dew(const QueryValues& values, const QueryOptions& options, 
                               point.liquid, answer, why);
 }
 
-// ---- vle alcoholometer, vle dilute ------------------------------------------
+// ---- vle alcoholometer ------------------------------------------------------
+// (vle dilute: dilute_answer.cpp)
 
 constexpr FieldDef alcoholometer_fields[] = {
     {"reading", "reading", FieldKind::composition},
@@ -444,6 +447,13 @@ constexpr FieldDef alcoholometer_fields[] = {
 
 QueryOutcome answer_alcoholometer(const QueryValues& values, const QueryOptions&, Answer& answer,
                                   Explanation& why) {
+    // A hydrometer graduated in proof is read against 60 °F: the federal
+    // Table 1 corrects it, not the international tables.
+    if (!std::isnan(values.value[0].proof))
+        return explain(why, "a reading in proof is a US hydrometer's, graduated at 60 °F: the "
+                            "federal gauging tables correct it (27 CFR 30.61), not the "
+                            "international alcoholometer's, graduated in %% vol at 20 °C"),
+               QueryOutcome::out_of_range;
     if (!composition_in_range(values.value[0], "reading", why)) return QueryOutcome::out_of_range;
     const double celsius = values.value[1].value;
     if (!within(celsius, alcoholometer_celsius_low, alcoholometer_celsius_high)) {
@@ -466,53 +476,6 @@ QueryOutcome answer_alcoholometer(const QueryValues& values, const QueryOptions&
     composition_scales(reading, Scale::vol, answer.values[0]);
     answer.values[1][0] = celsius;
     composition_scales(strength, Scale::vol, answer.values[2]);
-    return QueryOutcome::answered;
-}
-
-constexpr FieldDef dilute_fields[] = {
-    {"strength", "spirit", FieldKind::composition},
-    {"target", "target", FieldKind::composition},
-    {"water", "add water", FieldKind::volume},
-    {"volume", "to make", FieldKind::volume},
-    {"spirit_volume", "spirit volume", FieldKind::amount},
-    {"water_to_add", "water to add", FieldKind::amount},
-    {"volume_after", "volume after", FieldKind::amount},
-};
-
-QueryOutcome answer_dilute(const QueryValues& values, const QueryOptions&, Answer& answer,
-                           Explanation& why) {
-    if (!composition_in_range(values.value[0], "strength", why) ||
-        !composition_in_range(values.value[1], "target", why))
-        return QueryOutcome::out_of_range;
-    if (values.given > 2 &&
-        !(values.value[2].value > 0.0 && std::isfinite(values.value[2].value))) {
-        explain(why, "volume of spirit %s L is outside its range: more than 0 L",
-                short_number(values.value[2].value, 6).text);
-        return QueryOutcome::out_of_range;
-    }
-    const double strength = on_scale(values.value[0], Scale::vol);
-    const double target = on_scale(values.value[1], Scale::vol);
-    const Dilution dilution = dilute(strength, target);
-    if (std::isnan(dilution.water) || std::isnan(dilution.volume)) {
-        explain(why,
-                "water cannot bring %s %% vol to %s %% vol: the target must lie above 0 and "
-                "below the spirit's strength",
-                short_number(strength, 6).text, short_number(target, 6).text);
-        return QueryOutcome::unanswered;
-    }
-    answer.raw[0] = dilution.water;
-    answer.raw[1] = dilution.volume;
-    answer.raw_count = 2;
-    composition_scales(strength, Scale::vol, answer.values[0]);
-    composition_scales(target, Scale::vol, answer.values[1]);
-    answer.values[2][0] = dilution.water;
-    answer.values[3][0] = dilution.volume;
-    // For a volume of spirit: the same per-litre figures scaled to it.
-    const bool volume_given = values.given > 2;
-    const double spirit = volume_given ? values.value[2].value : not_available;
-    answer.values[4][0] = spirit;
-    answer.values[5][0] = dilution.water * spirit;
-    answer.values[6][0] = dilution.volume * spirit;
     return QueryOutcome::answered;
 }
 
@@ -544,6 +507,9 @@ void composition_scales(double percent, Scale scale, double (&values)[3]) {
 
 bool composition_in_range(const ValueRead& read, const char* what, Explanation& why) {
     if (within(read.value, 0.0, 100.0)) return true;
+    if (!std::isnan(read.proof))
+        return explain(why, "%s %s proof is outside 0 to 200", what, short_number(read.proof, 6).text),
+               false;
     explain(why, "%s %s %s is outside 0 to 100", what, short_number(read.value, 6).text,
             scale_unit(read.scale));
     return false;

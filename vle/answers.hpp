@@ -33,6 +33,7 @@ enum class FieldKind {
     volume,       // litres per litre of spirit
     amount,       // a volume of liquid: litres, shown in the unit it was given in; left
                   // out of the text where there is none
+    enthalpy,     // kJ/mol, then kJ/kg
 };
 
 struct FieldDef {
@@ -41,7 +42,7 @@ struct FieldDef {
     FieldKind kind;
 };
 
-constexpr int max_fields = 7;
+constexpr int max_fields = 9;
 constexpr int max_values = 3;
 constexpr int max_raw_lines = 3;
 
@@ -54,6 +55,9 @@ struct Answer {
     int raw_count;
     VolumeUnit amount_unit;  // the unit FieldKind::amount is shown in to people
     const char* data;        // the data set that answered, for people; null for none
+    // A composition given in US proof: the proof, which the text shows as
+    // the % vol at 60 °F beside the answer's % vol at 20 °C; NaN otherwise.
+    double proof = std::numeric_limits<double>::quiet_NaN();
 };
 
 // Why a query has no answer, in words for people.
