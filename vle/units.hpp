@@ -42,6 +42,11 @@ struct ValueRead {
     Basis basis;   // amounts only: the value in L, kg or mol
     // Where the unit begins in the text (its length for a bare number).
     std::size_t unit_offset;
+    // The number as typed, before its unit's conversion, and the unit as the
+    // kit names it ("F", "atm"; null when none was typed): explanations
+    // quote a value in the unit it was given in.
+    double typed = 0.0;
+    const char* unit = nullptr;
 };
 
 // Reads the whole of text[0 .. length) as one value of `quantity`. The number
