@@ -14,6 +14,7 @@
 #include "column.hpp"
 #include "equilibrium_curve.hpp"
 #include "phase_data.hpp"
+#include "phase_enthalpies.hpp"
 #include "azeotrope_table.hpp"
 #include "boiling_point_table.hpp"
 #include "composition.hpp"
@@ -575,6 +576,27 @@ Answer excess_enthalpy(double liquid, double temperature) {
     return answer_unless_nan(reference_excess_enthalpy(liquid, temperature));
 }
 
+// The enthalpy model's point enthalpies: kJ/mol and kJ/kg from the pure
+// liquids at 0 °C, a liquid with the data set's excess enthalpy.
+bool enthalpy_state_in_range(const PhaseData* data, double percent, double temperature) {
+    return data != nullptr && in_range(percent, composition_percent_low, composition_percent_high) &&
+           in_range(temperature, enthalpy_temperature_low, enthalpy_temperature_high);
+}
+
+Answer molar_and_specific(double molar, double percent) {
+    return answer_unless_nan(molar / 1000.0, specific_enthalpy(molar, percent));
+}
+
+Answer phase_liquid_enthalpy(const PhaseData* data, double liquid, double temperature) {
+    if (!enthalpy_state_in_range(data, liquid, temperature)) return out_of_range;
+    return molar_and_specific(liquid_enthalpy_of(*data, liquid, temperature), liquid);
+}
+
+Answer phase_vapour_enthalpy(const PhaseData* data, double vapour, double temperature) {
+    if (!enthalpy_state_in_range(data, vapour, temperature)) return out_of_range;
+    return molar_and_specific(vapour_enthalpy_of(vapour, temperature), vapour);
+}
+
 // Both liquids: the water-rich one, then the other (NaN where one boils).
 struct TwoLiquids {
     Answer water_side;
@@ -808,6 +830,34 @@ vlekit_status vlekit_excess_enthalpy(double liquid, double temperature, double* 
 size_t vlekit_excess_enthalpy_array(size_t n, const double* liquid, const double* temperature,
                                     double* enthalpy, int* status) {
     return answer_each(excess_enthalpy, n, liquid, temperature, enthalpy, nullptr, status);
+}
+
+vlekit_status vlekit_phase_liquid_enthalpy(const char* data, double liquid, double temperature,
+                                          double* kj_per_mol, double* kj_per_kg) {
+    return give(phase_liquid_enthalpy(phase_data_named(data), liquid, temperature), kj_per_mol,
+                kj_per_kg);
+}
+
+size_t vlekit_phase_liquid_enthalpy_array(const char* data, size_t n, const double* liquid,
+                                          const double* temperature, double* kj_per_mol,
+                                          double* kj_per_kg, int* status) {
+    const PhaseData* set = phase_data_named(data);
+    return answer_each([set](double x, double t) { return phase_liquid_enthalpy(set, x, t); }, n,
+                       liquid, temperature, kj_per_mol, kj_per_kg, status);
+}
+
+vlekit_status vlekit_phase_vapour_enthalpy(const char* data, double vapour, double temperature,
+                                          double* kj_per_mol, double* kj_per_kg) {
+    return give(phase_vapour_enthalpy(phase_data_named(data), vapour, temperature), kj_per_mol,
+                kj_per_kg);
+}
+
+size_t vlekit_phase_vapour_enthalpy_array(const char* data, size_t n, const double* vapour,
+                                          const double* temperature, double* kj_per_mol,
+                                          double* kj_per_kg, int* status) {
+    const PhaseData* set = phase_data_named(data);
+    return answer_each([set](double y, double t) { return phase_vapour_enthalpy(set, y, t); }, n,
+                       vapour, temperature, kj_per_mol, kj_per_kg, status);
 }
 
 vlekit_status vlekit_phase_azeotrope(const char* data, double pressure, double* temperature,

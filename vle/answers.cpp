@@ -12,6 +12,7 @@
 #include "boiling_point_table.hpp"
 #include "boiltab_entry.hpp"
 #include "composition.hpp"
+#include "dilute_answer.hpp"
 #include "edition_grids.hpp"
 #include "equilibrium_lookup.hpp"
 #include "phase_points.hpp"
@@ -420,7 +421,8 @@ QueryOutcome answer_dew(const QueryValues& values, const QueryOptions& options, 
                               point.liquid, answer, why);
 }
 
-// ---- vle alcoholometer, vle dilute ------------------------------------------
+// ---- vle alcoholometer ------------------------------------------------------
+// (vle dilute: dilute_answer.cpp)
 
 constexpr FieldDef alcoholometer_fields[] = {
     {"reading", "reading", FieldKind::composition},
@@ -452,53 +454,6 @@ QueryOutcome answer_alcoholometer(const QueryValues& values, const QueryOptions&
     composition_scales(reading, Scale::vol, answer.values[0]);
     answer.values[1][0] = celsius;
     composition_scales(strength, Scale::vol, answer.values[2]);
-    return QueryOutcome::answered;
-}
-
-constexpr FieldDef dilute_fields[] = {
-    {"strength", "spirit", FieldKind::composition},
-    {"target", "target", FieldKind::composition},
-    {"water", "add water", FieldKind::volume},
-    {"volume", "to make", FieldKind::volume},
-    {"spirit_volume", "spirit volume", FieldKind::amount},
-    {"water_to_add", "water to add", FieldKind::amount},
-    {"volume_after", "volume after", FieldKind::amount},
-};
-
-QueryOutcome answer_dilute(const QueryValues& values, const QueryOptions&, Answer& answer,
-                           Explanation& why) {
-    if (!composition_in_range(values.value[0], "strength", why) ||
-        !composition_in_range(values.value[1], "target", why))
-        return QueryOutcome::out_of_range;
-    if (values.given > 2 &&
-        !(values.value[2].value > 0.0 && std::isfinite(values.value[2].value))) {
-        explain(why, "volume of spirit %s L is outside its range: more than 0 L",
-                short_number(values.value[2].value, 6).text);
-        return QueryOutcome::out_of_range;
-    }
-    const double strength = on_scale(values.value[0], Scale::vol);
-    const double target = on_scale(values.value[1], Scale::vol);
-    const Dilution dilution = dilute(strength, target);
-    if (std::isnan(dilution.water) || std::isnan(dilution.volume)) {
-        explain(why,
-                "water cannot bring %s %% vol to %s %% vol: the target must lie above 0 and "
-                "below the spirit's strength",
-                short_number(strength, 6).text, short_number(target, 6).text);
-        return QueryOutcome::unanswered;
-    }
-    answer.raw[0] = dilution.water;
-    answer.raw[1] = dilution.volume;
-    answer.raw_count = 2;
-    composition_scales(strength, Scale::vol, answer.values[0]);
-    composition_scales(target, Scale::vol, answer.values[1]);
-    answer.values[2][0] = dilution.water;
-    answer.values[3][0] = dilution.volume;
-    // For a volume of spirit: the same per-litre figures scaled to it.
-    const bool volume_given = values.given > 2;
-    const double spirit = volume_given ? values.value[2].value : not_available;
-    answer.values[4][0] = spirit;
-    answer.values[5][0] = dilution.water * spirit;
-    answer.values[6][0] = dilution.volume * spirit;
     return QueryOutcome::answered;
 }
 

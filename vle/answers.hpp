@@ -36,6 +36,7 @@ enum class FieldKind {
     volume,       // litres per litre of spirit
     amount,       // a volume of liquid: litres, shown in the unit it was given in; left
                   // out of the text where there is none
+    enthalpy,     // kJ/mol, then kJ/kg
 };
 
 struct FieldDef {
@@ -44,7 +45,7 @@ struct FieldDef {
     FieldKind kind;
 };
 
-constexpr int max_fields = 7;
+constexpr int max_fields = 9;
 constexpr int max_values = 3;
 constexpr int max_raw_lines = 3;
 

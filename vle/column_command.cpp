@@ -17,6 +17,7 @@
 #include "equilibrium_curve.hpp"
 #include "help.hpp"
 #include "phase_data.hpp"
+#include "plot_file.hpp"
 #include "svg_chart.hpp"
 #include "units.hpp"
 #include "value_messages.hpp"
@@ -642,7 +643,8 @@ void add_common_options(CLI::App& command, const CommandHelp& help, ProcessChoic
     command.add_option("--data", choices.data, "the equilibrium data (below); reference by default")
         ->type_name("DATA");
     command.add_option("--plot", choices.plot, "also draw the diagram into an SVG file")
-        ->type_name("FILE.svg");
+        ->type_name("FILE.svg")
+        ->check(plot_file_problem);
     command.add_option("values", choices.values, help.operands);
 }
 

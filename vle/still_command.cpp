@@ -12,6 +12,7 @@
 
 #include "answers.hpp"
 #include "phase_data.hpp"
+#include "plot_file.hpp"
 #include "still_plot.hpp"
 #include "still_refusal.hpp"
 #include "still_run.hpp"
@@ -497,7 +498,9 @@ int write_run(OutputBuffer& out, OutputBuffer& err, const Parsed& parsed, const 
                         (parsed.stages == 1 ? " stage" : " stages") + " at reflux " +
                         num(parsed.reflux, 6);
         subtitle += "; until " + parsed.until_text;
-        if (!write_text_file(plot.c_str(), still_run_svg(run, subtitle.c_str())))
+        const std::string svg = still_run_svg(run, subtitle.c_str(), jars.data(),
+                                              static_cast<int>(jars.size()), parsed.jars);
+        if (!write_text_file(plot.c_str(), svg))
             return report(err, status_unanswered, "cannot write the picture to '%s': %s",
                           plot.c_str(), std::strerror(errno));
     }
@@ -539,7 +542,8 @@ CommandAnswer add_still_command(CLI::App& app) {
         ->type_name("V");
     command.add_option("--jars", still.jars, "the run cut into jars of V each")->type_name("V");
     command.add_option("--plot", still.plot, "also draw the run into an SVG file")
-        ->type_name("FILE.svg");
+        ->type_name("FILE.svg")
+        ->check(plot_file_problem);
     return [typed](const CommandStreams& streams) {
         return run_still(typed->values, typed->still, typed->format, streams.out, streams.err);
     };

@@ -302,6 +302,21 @@ TEST(LibraryArrays, EveryArrayFormMatchesTheSingleCalls) {
     check("mass_to_mol", 1,
           vlekit_mass_to_mol_array(n, percent.data(), first.data(), status.data()),
           [&](size_t i, double* a, double*) { return vlekit_mass_to_mol(percent[i], a); });
+    // The point enthalpies (0 to 160 °C: those below 0 °C are out of range).
+    for (const char* data : {"reference", "fine"}) {
+        check("liquid_enthalpy", 2,
+              vlekit_phase_liquid_enthalpy_array(data, n, percent.data(), t.data(), first.data(),
+                                                 second.data(), status.data()),
+              [&](size_t i, double* a, double* b) {
+                  return vlekit_phase_liquid_enthalpy(data, percent[i], t[i], a, b);
+              });
+        check("vapour_enthalpy", 2,
+              vlekit_phase_vapour_enthalpy_array(data, n, percent.data(), t.data(), first.data(),
+                                                 second.data(), status.data()),
+              [&](size_t i, double* a, double* b) {
+                  return vlekit_phase_vapour_enthalpy(data, percent[i], t[i], a, b);
+              });
+    }
 }
 
 TEST(LibraryArrays, NullInputsAnswerNothingNullResultsAreSkipped) {

@@ -8,9 +8,11 @@ _vle_commands="equilibrium bubble dew boiling azeotrope convert alcoholometer di
 _vle_options() {
     local units="--temperature-unit --pressure-unit"
     case $1 in
-        equilibrium) echo "--format --data --altitude $units --help" ;;
-        bubble | dew | boiling | azeotrope) echo "--format --data --altitude --temperature $units --help" ;;
+        equilibrium) echo "--format --data --altitude --enthalpy $units --help" ;;
+        bubble | dew) echo "--format --data --altitude --temperature --enthalpy $units --help" ;;
+        boiling | azeotrope) echo "--format --data --altitude --temperature $units --help" ;;
         convert) echo "--format --to $units --help" ;;
+        dilute) echo "--format --temperature $units --help" ;;
         column) echo "--format --data --plot --pressure --q --reflux --reflux-factor --efficiency --stages --feed-stage --distillate-rate --help" ;;
         diagram) echo "--format --data --plot --help" ;;
         still) echo "--format --pressure --data --stages --reflux --until --step --jars --plot --help" ;;

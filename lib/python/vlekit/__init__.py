@@ -34,7 +34,8 @@ from . import _location
 
 __all__ = ['equilibrium', 'bubble', 'dew', 'boiling', 'azeotrope', 'mol_to_mass', 'mass_to_mol',
            'mass_to_vol', 'vol_to_mass', 'mol_to_vol', 'vol_to_mol', 'alcoholometer', 'dilute',
-           'boiling_liquids', 'phase_data_sets', 'column', 'diagram', 'still', 'STILL_COLUMNS',
+           'boiling_liquids', 'phase_data_sets', 'liquid_enthalpy', 'vapour_enthalpy', 'column',
+           'diagram', 'still', 'STILL_COLUMNS',
            'STILL_JAR_COLUMNS', 'version', 'data_sets', 'library_path',
            'ANSWERED', 'NO_ANSWER', 'OUT_OF_RANGE']
 
@@ -145,6 +146,8 @@ _phase_boiling_pressures = _declare('vlekit_phase_boiling_pressures', 1, 2,
                                     leading=[ctypes.c_char_p])
 _phase_azeotrope_pressure = _declare('vlekit_phase_azeotrope_pressure', 1, 2,
                                      leading=[ctypes.c_char_p])
+_phase_liquid_enthalpy = _declare('vlekit_phase_liquid_enthalpy', 2, 2, leading=[ctypes.c_char_p])
+_phase_vapour_enthalpy = _declare('vlekit_phase_vapour_enthalpy', 2, 2, leading=[ctypes.c_char_p])
 
 
 def _phase_data(function, data):
@@ -348,6 +351,32 @@ def excess_enthalpy(x, t, reasons=False):
     return _call('excess_enthalpy', _excess_enthalpy, [], [x, t], 1, reasons)
 
 
+def liquid_enthalpy(x, t, data='reference', reasons=False):
+    """The enthalpy model's enthalpy of a liquid: (kJ/mol, kJ/kg) from the
+    pure liquids at 0 degC, its pure components' (IAPWS water, Perry's
+    ethanol) plus the data set's excess enthalpy (the fine grid takes the
+    reference model's; docs/energy.md). Saturated or subcooled alike: at its
+    bubble point, take t from bubble().
+
+    x: the liquid's ethanol mole percent, 0 to 100; t: temperature, degC,
+    0 to 160; data: a name of phase_data_sets(); nan outside.
+    """
+    return _call('liquid_enthalpy', _phase_liquid_enthalpy,
+                 [_phase_data('liquid_enthalpy', data)], [x, t], 2, reasons)
+
+
+def vapour_enthalpy(y, t, data='reference', reasons=False):
+    """The enthalpy model's enthalpy of a vapour: (kJ/mol, kJ/kg) from the
+    pure liquids at 0 degC, an ideal mixture of the pure vapours saturated at
+    t (the same for every data set). At its dew point, take t from dew().
+
+    y: the vapour's ethanol mole percent, 0 to 100; t: temperature, degC,
+    0 to 160; data: a name of phase_data_sets(); nan outside.
+    """
+    return _call('vapour_enthalpy', _phase_vapour_enthalpy,
+                 [_phase_data('vapour_enthalpy', data)], [y, t], 2, reasons)
+
+
 def mol_to_mass(x, reasons=False):
     """Mass percent of ethanol of a mixture of x mole percent (0 to 100), as
     mol2mass; nan outside."""
@@ -437,7 +466,7 @@ _REASONS_DOC = """
     """
 for _function in (equilibrium, bubble, dew, boiling, azeotrope, bubble_pressure, dew_pressure,
                   boiling_pressures, azeotrope_pressure, activity_coefficients, excess_enthalpy,
-                  mol_to_mass, mass_to_mol, mass_to_vol, vol_to_mass, mol_to_vol, vol_to_mol,
+                  liquid_enthalpy, vapour_enthalpy, mol_to_mass, mass_to_mol, mass_to_vol, vol_to_mass, mol_to_vol, vol_to_mol,
                   alcoholometer, dilute):
     _function.__doc__ = _function.__doc__.rstrip() + '\n' + _REASONS_DOC
 
