@@ -15,6 +15,11 @@ constexpr double not_a_number = std::numeric_limits<double>::quiet_NaN();
 // the rounding of the line's own arithmetic, far below any digit shown.
 constexpr double clearance = 1e-9;
 
+// A rated column's bottoms below this share of its feed is found on the
+// bottoms itself: the balance on the distillate resolves a bottoms to about
+// 1e-16 of the feed, and a few more digits are wanted.
+constexpr double nearly_pure_bottoms = 1e-6;
+
 // Steps counted at total reflux before giving up on a distillate that lies
 // too close to the azeotrope for any count to matter.
 constexpr int total_reflux_step_limit = 100 * max_column_stages;
@@ -367,6 +372,10 @@ void design_column(const EquilibriumCurve& curve, const ColumnDuty& duty, Column
         status = ColumnStatus::not_ordered;
     if (status == ColumnStatus::ok && !(duty.distillate < distillate_limit(curve)))
         status = ColumnStatus::past_azeotrope;
+    // Near pure water each stage takes the same share of what ethanol is
+    // left (the curve is a straight line through 0 there): the stages to
+    // reach 0 never end, however many were counted before the digits ran out.
+    if (status == ColumnStatus::ok && duty.bottoms == 0.0) status = ColumnStatus::pure_bottoms;
     const bool with_reflux = !std::isnan(duty.reflux);
     if (status == ColumnStatus::ok && with_reflux && !(duty.reflux > 0.0 && std::isfinite(duty.reflux)))
         status = ColumnStatus::bad_reflux;
@@ -420,10 +429,12 @@ void rate_column(const EquilibriumCurve& curve, const ColumnBuild& build, Column
     // The bottoms the balance leaves for a trial distillate, and how far the
     // column's reboiler liquid misses them: rising with the distillate.
     const auto bottoms_of = [&](double distillate) { return (build.feed - d * distillate) / (1.0 - d); };
-    const auto miss = [&](double distillate, ColumnStage* profile) {
-        const double bottoms = bottoms_of(distillate);
+    const auto miss_with = [&](double distillate, double bottoms, ColumnStage* profile) {
         const OperatingLines lines = lines_at(build.feed, distillate, bottoms, build.q, build.reflux, d);
         return step_build(curve, build, lines, profile) - bottoms;
+    };
+    const auto miss = [&](double distillate, ColumnStage* profile) {
+        return miss_with(distillate, bottoms_of(distillate), profile);
     };
     double low = build.feed;
     double high = std::min(build.feed / d, distillate_limit(curve));
@@ -436,8 +447,35 @@ void rate_column(const EquilibriumCurve& curve, const ColumnBuild& build, Column
         if (middle <= low || middle >= high) break;
         (miss(middle, nullptr) < 0.0 ? low : high) = middle;
     }
-    const double distillate = high;
-    const double bottoms = bottoms_of(distillate);
+    double distillate = high;
+    double bottoms = bottoms_of(distillate);
+    if (bottoms < build.feed * nearly_pure_bottoms) {
+        // Stripped nearly to pure water: a bottoms far below the last digit
+        // of the distillate, which the balance found above cannot resolve.
+        // Found again on the bottoms itself, halving its logarithm; its
+        // miss falls as it rises.
+        const auto distillate_of = [&](double b) { return (build.feed - (1.0 - d) * b) / d; };
+        const auto miss_of_bottoms = [&](double b) { return miss_with(distillate_of(b), b, nullptr); };
+        double low_b = std::numeric_limits<double>::min();
+        double high_b = build.feed * nearly_pure_bottoms;
+        if (!(miss_of_bottoms(low_b) >= 0.0)) {
+            // Purer than the smallest number the arithmetic holds: the
+            // stages to it cannot be counted.
+            answer.distillate = distillate;
+            answer.bottoms = 0.0;
+            answer.status = ColumnStatus::pure_bottoms;
+            return;
+        }
+        if (miss_of_bottoms(high_b) < 0.0) {
+            for (;;) {
+                const double middle = std::sqrt(low_b) * std::sqrt(high_b);
+                if (!(middle > low_b && middle < high_b)) break;
+                (miss_of_bottoms(middle) >= 0.0 ? low_b : high_b) = middle;
+            }
+            bottoms = low_b;
+            distillate = distillate_of(bottoms);
+        }
+    }
     answer.distillate = distillate;
     answer.bottoms = bottoms;
     if (bottoms < 0.0 || !(bottoms < build.feed && build.feed < distillate)) {
@@ -446,7 +484,7 @@ void rate_column(const EquilibriumCurve& curve, const ColumnBuild& build, Column
     }
     answer_minimum(curve, build.feed, distillate, bottoms, build.q, answer);
     answer.distillate_per_feed = d;
-    miss(distillate, answer.profile);
+    miss_with(distillate, bottoms, answer.profile);
     answer.stepped = answer.rated = true;
     answer.stages = build.stages;
     answer.stages_whole = build.stages;

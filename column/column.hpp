@@ -29,6 +29,7 @@ enum class ColumnStatus {
     bad_rating,               // stages, feed stage or distillate rate out of range
     rating_unmet,             // no distillate closes the balance with those stages
     bad_q,                    // q outside feed_q_lowest to feed_q_highest
+    pure_bottoms,             // a bottoms of 0: pure water, which takes endless stages
 };
 
 // The feed conditions a column takes: q = (H_V − H_F)/(H_V − H_L), the

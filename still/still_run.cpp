@@ -427,7 +427,7 @@ void find_end(StillRun& run, const StillUntil& until) {
 
 StillRun still_run(const StillSetup& setup, const MixtureAmount& charge, const StillUntil& until) {
     StillRun run{setup, {}, charge, StillStatus::ran, not_a_number, not_a_number, 0.0, 0.0,
-                 nullptr, 0, 0, not_a_number};
+                 nullptr, 0, 0, not_a_number, until};
     run.curve = equilibrium_curve(*setup.data, setup.pressure);
     if (!(setup.data->pressure_low <= setup.pressure && setup.pressure <= setup.data->pressure_high))
         run.status = StillStatus::pressure_out_of_range;

@@ -131,6 +131,8 @@ struct StillRun {
     // For the limit statuses: where the run starts (limit_passed) or the best
     // it reaches (limit_never_met), in the limit's unit.
     double limit_reached;
+    // Where the run was asked to end.
+    StillUntil until;
 };
 
 // Prepares the run of `charge` under `setup` until `until`; `status` says

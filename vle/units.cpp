@@ -194,7 +194,8 @@ ValueRead read_value(const char* text, std::size_t length, Quantity quantity) {
         read.status = ValueStatus::unknown_unit;
         return read;
     }
-    read.value = value;
+    read.value = read.typed = value;
+    read.unit = unit == nullptr ? nullptr : unit->name;
     switch (unit == nullptr ? Unit::none : unit->unit) {
     case Unit::none:
     case Unit::celsius: break;

@@ -46,6 +46,11 @@ struct ValueRead {
     // A composition given in US proof (twice the % vol at 60 °F): the proof
     // as typed, `value` then holding its % vol at 20 °C; NaN otherwise.
     double proof = std::numeric_limits<double>::quiet_NaN();
+    // The number as typed, before its unit's conversion, and the unit as the
+    // kit names it ("F", "atm"; null when none was typed): explanations
+    // quote a value in the unit it was given in.
+    double typed = 0.0;
+    const char* unit = nullptr;
 };
 
 // Reads the whole of text[0 .. length) as one value of `quantity`. The number

@@ -146,6 +146,13 @@ int run_query(QueryRun& run, const Token* tokens, int count, long line) {
             return report_query(run, line, RowStatus::usage,
                                 bad_value_message(command, i, tokens, count, values.value[i]));
     }
+    ValueRead compositions[max_values]{};
+    int composition_count = 0;
+    for (int i = 0; i < count; ++i)
+        if (command.quantity[i] == Quantity::composition || command.quantity[i] == Quantity::strength)
+            compositions[composition_count++] = values.value[i];
+    if (const std::string note = fraction_note(compositions, composition_count); !note.empty())
+        write_message(*run.streams.err, line, note);
     const char* pressure_note = nullptr;
     const int pressure = pressure_operand(command);
     if (pressure >= 0 && pressure < count && run.pressure.altitude_given)
@@ -479,7 +486,7 @@ int run_parsed(CLI::App& app, Choices& choices, const ProgramIo& io, RunStreams 
                                "--temperature and --altitude given: at a temperature the answer "
                                "is a pressure; give one of them");
         std::string message;
-        if (!read_isothermal_temperature(choices.temperature, options.temperature, message))
+        if (!read_isothermal_temperature(choices.temperature, options, message))
             return usage_error(*streams.err, message);
         // vle dilute's --temperature is that of its spirit and water: it stays.
         const CommandDef* at_temperature = isothermal_command(chosen_command->name);
