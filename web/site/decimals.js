@@ -11,14 +11,21 @@ const Decimals = (() => {
   const SETTINGS = ["language", "point", "comma"];
   let setting = "language";
 
-  // Whether a language (a BCP 47 tag) writes its decimals with a comma.
+  // Whether a language (a BCP 47 tag) writes its decimals with a comma;
+  // asked of Intl once per language (a formatter is slow to make).
+  const known = new Map();
   function languageComma(language) {
-    try {
-      const part = new Intl.NumberFormat(language).formatToParts(1.5).find((p) => p.type === "decimal");
-      return part !== undefined && part.value === ",";
-    } catch {
-      return false;
+    if (!known.has(language)) {
+      let comma = false;
+      try {
+        const part = new Intl.NumberFormat(language).formatToParts(1.5).find((p) => p.type === "decimal");
+        comma = part !== undefined && part.value === ",";
+      } catch {
+        comma = false;
+      }
+      known.set(language, comma);
     }
+    return known.get(language);
   }
 
   const browserLanguage = () =>

@@ -81,6 +81,7 @@
     linkNote.dataset.linkNote = "";
     const question = document.createElement("div");
     question.className = "question";
+    question.innerHTML = "<p></p><code></code>";
     form.append(linkNote, question);
     // The inputs together, the answer and its picture after them.
     const fields = document.createElement("div");
@@ -507,7 +508,7 @@
     }, Math.max(0, rememberedAt + 200 - performance.now()));
   }
 
-  const note = (element, text) => { element.textContent = text; };
+  const note = (element, text) => { if (element.textContent !== text) element.textContent = text; };
 
   // A link's notes go once its reader changes what they are about.
   function clearNotes(form, field) {
@@ -562,6 +563,7 @@
            `The link's ${unknown.join(", ")} ${unknown.length > 1 ? "are not fields" : "is not a field"} of this calculator; left out.`);
     if (calculator.diagram === "txy") linked = form;
     choose(form);
+    for (const other of forms.keys()) other.classList.toggle("opened", other === form);
     return form;
   }
 
@@ -596,20 +598,17 @@
   // command that asks the same at a terminal.
   function showQuestion(form, calculator, options, values) {
     const box = form.querySelector(".question");
-    box.textContent = "";
-    const list = document.createElement("p");
-    list.textContent = fieldsOf(calculator)
+    box.querySelector("p").textContent = fieldsOf(calculator)
       .map((field) => [field.label, form.elements[field.name].value.trim()])
       .filter(([, value]) => value !== "")
       .map(([label, value]) => `${label}: ${value}`).join(" · ");
     const quote = (a) => (/^[\w.,%=:/+@-]+$/.test(a) ? a : `'${a.replace(/'/g, "'\\''")}'`);
-    const line = document.createElement("code");
-    line.textContent = ["vle", calculator.command, ...options,
-                        ...(values.some((v) => v.startsWith("-")) ? ["--"] : []), ...values].map(quote).join(" ");
-    box.append(list, line);
+    box.querySelector("code").textContent = ["vle", calculator.command, ...options,
+      ...(values.some((v) => v.startsWith("-")) ? ["--"] : []), ...values].map(quote).join(" ");
   }
 
   function choose(form) {
+    if (form === chosen) return;
     if (chosen) chosen.classList.remove("chosen");
     chosen = form;
     form.classList.add("chosen");
@@ -708,10 +707,9 @@
       forms.set(form, calculator);
       container.appendChild(form);
     }
-    // The boiling liquid's form first, then the diagrams of its point, then
-    // each other form in a task of its own, so that the first answer shows
-    // at once.
-    // A link's calculator answers first, and is scrolled to.
+    // The boiling liquid's form first (a link's calculator instead, scrolled
+    // to), then the diagrams of its point, then each other form in a task of
+    // its own, so that the first answer shows at once.
     linked = document.querySelector('form[data-command="bubble"]');
     if (linked) choose(linked);
     const opened = openLink(location.hash);

@@ -4,9 +4,15 @@ every calculator, with units, bad input and questions without an answer, and
 compares each answered number (data-key, data-value) with what
 `vle --format json` prints for the same values, and each explanation with
 vle's. Also: the diagrams follow the pressure control, and the page opened
-from a file answers. Takes screenshots of every calculator at 1280 and
-390 px wide, and measures the page's weight, its first answer and a
-recalculation with the diagrams redrawn (printed, not asserted).
+from a file answers. The page as an app: links open their calculators
+filled and answered (and say what they ask that the page lacks), a
+calculator prints alone on one A4 or Letter page, the decimal comma under a
+German and a French browser, the page offline after its first visit, and a
+new version taking over without mixing its files with the old. Takes
+screenshots of every calculator at 1280 and 390 px wide and of prints, and
+measures the page's weight, its first answer, a recalculation with the
+diagrams redrawn and the first answer of an offline reload (printed, not
+asserted).
 
     page_check.py <site folder> <native vle> <screenshot folder>
 
@@ -713,6 +719,14 @@ def wait_offline(driver, seconds=30):
     return wait_for(driver, "return document.body.dataset.offline", "true", seconds) == "true"
 
 
+def cut_network(driver, server):
+    """No network: the browser's emulated off, and the server stopped."""
+    driver.execute_cdp_cmd("Network.enable", {})
+    driver.execute_cdp_cmd("Network.emulateNetworkConditions", {
+        "offline": True, "latency": 0, "downloadThroughput": -1, "uploadThroughput": -1})
+    server.stop()
+
+
 def build_of(site):
     """The BUILD a site's sw.js holds (cache name, files and their SHA-256)."""
     text = (Path(site) / "sw.js").read_text()
@@ -775,10 +789,7 @@ def check_offline():
                f"the cache is named by the kit's version and data: {build['cache']}")
         state = cached(driver)
         expect(state == {"names": [build["cache"]], "files": build["files"]}, f"the page's files kept: {state}")
-        driver.execute_cdp_cmd("Network.enable", {})
-        driver.execute_cdp_cmd("Network.emulateNetworkConditions", {
-            "offline": True, "latency": 0, "downloadThroughput": -1, "uploadThroughput": -1})
-        server.stop()
+        cut_network(driver, server)
         driver.refresh()
         wait_ready(driver)
         bubble = driver.find_element(By.CSS_SELECTOR, 'form[data-command="bubble"]')
@@ -945,10 +956,7 @@ def measure(server):
         driver.get(offline_server.url)
         wait_ready(driver)
         wait_offline(driver)
-        driver.execute_cdp_cmd("Network.enable", {})
-        driver.execute_cdp_cmd("Network.emulateNetworkConditions", {
-            "offline": True, "latency": 0, "downloadThroughput": -1, "uploadThroughput": -1})
-        offline_server.stop()
+        cut_network(driver, offline_server)
         reloads = []
         for _ in range(5):
             driver.refresh()
