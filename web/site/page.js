@@ -651,8 +651,14 @@
   // network (sw.js). A new version, once its worker holds all its files,
   // is offered; taking it reloads the page (the question is in the address).
   function offline() {
-    if (!/^https?:$/.test(location.protocol) || !("serviceWorker" in navigator)) return;
+    if (!/^https?:$/.test(location.protocol)) return;
     const status = document.getElementById("offline");
+    if (!("serviceWorker" in navigator)) {
+      if (!window.isSecureContext)
+        status.textContent = "Served over plain http from another machine, this page cannot keep itself " +
+                             "for use offline: browsers keep pages from https addresses only.";
+      return;
+    }
     const update = document.getElementById("update");
     const controlled = Boolean(navigator.serviceWorker.controller);
     navigator.serviceWorker.addEventListener("controllerchange", () => {
@@ -692,13 +698,17 @@
   async function start() {
     const status = document.getElementById("loading");
     try {
-      run = await loadModule();
+      const module = loadModule();
+      // The reader's decimal separator while the module compiles: the first
+      // use of Intl reads its locale data, some 15 ms.
+      Decimals.load();
+      Decimals.comma();
+      run = await module;
       performance.mark("vlekit-module-ready");
     } catch (error) {
       status.textContent = `The calculators could not start: ${error.message}`;
       return;
     }
-    Decimals.load();
     const known = new Set(Vle.commands(run));
     const container = document.getElementById("calculators");
     for (const calculator of CALCULATORS) {

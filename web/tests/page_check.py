@@ -547,13 +547,14 @@ def check_links(driver, server):
     type_into(bubble.find_element(By.NAME, "liquid"), "40mass%")
     Select(bubble.find_element(By.NAME, "data")).select_by_value("fine")
     want = "#bubble?liquid=40mass%25&pressure=1atm&data=fine"
-    expect(wait_for(driver, "return location.hash", want) == want, "typing writes the link into the address")
+    written = wait_for(driver, "return location.hash", want)
+    expect(written == want, f"typing writes the link into the address: {written!r}")
     column = driver.find_element(By.CSS_SELECTOR, 'form[data-command="column"]')
     type_into(column.find_element(By.NAME, "reflux"), "")
     type_into(column.find_element(By.NAME, "q"), "0.5")
     want = "#column?feed=12&distillate=85&bottoms=1&pressure=1atm&reflux=&q=0.5&data=reference"
-    expect(wait_for(driver, "return location.hash", want) == want,
-           "the column's link: a field emptied stays empty, an option set is in it")
+    written = wait_for(driver, "return location.hash", want)
+    expect(written == want, f"the column's link: a field emptied stays empty, an option set is in it: {written!r}")
     expect(driver.execute_script("return history.length") == length, "no entry in the history per change")
     # Its link opens the same question again, answered alike.
     answered = page_answer(column)
