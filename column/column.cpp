@@ -15,6 +15,11 @@ constexpr double not_a_number = std::numeric_limits<double>::quiet_NaN();
 // the rounding of the line's own arithmetic, far below any digit shown.
 constexpr double clearance = 1e-9;
 
+// A rated column's bottoms below this share of its feed is found on the
+// bottoms itself: the balance on the distillate resolves a bottoms to about
+// 1e-16 of the feed, and a few more digits are wanted.
+constexpr double nearly_pure_bottoms = 1e-6;
+
 // Steps counted at total reflux before giving up on a distillate that lies
 // too close to the azeotrope for any count to matter.
 constexpr int total_reflux_step_limit = 100 * max_column_stages;
@@ -273,7 +278,7 @@ void begin_answer(const EquilibriumCurve& curve, ColumnAnswer& answer) {
     answer.minimum_stages = answer.reflux = answer.efficiency = answer.stages = not_a_number;
     answer.pinch = Pinch::feed;
     answer.pinch_section = ColumnSection::rectifying;
-    answer.stepped = false;
+    answer.stepped = answer.rated = false;
     answer.stages_whole = answer.feed_stage = answer.stage_count = 0;
     answer.azeotrope = curve.azeotrope;
 }
@@ -320,6 +325,17 @@ double operating_vapour(const OperatingLines& lines, double liquid) {
     return operating_curve_vapour(column_line(lines), liquid);
 }
 
+OperatingCurve stepping_line(const ColumnAnswer& answer) {
+    if (!answer.rated)
+        return column_line(
+            operating_lines(answer.feed, answer.distillate, answer.bottoms, answer.q, answer.reflux));
+    const OperatingCurve line = column_line(lines_at(answer.feed, answer.distillate, answer.bottoms,
+                                                     answer.q, answer.reflux,
+                                                     answer.distillate_per_feed));
+    if (answer.feed_stage < 1 || answer.feed_stage > answer.stage_count) return line;
+    return {line.upper, line.lower, answer.profile[answer.feed_stage - 1].liquid};
+}
+
 double q_line_meets_curve(const EquilibriumCurve& curve, double feed, double q) {
     if (q == 1.0) return feed;
     // The curve lies above the q-line at the feed and below it at the far
@@ -356,6 +372,10 @@ void design_column(const EquilibriumCurve& curve, const ColumnDuty& duty, Column
         status = ColumnStatus::not_ordered;
     if (status == ColumnStatus::ok && !(duty.distillate < distillate_limit(curve)))
         status = ColumnStatus::past_azeotrope;
+    // Near pure water each stage takes the same share of what ethanol is
+    // left (the curve is a straight line through 0 there): the stages to
+    // reach 0 never end, however many were counted before the digits ran out.
+    if (status == ColumnStatus::ok && duty.bottoms == 0.0) status = ColumnStatus::pure_bottoms;
     const bool with_reflux = !std::isnan(duty.reflux);
     if (status == ColumnStatus::ok && with_reflux && !(duty.reflux > 0.0 && std::isfinite(duty.reflux)))
         status = ColumnStatus::bad_reflux;
@@ -409,10 +429,12 @@ void rate_column(const EquilibriumCurve& curve, const ColumnBuild& build, Column
     // The bottoms the balance leaves for a trial distillate, and how far the
     // column's reboiler liquid misses them: rising with the distillate.
     const auto bottoms_of = [&](double distillate) { return (build.feed - d * distillate) / (1.0 - d); };
-    const auto miss = [&](double distillate, ColumnStage* profile) {
-        const double bottoms = bottoms_of(distillate);
+    const auto miss_with = [&](double distillate, double bottoms, ColumnStage* profile) {
         const OperatingLines lines = lines_at(build.feed, distillate, bottoms, build.q, build.reflux, d);
         return step_build(curve, build, lines, profile) - bottoms;
+    };
+    const auto miss = [&](double distillate, ColumnStage* profile) {
+        return miss_with(distillate, bottoms_of(distillate), profile);
     };
     double low = build.feed;
     double high = std::min(build.feed / d, distillate_limit(curve));
@@ -425,8 +447,35 @@ void rate_column(const EquilibriumCurve& curve, const ColumnBuild& build, Column
         if (middle <= low || middle >= high) break;
         (miss(middle, nullptr) < 0.0 ? low : high) = middle;
     }
-    const double distillate = high;
-    const double bottoms = bottoms_of(distillate);
+    double distillate = high;
+    double bottoms = bottoms_of(distillate);
+    if (bottoms < build.feed * nearly_pure_bottoms) {
+        // Stripped nearly to pure water: a bottoms far below the last digit
+        // of the distillate, which the balance found above cannot resolve.
+        // Found again on the bottoms itself, halving its logarithm; its
+        // miss falls as it rises.
+        const auto distillate_of = [&](double b) { return (build.feed - (1.0 - d) * b) / d; };
+        const auto miss_of_bottoms = [&](double b) { return miss_with(distillate_of(b), b, nullptr); };
+        double low_b = std::numeric_limits<double>::min();
+        double high_b = build.feed * nearly_pure_bottoms;
+        if (!(miss_of_bottoms(low_b) >= 0.0)) {
+            // Purer than the smallest number the arithmetic holds: the
+            // stages to it cannot be counted.
+            answer.distillate = distillate;
+            answer.bottoms = 0.0;
+            answer.status = ColumnStatus::pure_bottoms;
+            return;
+        }
+        if (miss_of_bottoms(high_b) < 0.0) {
+            for (;;) {
+                const double middle = std::sqrt(low_b) * std::sqrt(high_b);
+                if (!(middle > low_b && middle < high_b)) break;
+                (miss_of_bottoms(middle) >= 0.0 ? low_b : high_b) = middle;
+            }
+            bottoms = low_b;
+            distillate = distillate_of(bottoms);
+        }
+    }
     answer.distillate = distillate;
     answer.bottoms = bottoms;
     if (bottoms < 0.0 || !(bottoms < build.feed && build.feed < distillate)) {
@@ -435,8 +484,8 @@ void rate_column(const EquilibriumCurve& curve, const ColumnBuild& build, Column
     }
     answer_minimum(curve, build.feed, distillate, bottoms, build.q, answer);
     answer.distillate_per_feed = d;
-    miss(distillate, answer.profile);
-    answer.stepped = true;
+    miss_with(distillate, bottoms, answer.profile);
+    answer.stepped = answer.rated = true;
     answer.stages = build.stages;
     answer.stages_whole = build.stages;
     answer.feed_stage = build.feed_stage;

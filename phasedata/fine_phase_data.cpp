@@ -12,6 +12,7 @@
 #include "edition_grids.hpp"
 #include "equilibrium_lookup.hpp"
 #include "pressure_search.hpp"
+#include "reference_phase_data.hpp"
 
 namespace {
 
@@ -106,4 +107,8 @@ const PhaseData fine_phase_data = {
     fine_equilibrium, fine_boiling,             fine_azeotrope,
     fine_bubble_pressure, fine_dew_pressure,    fine_boiling_pressures,
     fine_azeotrope_pressure, fine_curve_nodes,       fine_bubble_slope,
+    // The grid holds no enthalpies: its liquids take the reference model's
+    // heat of mixing, as every data set's pure components take the same
+    // enthalpy model.
+    reference_excess_enthalpy,
 };

@@ -79,6 +79,9 @@ struct PhaseData {
     // a liquid's bubble point; for a data set linear between nodes, the slope
     // of the piece that holds the liquid (the one above it at a node).
     double (*bubble_slope)(double liquid, double pressure);
+    // The excess enthalpy H^E (J/mol) of a liquid at a temperature, which the
+    // liquid's enthalpy adds to its pure components' (phase_enthalpies.hpp).
+    double (*excess_enthalpy)(double liquid, double temperature);
 };
 
 // The data sets that answer bubble and dew points over the whole composition

@@ -130,4 +130,5 @@ const PhaseData reference_phase_data = {
     reference_azeotrope_pressure,
     reference_curve_nodes,
     reference_bubble_slope,
+    reference_excess_enthalpy,
 };

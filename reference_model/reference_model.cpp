@@ -290,6 +290,12 @@ double water_boiling_temperature(double kilopascal) {
 double ethanol_boiling_temperature(double kilopascal) {
     return boiling_temperature(ethanol_log_pressure, kilopascal);
 }
+// d ln p/dT = −(1/T²) d ln p/d(1/T).
+SaturationSlope water_saturation_slope(double kelvin) {
+    const LogPressure log = water_log_pressure(kelvin);
+    const double pressure = std::exp(log.value);
+    return {pressure, -pressure * log.slope / (kelvin * kelvin)};
+}
 
 LogActivity log_activity_coefficients(double liquid, double kelvin) {
     const Activity a = activity(liquid, kelvin);

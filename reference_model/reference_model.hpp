@@ -30,6 +30,13 @@ double water_saturation_pressure(double kelvin);
 double ethanol_saturation_pressure(double kelvin);
 double water_boiling_temperature(double kilopascal);
 double ethanol_boiling_temperature(double kilopascal);
+// Water's saturation pressure (kPa) at T with its slope dp/dT (kPa/K), which
+// Clapeyron's equation and the IAPWS saturation enthalpies take.
+struct SaturationSlope {
+    double kilopascal;
+    double slope;  // kPa/K
+};
+SaturationSlope water_saturation_slope(double kelvin);
 
 // ln γ of ethanol and water in a liquid of ethanol mole fraction x at T.
 struct LogActivity {

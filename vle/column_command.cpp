@@ -6,6 +6,7 @@
 #include <cstdarg>
 #include <cstdio>
 #include <cstring>
+#include <limits>
 #include <memory>
 
 #include <CLI/CLI.hpp>
@@ -16,6 +17,7 @@
 #include "equilibrium_curve.hpp"
 #include "help.hpp"
 #include "phase_data.hpp"
+#include "plot_file.hpp"
 #include "svg_chart.hpp"
 #include "units.hpp"
 #include "value_messages.hpp"
@@ -87,9 +89,9 @@ const char* scale_name(Scale scale) {
     return "";
 }
 
-// A composition in mol %; status 0, or the status of a refusal.
-int read_composition(OutputBuffer& err, const char* what, const std::string& text, double& mol) {
-    ValueRead read{};
+// A composition in mol % (and as read); status 0, or the status of a refusal.
+int read_composition(OutputBuffer& err, const char* what, const std::string& text, double& mol,
+                     ValueRead& read) {
     if (!read_one(err, what, Quantity::composition, text, read)) return status_usage;
     if (!(read.value >= 0.0 && read.value <= 100.0))
         return report(err, status_unanswered, "%s %s %s is outside 0 to 100", what,
@@ -437,6 +439,19 @@ int explain_refusal(OutputBuffer& err, const EquilibriumCurve& curve, const Colu
         return report(err, status_unanswered,
                       "the distillate rate %s must lie between 0 and 1 (a fraction of the feed)",
                       brief(answer.distillate_per_feed, 6).text);
+    case ColumnStatus::pure_bottoms:
+        if (rating)
+            return report(err, status_unanswered,
+                          "this column strips its bottoms purer than any number can say (below "
+                          "%.0e mol %%), where the stages cannot be counted: %d stages with the "
+                          "feed on stage %d take out every trace of ethanol; rate fewer stages "
+                          "below the feed",
+                          std::numeric_limits<double>::min(), stages, feed_stage);
+        return report(err, status_unanswered,
+                      "a bottoms of 0 mol %% is pure water, which no column makes: near pure "
+                      "water each stage takes out the same share of the ethanol left, so the "
+                      "stages to none never end; ask a bottoms with a trace of ethanol, as "
+                      "0.01 mol %%");
     case ColumnStatus::rating_unmet:
         return report(err, status_unanswered,
                       "no column of %d stages with the feed on stage %d at a reflux of %s makes "
@@ -491,10 +506,11 @@ int run_column(const ProcessChoices& choices, OutputBuffer& out, OutputBuffer& e
         if (read == status_usage || (read != status_answered && status == status_answered))
             status = read;
     };
-    keep(read_composition(err, "feed", choices.values[0], feed));
+    ValueRead compositions[3]{};
+    keep(read_composition(err, "feed", choices.values[0], feed, compositions[0]));
     if (!rating) {
-        keep(read_composition(err, "distillate", choices.values[1], distillate));
-        keep(read_composition(err, "bottoms", choices.values[2], bottoms));
+        keep(read_composition(err, "distillate", choices.values[1], distillate, compositions[1]));
+        keep(read_composition(err, "bottoms", choices.values[2], bottoms, compositions[2]));
     }
     keep(read_number(err, "q", choices.q, q));
     if (!choices.reflux.empty()) keep(read_number(err, "reflux", choices.reflux, reflux));
@@ -507,6 +523,8 @@ int run_column(const ProcessChoices& choices, OutputBuffer& out, OutputBuffer& e
         keep(read_number(err, "distillate rate", choices.distillate_rate, rate));
     }
     if (status != status_answered) return status;
+    if (const std::string note = fraction_note(compositions, rating ? 1 : 3); !note.empty())
+        write_message(err, 0, note);
     EquilibriumCurve curve{};
     if (const int read = read_curve(err, "column", choices, curve)) return read;
 
@@ -625,7 +643,8 @@ void add_common_options(CLI::App& command, const CommandHelp& help, ProcessChoic
     command.add_option("--data", choices.data, "the equilibrium data (below); reference by default")
         ->type_name("DATA");
     command.add_option("--plot", choices.plot, "also draw the diagram into an SVG file")
-        ->type_name("FILE.svg");
+        ->type_name("FILE.svg")
+        ->check(plot_file_problem);
     command.add_option("values", choices.values, help.operands);
 }
 

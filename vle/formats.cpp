@@ -10,7 +10,9 @@ namespace {
 constexpr const char* scale_keys[3] = {"_mol_percent", "_mass_percent", "_vol_percent"};
 constexpr const char* scale_labels[3] = {"mol %", "mass %", "% vol"};
 
-int value_count(FieldKind kind) { return kind == FieldKind::composition ? 3 : 1; }
+int value_count(FieldKind kind) {
+    return kind == FieldKind::composition ? 3 : kind == FieldKind::enthalpy ? 2 : 1;
+}
 
 // A field's value in the unit it is written in.
 double shown_value(const FieldDef& field, const OutputUnits& units, double value) {
@@ -19,7 +21,8 @@ double shown_value(const FieldDef& field, const OutputUnits& units, double value
     case FieldKind::pressure: return pressure_in(*units.pressure, value);
     case FieldKind::composition:
     case FieldKind::volume:
-    case FieldKind::amount: break;
+    case FieldKind::amount:
+    case FieldKind::enthalpy: break;
     }
     return value;
 }
@@ -79,6 +82,16 @@ void write_text_field(const FieldDef& field, const OutputUnits& units, const Ans
         output_text(out, " ");
         output_text(out, answer.amount_unit.name);
         break;
+    case FieldKind::enthalpy:
+        if (std::isnan(values[0])) {
+            output_text(out, "none");
+            break;
+        }
+        output_number(out, 3, values[0]);
+        output_text(out, " kJ/mol   ");
+        output_number(out, 2, values[1]);
+        output_text(out, " kJ/kg");
+        break;
     case FieldKind::composition:
         if (std::isnan(values[0])) {
             output_text(out, "none: this data set has no vapour");
@@ -125,6 +138,7 @@ void write_key(const FieldDef& field, const OutputUnits& units, int k, OutputBuf
         return;
     case FieldKind::volume:
     case FieldKind::amount: output_text(out, "_L"); return;
+    case FieldKind::enthalpy: output_text(out, k == 0 ? "_kJ_mol" : "_kJ_kg"); return;
     }
 }
 
@@ -209,6 +223,14 @@ void write_row(OutputFormat format, const CommandDef& command, const OutputUnits
         for (int i = 0; i < command.field_count; ++i)
             write_text_field(command.fields[i], units, *row.answer, row.answer->values[i],
                              row.pressure_note, out);
+        if (!std::isnan(row.answer->proof)) {
+            // US proof is the % vol at 60 °F, twice over.
+            output_text(out, "at 60 °F       ");
+            output_number(out, 2, row.answer->proof / 2.0);
+            output_text(out, " % vol = ");
+            output_number(out, 2, row.answer->proof);
+            output_text(out, " proof\n");
+        }
         if (row.answer->data != nullptr) {
             output_text(out, "data           ");
             output_text(out, row.answer->data);

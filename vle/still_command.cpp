@@ -12,7 +12,9 @@
 
 #include "answers.hpp"
 #include "phase_data.hpp"
+#include "plot_file.hpp"
 #include "still_plot.hpp"
+#include "still_refusal.hpp"
 #include "still_run.hpp"
 #include "svg_chart.hpp"
 #include "units.hpp"
@@ -244,77 +246,12 @@ int read_options(OutputBuffer& err, const std::vector<std::string>& operands,
     return status_answered;
 }
 
-// Why the run cannot be made, in words.
+// Why the run cannot be made, in the words the library gives too.
 int explain_run(OutputBuffer& err, const Parsed& p, const StillRun& run) {
-    const double vol = p.charge_volume_percent;
-    switch (run.status) {
-    case StillStatus::ran: return status_answered;
-    case StillStatus::pressure_out_of_range:
-    case StillStatus::no_charge:
-    case StillStatus::no_ethanol:
-    case StillStatus::strength_out_of_range:
-    case StillStatus::stages_out_of_range:
-    case StillStatus::reflux_out_of_range:
-        return report(err, status_unanswered, "the run cannot be made from these values");
-    case StillStatus::unresolved:
-        return report(err, status_unanswered,
-                      "the run cannot be followed: with %d stages at reflux %s the distillate "
-                      "could not be resolved from the pot's composition",
-                      p.stages, num(p.reflux, 6));
-    case StillStatus::no_memory:
-        return report(err, status_unanswered, "the run found no memory to be followed in");
-    case StillStatus::beyond_azeotrope:
-        return report(
-            err, status_unanswered,
-            "a charge of %s %% vol lies at or beyond the azeotrope at %s kPa (%s mol %%, %s %% "
-            "vol): its vapour is no stronger than the pot, and the still run starts below it",
-            num(vol, 2), num(p.pressure, 3), num(run.curve.azeotrope, 2),
-            num(volume_percent_of_mole_percent(run.curve.azeotrope), 2));
-    case StillStatus::limit_passed:
-    case StillStatus::limit_never_met: break;
-    }
-    const bool passed = run.status == StillStatus::limit_passed;
-    const double reached = run.limit_reached;
-    switch (p.until.limit) {
-    case StillLimit::pot_strength:
-        if (passed)
-            return report(
-                err, status_unanswered,
-                "--until %s: the pot starts at %s %% vol; the strength to stop at must be below it",
-                p.until_text.c_str(), num(reached, 2));
-        return report(err, status_unanswered,
-                      "--until %s: the pot's strength falls towards 0 but never reaches it",
-                      p.until_text.c_str());
-    case StillLimit::distillate_strength:
-        if (reached == 0.0)
-            return report(err, status_unanswered,
-                        "--until %s: the distillate falls towards 0 but never reaches it",
-                        p.until_text.c_str());
-        return report(
-            err, status_unanswered,
-            "--until %s: the distillate never reaches %s %% vol; the strongest this still gives "
-            "from this charge is %s %% vol, at the start (more stages or reflux give more)",
-            p.until_text.c_str(), num(p.until.value, 2), num(reached, 2));
-    case StillLimit::collected_volume:
-        if (passed)
-            return report(err, status_unanswered,
-                          "--until %s: a volume to collect must be more than 0",
-                          p.until_text.c_str());
-        return report(err, status_unanswered,
-                    "--until %s: the run never collects that much: at most about %s L, the "
-                    "whole %s L charge boiled dry",
-                    p.until_text.c_str(), num(reached, 3), num(p.charge_litres, 3));
-    case StillLimit::pot_temperature:
-        if (passed)
-            return report(err, status_unanswered,
-                          "--until %s: the pot boils at %s °C from the start", p.until_text.c_str(),
-                          num(reached, 2));
-        return report(
-            err, status_unanswered,
-            "--until %s: the pot never boils that hot; it approaches water's %s °C at %s kPa",
-            p.until_text.c_str(), num(reached, 2), num(p.pressure, 3));
-    }
-    return status_unanswered;
+    if (run.status == StillStatus::ran) return status_answered;
+    char sentence[640];
+    still_refusal(run, ("--until " + p.until_text).c_str(), sentence, sizeof sentence);
+    return report(err, status_unanswered, "%s", sentence);
 }
 
 // ---- Writing ---------------------------------------------------------------
@@ -561,7 +498,9 @@ int write_run(OutputBuffer& out, OutputBuffer& err, const Parsed& parsed, const 
                         (parsed.stages == 1 ? " stage" : " stages") + " at reflux " +
                         num(parsed.reflux, 6);
         subtitle += "; until " + parsed.until_text;
-        if (!write_text_file(plot.c_str(), still_run_svg(run, subtitle.c_str())))
+        const std::string svg = still_run_svg(run, subtitle.c_str(), jars.data(),
+                                              static_cast<int>(jars.size()), parsed.jars);
+        if (!write_text_file(plot.c_str(), svg))
             return report(err, status_unanswered, "cannot write the picture to '%s': %s",
                           plot.c_str(), std::strerror(errno));
     }
@@ -603,7 +542,8 @@ CommandAnswer add_still_command(CLI::App& app) {
         ->type_name("V");
     command.add_option("--jars", still.jars, "the run cut into jars of V each")->type_name("V");
     command.add_option("--plot", still.plot, "also draw the run into an SVG file")
-        ->type_name("FILE.svg");
+        ->type_name("FILE.svg")
+        ->check(plot_file_problem);
     return [typed](const CommandStreams& streams) {
         return run_still(typed->values, typed->still, typed->format, streams.out, streams.err);
     };

@@ -19,6 +19,8 @@
 #include <CLI/CLI.hpp>
 
 #include "answers.hpp"
+#include "dilute_answer.hpp"
+#include "enthalpy_answers.hpp"
 #include "formats.hpp"
 #include "help.hpp"
 #include "isothermal.hpp"
@@ -144,6 +146,13 @@ int run_query(QueryRun& run, const Token* tokens, int count, long line) {
             return report_query(run, line, RowStatus::usage,
                                 bad_value_message(command, i, tokens, count, values.value[i]));
     }
+    ValueRead compositions[max_values]{};
+    int composition_count = 0;
+    for (int i = 0; i < count; ++i)
+        if (command.quantity[i] == Quantity::composition || command.quantity[i] == Quantity::strength)
+            compositions[composition_count++] = values.value[i];
+    if (const std::string note = fraction_note(compositions, composition_count); !note.empty())
+        write_message(*run.streams.err, line, note);
     const char* pressure_note = nullptr;
     const int pressure = pressure_operand(command);
     if (pressure >= 0 && pressure < count && run.pressure.altitude_given)
@@ -294,6 +303,7 @@ struct Choices {
     std::string help_topic;
     std::vector<std::string> values;
     bool version = false;
+    bool enthalpy = false;  // --enthalpy
     // The answers of the commands that answer from their operands alone
     // (command_unit.hpp), each with its name, as many as were built.
     std::vector<std::pair<std::string, CommandAnswer>> answers;
@@ -426,6 +436,11 @@ void build_app(CLI::App& app, Choices& choices, const char* only) {
             command->add_option("--temperature", choices.temperature, isothermal_option_help)
                 ->type_name("T");
         }
+        if (std::strcmp(commands[i].name, "dilute") == 0)
+            command->add_option("--temperature", choices.temperature, dilute_temperature_help)
+                ->type_name("T");
+        if (enthalpy_command(commands[i]) != nullptr)
+            command->add_flag("--enthalpy", choices.enthalpy, enthalpy_option_help);
         if (std::strcmp(commands[i].name, "convert") == 0) {
             command->add_option("--to", choices.to, "the scale to convert to (all three if none)")
                 ->type_name("SCALE")
@@ -525,10 +540,13 @@ int run_parsed(CLI::App& app, Choices& choices, const ProgramIo& io, RunStreams 
                                "--temperature and --altitude given: at a temperature the answer "
                                "is a pressure; give one of them");
         std::string message;
-        if (!read_isothermal_temperature(choices.temperature, options.temperature, message))
+        if (!read_isothermal_temperature(choices.temperature, options, message))
             return usage_error(*streams.err, message);
-        chosen_command = isothermal_command(chosen_command->name);
-        if (choices.values.size() > static_cast<std::size_t>(chosen_command->arity))
+        // vle dilute's --temperature is that of its spirit and water: it stays.
+        const CommandDef* at_temperature = isothermal_command(chosen_command->name);
+        if (at_temperature != nullptr) chosen_command = at_temperature;
+        if (at_temperature != nullptr &&
+            choices.values.size() > static_cast<std::size_t>(chosen_command->arity))
             return usage_error(*streams.err,
                                std::string("at a --temperature the pressure is the answer: '") +
                                    chosen_command->name + "' takes " +
@@ -537,6 +555,7 @@ int run_parsed(CLI::App& app, Choices& choices, const ProgramIo& io, RunStreams 
                                         : std::string("the ") + chosen_command->value_name[0] +
                                               " alone"));
     }
+    if (choices.enthalpy) chosen_command = enthalpy_command(*chosen_command);
     const CommandDef& command = *chosen_command;
     OutputUnits units = default_output_units();
     if (!find_temperature_unit(choices.temperature_unit.c_str(), units.temperature))

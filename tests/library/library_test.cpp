@@ -302,6 +302,21 @@ TEST(LibraryArrays, EveryArrayFormMatchesTheSingleCalls) {
     check("mass_to_mol", 1,
           vlekit_mass_to_mol_array(n, percent.data(), first.data(), status.data()),
           [&](size_t i, double* a, double*) { return vlekit_mass_to_mol(percent[i], a); });
+    // The point enthalpies (0 to 160 °C: those below 0 °C are out of range).
+    for (const char* data : {"reference", "fine"}) {
+        check("liquid_enthalpy", 2,
+              vlekit_phase_liquid_enthalpy_array(data, n, percent.data(), t.data(), first.data(),
+                                                 second.data(), status.data()),
+              [&](size_t i, double* a, double* b) {
+                  return vlekit_phase_liquid_enthalpy(data, percent[i], t[i], a, b);
+              });
+        check("vapour_enthalpy", 2,
+              vlekit_phase_vapour_enthalpy_array(data, n, percent.data(), t.data(), first.data(),
+                                                 second.data(), status.data()),
+              [&](size_t i, double* a, double* b) {
+                  return vlekit_phase_vapour_enthalpy(data, percent[i], t[i], a, b);
+              });
+    }
 }
 
 TEST(LibraryArrays, NullInputsAnswerNothingNullResultsAreSkipped) {
@@ -367,3 +382,77 @@ TEST(LibraryInterface, DataSetsNamedWithAHashEach) {
 }
 
 }  // namespace
+
+// A still run's reason comes with the answer where asked for; the plain
+// function answers as before. The reason is the command line's sentence,
+// cut to the room given.
+TEST(LibraryStill, TheReasonIsGivenWhereThereIsNoAnswer) {
+    std::vector<double> rows(12 * 40);
+    size_t row_count = 99, jar_count = 99;
+    char reason[640];
+    std::memset(reason, 'x', sizeof reason);
+    EXPECT_EQ(vlekit_still_explained("fine", 101.325, 0, 0.0, 25.0, VLEKIT_LITRES, 10.0,
+                                     VLEKIT_VOL_PERCENT, VLEKIT_UNTIL_DISTILLATE_STRENGTH, 40.0,
+                                     0.0, 0.0, rows.data(), 40, &row_count, nullptr, 0, &jar_count,
+                                     reason, sizeof reason),
+              VLEKIT_ANSWERED);
+    EXPECT_STREQ(reason, "");
+    EXPECT_EQ(row_count, 21u);
+    const std::vector<double> answered(rows.begin(), rows.begin() + 12 * 21);
+    EXPECT_EQ(vlekit_still("fine", 101.325, 0, 0.0, 25.0, VLEKIT_LITRES, 10.0, VLEKIT_VOL_PERCENT,
+                           VLEKIT_UNTIL_DISTILLATE_STRENGTH, 40.0, 0.0, 0.0, rows.data(), 40,
+                           &row_count, nullptr, 0, &jar_count),
+              VLEKIT_ANSWERED);
+    EXPECT_EQ(std::vector<double>(rows.begin(), rows.begin() + 12 * 21), answered);
+
+    EXPECT_EQ(vlekit_still_explained("fine", 101.325, 0, 0.0, 25.0, VLEKIT_LITRES, 10.0,
+                                     VLEKIT_VOL_PERCENT, VLEKIT_UNTIL_DISTILLATE_STRENGTH, 95.0,
+                                     0.0, 0.0, rows.data(), 40, &row_count, nullptr, 0, &jar_count,
+                                     reason, sizeof reason),
+              VLEKIT_NO_ANSWER);
+    EXPECT_EQ(row_count, 0u);
+    const std::string said = reason;
+    EXPECT_EQ(said.rfind("until distillate=95abv: the distillate never reaches 95 % vol; the "
+                         "strongest this still gives from this charge is ", 0),
+              0u)
+        << said;
+    // Cut to the room: 9 bytes and the NUL.
+    char short_room[10];
+    EXPECT_EQ(vlekit_still_explained("fine", 101.325, 0, 0.0, 25.0, VLEKIT_LITRES, 10.0,
+                                     VLEKIT_VOL_PERCENT, VLEKIT_UNTIL_DISTILLATE_STRENGTH, 95.0,
+                                     0.0, 0.0, nullptr, 0, nullptr, nullptr, 0, nullptr,
+                                     short_room, sizeof short_room),
+              VLEKIT_NO_ANSWER);
+    EXPECT_STREQ(short_room, "until dis");
+    // Out of range: an input the library checks itself, and one the run does.
+    EXPECT_EQ(vlekit_still_explained("fine", 101.325, 0, 0.0, 25.0, 7, 10.0, VLEKIT_VOL_PERCENT,
+                                     VLEKIT_UNTIL_DISTILLATE_STRENGTH, 40.0, 0.0, 0.0, nullptr, 0,
+                                     nullptr, nullptr, 0, nullptr, reason, sizeof reason),
+              VLEKIT_OUT_OF_RANGE);
+    EXPECT_STREQ(reason, "charge_basis 7 is no vlekit_basis (0 to 2)");
+    EXPECT_EQ(vlekit_still_explained("fine", 101.325, 201, 1.0, 25.0, VLEKIT_LITRES, 10.0,
+                                     VLEKIT_VOL_PERCENT, VLEKIT_UNTIL_DISTILLATE_STRENGTH, 40.0,
+                                     0.0, 0.0, nullptr, 0, nullptr, nullptr, 0, nullptr, reason,
+                                     sizeof reason),
+              VLEKIT_OUT_OF_RANGE);
+    EXPECT_STREQ(reason, "201 stages: from 0 (a pot still) to 200 theoretical stages");
+    // No room: nothing written.
+    EXPECT_EQ(vlekit_still_explained("fine", 101.325, 201, 1.0, 25.0, VLEKIT_LITRES, 10.0,
+                                     VLEKIT_VOL_PERCENT, VLEKIT_UNTIL_DISTILLATE_STRENGTH, 40.0,
+                                     0.0, 0.0, nullptr, 0, nullptr, nullptr, 0, nullptr, reason, 0),
+              VLEKIT_OUT_OF_RANGE);
+    EXPECT_STREQ(reason, "201 stages: from 0 (a pot still) to 200 theoretical stages");
+}
+
+// A bottoms of pure water: no column makes it, in the library as in vle.
+TEST(LibraryColumn, APureBottomsIsRefused) {
+    vlekit_column_answer answer{};
+    EXPECT_EQ(vlekit_column("fine", 101.325, 10.0, 80.0, 0.0, 1.0, 3.0, 1.0, &answer, 0, nullptr,
+                            nullptr, nullptr),
+              VLEKIT_NO_ANSWER);
+    EXPECT_EQ(answer.refusal, VLEKIT_COLUMN_PURE_BOTTOMS);
+    EXPECT_EQ(vlekit_column("fine", 101.325, 10.0, 80.0, 1e-6, 1.0, 3.0, 1.0, &answer, 0, nullptr,
+                            nullptr, nullptr),
+              VLEKIT_ANSWERED);
+    EXPECT_EQ(answer.refusal, VLEKIT_COLUMN_OK);
+}

@@ -202,3 +202,37 @@ def test_until_as_the_command_line_writes_it_and_p_as_elsewhere():
                               vlekit.still(25.0, 10.0, until=pair)['end'])
     assert np.array_equal(vlekit.still(25.0, 10.0, p=50.0)['end'],
                           vlekit.still(25.0, 10.0, pressure=50.0)['end'])
+
+
+def test_a_run_that_cannot_be_made_says_why_as_the_command_line_does():
+    """The reason is the library's, the sentence `vle still` writes: for a
+    distillate stronger than the still gives, the strongest it gives is the
+    vapour over the charge (a pot still's first distillate), found here on
+    the independent curve."""
+    charge = float(vlekit.vol_to_mol(10.0))
+    strongest = float(vol_percent(process_curve.vapour(charge, 101.325, DATA)))
+    says = ('vlekit.still: until distillate=95abv: the distillate never reaches 95 %% vol; the '
+            'strongest this still gives from this charge is %.2f %% vol, at the start (more '
+            'stages or reflux give more)' % strongest)
+    for until in ('distillate=95abv', ('distillate', 95.0)):
+        with pytest.raises(ValueError) as raised:
+            vlekit.still(25.0, 10.0, until=until, data=DATA)
+        assert str(raised.value) == says
+    for arguments, says in (
+            (dict(until='collected=30L'), 'until collected=30L: the run never collects that much: '
+                                          'at most about 25 L, the whole 25 L charge boiled dry'),
+            (dict(until='pot=12abv'), 'until pot=12abv: the pot starts at 10 % vol; the strength '
+                                      'to stop at must be below it'),
+            (dict(until='temperature=90C'), 'until temperature=90C: the pot boils at'),
+            (dict(strength=98.0), 'a charge of 98 % vol lies at or beyond the azeotrope at '
+                                  '101.325 kPa'),
+            (dict(stages=201, reflux=1.0), '201 stages: from 0 (a pot still) to 200 theoretical '
+                                           'stages'),
+            (dict(p=200.0), 'pressure 200 kPa is outside the range of the fine grid (vletab): 1 '
+                            'to 120 kPa'),
+            (dict(step=1e-5), 'a row every 0.00001 L of the run'),
+    ):
+        call = dict(charge=25.0, strength=10.0, data=DATA)
+        call.update(arguments)
+        with pytest.raises(ValueError, match=re.escape('vlekit.still: ' + says)):
+            vlekit.still(**call)

@@ -3,8 +3,10 @@ every answer written with six decimals as the programs write it must be the
 program's line; no answer and out of range give nan. Run by pytest with the
 module on PYTHONPATH and VLEKIT_BIN_DIR naming the built programs."""
 import os
+import re
 import subprocess
 import sys
+import warnings
 from decimal import Decimal, ROUND_HALF_UP
 
 import numpy as np
@@ -130,6 +132,19 @@ def test_alcoholometer_and_dilution_are_what_the_programs_print():
     assert np.count_nonzero(~np.isnan(water)) > 1000
 
 
+def test_dilution_of_fractions_warns_and_stands():
+    """Strengths all from 0 to 1 read as % vol, with a warning as `vle
+    dilute` notes it; percent, or any strength above 1, none."""
+    with pytest.warns(UserWarning, match=re.escape(
+            'vlekit.dilute: volume fractions? 0.96 is read as 0.96 % vol; give 96 for 96 % vol')):
+        water, volume = vlekit.dilute(0.96, 0.4)
+    assert volume == pytest.approx(0.96 / 0.4)  # the ethanol kept, in litres at 20 degC
+    with warnings.catch_warnings():
+        warnings.simplefilter('error')
+        vlekit.dilute(96, 40)
+        vlekit.dilute([0.96, 40.0], [0.4, 0.5])
+
+
 @pytest.mark.parametrize('function, outside', [
     (lambda p: vlekit.boiling(p, data='fine'), [0.999, 125.001, np.nan, -np.inf]),
     (lambda p: vlekit.azeotrope(p, data='fine'), [3.999, 125.001, np.nan]),
@@ -230,7 +245,11 @@ def test_every_function_says_its_units_and_ranges():
               'alcoholometer': ['% vol at 20 degC', '0 to 100', 'degC, -20 to 40'],
               'dilute': ['% vol at', '0 to 100', 'litres', '0 < target < strength'],
               'activity_coefficients': ['mole percent, 0 to 100', 'degC', '-10 to 160'],
-              'excess_enthalpy': ['J/mol', 'mole percent, 0 to 100', 'degC', '-10 to 160']}
+              'excess_enthalpy': ['J/mol', 'mole percent, 0 to 100', 'degC', '-10 to 160'],
+              'liquid_enthalpy': ['kJ/mol, kJ/kg', 'pure liquids at 0 degC',
+                                  'mole percent, 0 to 100', 'degC', '0 to 160'],
+              'vapour_enthalpy': ['kJ/mol, kJ/kg', 'pure liquids at 0 degC',
+                                  'mole percent, 0 to 100', 'degC', '0 to 160']}
     for name, words in ranges.items():
         doc = ' '.join(getattr(vlekit, name).__doc__.split())
         for word in words:
@@ -262,6 +281,10 @@ def test_every_function_says_its_units_and_ranges():
     (lambda: vlekit.activity_coefficients([10.0, 10.0, 101.0], [80.0, 170.0, 80.0],
                                           reasons=True), [0, 2, 2]),
     (lambda: vlekit.excess_enthalpy([10.0, 10.0, np.nan], [25.0, -11.0, 25.0],
+                                    reasons=True), [0, 2, 2]),
+    (lambda: vlekit.liquid_enthalpy([10.0, 10.0, 10.0, 101.0], [80.0, -0.5, 160.5, 80.0],
+                                    reasons=True), [0, 2, 2, 2]),
+    (lambda: vlekit.vapour_enthalpy([60.0, np.nan, 60.0], [80.0, 80.0, np.inf], data='fine',
                                     reasons=True), [0, 2, 2]),
 ])
 def test_reasons_give_the_status_of_each_value(call, expected):
@@ -455,3 +478,59 @@ def test_reference_bubble_and_dew_pressures_invert_each_other():
     p_azeotrope, x_azeotrope = vlekit.azeotrope_pressure(40.0)
     assert p_azeotrope >= np.nanmax(vlekit.bubble_pressure(np.linspace(0, 100, 1001), 40.0)[0])
     assert 90.0 < x_azeotrope < 95.0
+
+
+# ---- The enthalpy model's point enthalpies ----------------------------------
+
+def test_point_enthalpies_are_what_vle_answers():
+    """vle bubble --enthalpy at random liquids and pressures: the library's
+    enthalpies at vle's own bubble temperature and vapour, written with six
+    decimals, are vle's."""
+    random = np.random.default_rng(3201)
+    x = random.uniform(0.0, 100.0, 40)
+    p = random.uniform(20.0, 300.0, 40)
+    vle = DRIVERS.setdefault('vle', EntryDriver(BIN, 'vle'))
+    for data in ('reference', 'fine'):
+        t, y = vlekit.bubble(x, np.minimum(p, 120.0) if data == 'fine' else p, data=data)
+        liquid = vlekit.liquid_enthalpy(x, t, data=data)
+        vapour = vlekit.vapour_enthalpy(y, t, data=data)
+        for i in range(x.size):
+            pressure = min(p[i], 120.0) if data == 'fine' else p[i]
+            out, status = vle.run(['bubble', '--enthalpy', '--data', data, '--format', 'json',
+                                   repr(float(x[i])), repr(float(pressure))])
+            assert status == 0, (x[i], pressure)
+            keys = ['liquid_enthalpy_kJ_mol', 'liquid_enthalpy_kJ_kg', 'vapour_enthalpy_kJ_mol',
+                    'vapour_enthalpy_kJ_kg']
+            members = dict(part.split(':') for part in out.strip('{}\n').replace('"', '').split(','))
+            expected = [liquid[0][i], liquid[1][i], vapour[0][i], vapour[1][i]]
+            assert [members[k] for k in keys] == [fixed6(v) for v in expected], (data, x[i])
+
+
+def test_point_enthalpies_against_the_steam_tables_and_by_hand():
+    """Water boiling at 373.1243 K: the IAPWS release's 419.05 and 2675.7
+    kJ/kg, plus 0.042 (the release's zero lies that far above 0 degC); pure
+    ethanol at its normal boiling point 351.44 K: the integral of Perry's heat
+    capacity from 0 degC, 9.326 kJ/mol, and that plus the calorimetric
+    38.56 kJ/mol. Arrays broadcast; the vapour is the same from either data
+    set, and so is the liquid (the fine grid takes the reference model's
+    heat of mixing)."""
+    t = 373.1243 - 273.15
+    kj_mol, kj_kg = vlekit.liquid_enthalpy(0.0, t)
+    assert abs(kj_kg - 419.092) < 0.005 and abs(kj_mol - kj_kg * 18.01528 / 1000) < 1e-12
+    assert abs(vlekit.vapour_enthalpy(0.0, t)[1] - 2675.742) < 0.05
+    t = 351.44 - 273.15
+    assert abs(vlekit.liquid_enthalpy(100.0, t)[0] - 9.326) < 0.001
+    assert abs(vlekit.vapour_enthalpy(100.0, t)[0] - (9.326 + 38.560)) < 0.001
+    assert vlekit.liquid_enthalpy(0.0, 0.0) == (0.0, 0.0)
+    x = np.array([[0.0], [30.0], [100.0]])
+    t = np.array([0.0, 25.0, 80.0, 160.0])
+    for function in (vlekit.liquid_enthalpy, vlekit.vapour_enthalpy):
+        kj_mol, kj_kg = function(x, t)
+        assert kj_mol.shape == kj_kg.shape == (3, 4)
+        assert np.array_equal(function(x, t, data='fine')[0], kj_mol)
+        # kJ/kg from kJ/mol by the kit's molar masses.
+        molar_mass = x / 100 * 46.069 + (1 - x / 100) * 18.01528
+        np.testing.assert_allclose(kj_kg, kj_mol * 1000 / molar_mass, rtol=1e-14)
+    # Mixing at 25 degC gives off heat: the liquid holds less than its parts.
+    assert vlekit.liquid_enthalpy(20.0, 25.0)[0] < (0.2 * vlekit.liquid_enthalpy(100.0, 25.0)[0] +
+                                                    0.8 * vlekit.liquid_enthalpy(0.0, 25.0)[0])

@@ -8,9 +8,11 @@ _vle_commands="equilibrium bubble dew boiling azeotrope convert alcoholometer di
 _vle_options() {
     local units="--temperature-unit --pressure-unit"
     case $1 in
-        equilibrium) echo "--format --data --altitude $units --help" ;;
-        bubble | dew | boiling | azeotrope) echo "--format --data --altitude --temperature $units --help" ;;
+        equilibrium) echo "--format --data --altitude --enthalpy $units --help" ;;
+        bubble | dew) echo "--format --data --altitude --temperature --enthalpy $units --help" ;;
+        boiling | azeotrope) echo "--format --data --altitude --temperature $units --help" ;;
         convert) echo "--format --to $units --help" ;;
+        dilute) echo "--format --temperature $units --help" ;;
         column) echo "--format --data --plot --pressure --q --reflux --reflux-factor --efficiency --stages --feed-stage --distillate-rate --help" ;;
         diagram) echo "--format --data --plot --help" ;;
         still) echo "--format --pressure --data --stages --reflux --until --step --jars --plot --help" ;;
@@ -36,8 +38,8 @@ _vle_units() {
     case $1 in
         temperature) echo "C °C K F °F" ;;
         pressure) echo "kPa Pa hPa mbar bar atm mmHg torr psi inHg" ;;
-        composition) echo "mol% mass% wt% %vol vol% abv" ;;
-        strength) echo "%vol vol% abv % mass% wt% mol%" ;;
+        composition) echo "mol% mass% wt% %vol vol% abv proof" ;;
+        strength) echo "%vol vol% abv % mass% wt% mol% proof" ;;
         altitude) echo "m ft" ;;
         volume) echo "L mL gal" ;;
         amount) echo "L mL hL gal kg mol" ;;

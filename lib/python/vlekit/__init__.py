@@ -26,6 +26,7 @@ an array of int32 of the broadcast shape otherwise.
 """
 import ctypes
 import os
+import warnings
 
 import numpy as np
 
@@ -33,7 +34,8 @@ from . import _location
 
 __all__ = ['equilibrium', 'bubble', 'dew', 'boiling', 'azeotrope', 'mol_to_mass', 'mass_to_mol',
            'mass_to_vol', 'vol_to_mass', 'mol_to_vol', 'vol_to_mol', 'alcoholometer', 'dilute',
-           'boiling_liquids', 'phase_data_sets', 'column', 'diagram', 'still', 'STILL_COLUMNS',
+           'boiling_liquids', 'phase_data_sets', 'liquid_enthalpy', 'vapour_enthalpy', 'column',
+           'diagram', 'still', 'STILL_COLUMNS',
            'STILL_JAR_COLUMNS', 'version', 'data_sets', 'library_path',
            'ANSWERED', 'NO_ANSWER', 'OUT_OF_RANGE']
 
@@ -144,6 +146,8 @@ _phase_boiling_pressures = _declare('vlekit_phase_boiling_pressures', 1, 2,
                                     leading=[ctypes.c_char_p])
 _phase_azeotrope_pressure = _declare('vlekit_phase_azeotrope_pressure', 1, 2,
                                      leading=[ctypes.c_char_p])
+_phase_liquid_enthalpy = _declare('vlekit_phase_liquid_enthalpy', 2, 2, leading=[ctypes.c_char_p])
+_phase_vapour_enthalpy = _declare('vlekit_phase_vapour_enthalpy', 2, 2, leading=[ctypes.c_char_p])
 
 
 def _phase_data(function, data):
@@ -347,6 +351,32 @@ def excess_enthalpy(x, t, reasons=False):
     return _call('excess_enthalpy', _excess_enthalpy, [], [x, t], 1, reasons)
 
 
+def liquid_enthalpy(x, t, data='reference', reasons=False):
+    """The enthalpy model's enthalpy of a liquid: (kJ/mol, kJ/kg) from the
+    pure liquids at 0 degC, its pure components' (IAPWS water, Perry's
+    ethanol) plus the data set's excess enthalpy (the fine grid takes the
+    reference model's; docs/energy.md). Saturated or subcooled alike: at its
+    bubble point, take t from bubble().
+
+    x: the liquid's ethanol mole percent, 0 to 100; t: temperature, degC,
+    0 to 160; data: a name of phase_data_sets(); nan outside.
+    """
+    return _call('liquid_enthalpy', _phase_liquid_enthalpy,
+                 [_phase_data('liquid_enthalpy', data)], [x, t], 2, reasons)
+
+
+def vapour_enthalpy(y, t, data='reference', reasons=False):
+    """The enthalpy model's enthalpy of a vapour: (kJ/mol, kJ/kg) from the
+    pure liquids at 0 degC, an ideal mixture of the pure vapours saturated at
+    t (the same for every data set). At its dew point, take t from dew().
+
+    y: the vapour's ethanol mole percent, 0 to 100; t: temperature, degC,
+    0 to 160; data: a name of phase_data_sets(); nan outside.
+    """
+    return _call('vapour_enthalpy', _phase_vapour_enthalpy,
+                 [_phase_data('vapour_enthalpy', data)], [y, t], 2, reasons)
+
+
 def mol_to_mass(x, reasons=False):
     """Mass percent of ethanol of a mixture of x mole percent (0 to 100), as
     mol2mass; nan outside."""
@@ -404,13 +434,28 @@ def alcoholometer(reading, t, reasons=False):
     return _call('alcoholometer', _alcoholometer, [], [reading, t], 1, reasons)
 
 
+def _warn_fractions(function, kind, unit, *compositions):
+    """Warns, as `vle` notes, where every composition lies from 0 to 1 (and
+    not all are 0): fractions given where percent are read."""
+    values = [np.asarray(c, dtype=np.float64).reshape(-1) for c in compositions]
+    every = np.concatenate(values)
+    if every.size and np.all((every >= 0) & (every <= 1)) and np.any(every != 0):
+        shown = float(every[every != 0][0])
+        warnings.warn('vlekit.%s: %s fractions? %g is read as %g %s; give %g for %g %s'
+                      % (function, kind, shown, shown, unit, shown * 100, shown * 100, unit),
+                      stacklevel=3)
+
+
 def dilute(strength, target, reasons=False):
     """Diluting one litre of spirit of `strength` to `target` (both % vol at
     20 degC, 0 to 100): (water, volume), the litres of water to add and the
     litres of the mixture that result, both at 20 degC, as dilute; nan
-    unless 0 < target < strength.
+    unless 0 < target < strength. Both from 0 to 1 warn: fractions where
+    percent are read (0.4 is 0.4 % vol).
     """
-    return _call('dilute', _dilute, [], [strength, target], 2, reasons)
+    answer = _call('dilute', _dilute, [], [strength, target], 2, reasons)
+    _warn_fractions('dilute', 'volume', '% vol', strength, target)
+    return answer
 
 
 _REASONS_DOC = """
@@ -421,7 +466,7 @@ _REASONS_DOC = """
     """
 for _function in (equilibrium, bubble, dew, boiling, azeotrope, bubble_pressure, dew_pressure,
                   boiling_pressures, azeotrope_pressure, activity_coefficients, excess_enthalpy,
-                  mol_to_mass, mass_to_mol, mass_to_vol, vol_to_mass, mol_to_vol, vol_to_mol,
+                  liquid_enthalpy, vapour_enthalpy, mol_to_mass, mass_to_mol, mass_to_vol, vol_to_mass, mol_to_vol, vol_to_mol,
                   alcoholometer, dilute):
     _function.__doc__ = _function.__doc__.rstrip() + '\n' + _REASONS_DOC
 
@@ -440,12 +485,14 @@ _CHARGE_UNITS = {'L': (0, 1.0), 'mL': (0, 1e-3), 'hL': (0, 100.0), 'gal': (0, 3.
 _STRENGTH_UNITS = {'mol%': 0, 'mass%': 1, 'abv': 2, '%vol': 2}
 _UNTIL = {'pot': 0, 'distillate': 1, 'collected': 2, 'temperature': 3}
 
-_lib.vlekit_still.restype = ctypes.c_int
-_lib.vlekit_still.argtypes = [ctypes.c_char_p, ctypes.c_double, ctypes.c_int, ctypes.c_double,
-                              ctypes.c_double, ctypes.c_int, ctypes.c_double, ctypes.c_int,
-                              ctypes.c_int, ctypes.c_double, ctypes.c_double, ctypes.c_double,
-                              _double_p, _size, ctypes.POINTER(_size), _double_p, _size,
-                              ctypes.POINTER(_size)]
+_lib.vlekit_still_explained.restype = ctypes.c_int
+_lib.vlekit_still_explained.argtypes = [
+    ctypes.c_char_p, ctypes.c_double, ctypes.c_int, ctypes.c_double, ctypes.c_double,
+    ctypes.c_int, ctypes.c_double, ctypes.c_int, ctypes.c_int, ctypes.c_double, ctypes.c_double,
+    ctypes.c_double, _double_p, _size, ctypes.POINTER(_size), _double_p, _size,
+    ctypes.POINTER(_size), ctypes.c_char_p, _size]
+# Room for the longest reason the library gives.
+_REASON_SIZE = 640
 
 
 # The units a stopping condition's value may carry, as `vle still --until`
@@ -522,8 +569,10 @@ def still(charge, strength, charge_unit='L', strength_unit='abv', pressure=None,
     (m, 3) of the run cut into jars of `jars` litres each (columns
     STILL_JAR_COLUMNS; empty unless `jars` > 0). The rows are a table:
     pandas.DataFrame(run['rows'], columns=vlekit.STILL_COLUMNS). Raises
-    ValueError for an input out of range or a run that never meets its end,
-    and TypeError for an array where one number goes (one run per call).
+    ValueError with the reason `vle still` gives for an input out of range or
+    a run that never meets its end ("until distillate=95abv: the distillate
+    never reaches 95 % vol; the strongest this still gives ..."), and
+    TypeError for an array where one number goes (one run per call).
     """
     if p is not None and pressure is not None:
         raise ValueError('vlekit.still: give p or pressure, not both')
@@ -542,16 +591,15 @@ def still(charge, strength, charge_unit='L', strength_unit='abv', pressure=None,
     jar_rows = np.empty((_STILL_MAX_LINES + 2, 3), dtype=np.float64)
     row_count = _size(0)
     jar_count = _size(0)
-    status = _lib.vlekit_still(_phase_data('still', data), pressure, int(stages), reflux,
-                               float(charge) * factor, basis, float(strength), scale,
-                               _UNTIL[condition], float(value), float(step), float(jars),
-                               rows.ctypes.data_as(_double_p), rows.shape[0], ctypes.byref(row_count),
-                               jar_rows.ctypes.data_as(_double_p), jar_rows.shape[0],
-                               ctypes.byref(jar_count))
-    if status == NO_ANSWER:
-        raise ValueError('vlekit.still: the run never meets its end (see `vle still` for why)')
+    reason = ctypes.create_string_buffer(_REASON_SIZE)
+    status = _lib.vlekit_still_explained(
+        _phase_data('still', data), pressure, int(stages), reflux, float(charge) * factor, basis,
+        float(strength), scale, _UNTIL[condition], float(value), float(step), float(jars),
+        rows.ctypes.data_as(_double_p), rows.shape[0], ctypes.byref(row_count),
+        jar_rows.ctypes.data_as(_double_p), jar_rows.shape[0], ctypes.byref(jar_count),
+        reason, _REASON_SIZE)
     if status != ANSWERED:
-        raise ValueError('vlekit.still: an input lies outside its range')
+        raise ValueError('vlekit.still: ' + reason.value.decode('utf-8', 'replace'))
     found = rows[:row_count.value].copy()
     return {'rows': found, 'end': found[-1].copy(), 'jars': jar_rows[:jar_count.value].copy()}
 # ---- Distillation columns ----------------------------------------------------
@@ -576,7 +624,9 @@ _COLUMN_REFUSALS = ['ok', 'pressure out of range', 'composition out of range',
                     'the feed brings more vapour than the column carries up',
                     'more than 1000 stages needed', 'stages, feed stage or distillate rate out of range',
                     'no column with those values closes the balance', 'unknown data set',
-                    'q outside -1 to 1.5, the feeds a column takes']
+                    'q outside -1 to 1.5, the feeds a column takes',
+                    'a bottoms of 0 mol % is pure water, which no column makes (the stages to it '
+                    'never end); ask a bottoms with a trace of ethanol, as 0.01 mol %']
 _MAX_STAGES = 1000
 _column_answer_p = ctypes.POINTER(_ColumnAnswer)
 _lib.vlekit_column.restype = ctypes.c_int
@@ -640,9 +690,11 @@ def column(feed, distillate=None, bottoms=None, p=None, q=1.0, reflux=None,
     feed_stage and profile: a dict of arrays (stage, temperature_C,
     liquid_mol_percent, vapour_mol_percent) from the top.
     Raises ValueError, saying why, where no column answers (a distillate at
-    or past the azeotrope, a reflux at or below the minimum, more than 1000
-    stages, values out of range), and TypeError for an array where one
-    number goes (one column per call). The profile is a table:
+    or past the azeotrope, a bottoms of 0, a reflux at or below the minimum,
+    more than 1000 stages, values out of range), and TypeError for an array
+    where one number goes (one column per call). A design whose feed,
+    distillate and bottoms all lie from 0 to 1 warns (UserWarning): mole
+    fractions where mol % are read. The profile is a table:
     pandas.DataFrame(answer['profile']).
     """
     name = _phase_data('column', data)
@@ -673,6 +725,7 @@ def column(feed, distillate=None, bottoms=None, p=None, q=1.0, reflux=None,
     else:
         if distillate is None or bottoms is None:
             raise ValueError('vlekit.column: a design takes feed, distillate and bottoms')
+        _warn_fractions('column', 'mole', 'mol %', feed, distillate, bottoms)
         if reflux is not None and reflux_factor is not None:
             raise ValueError('vlekit.column: give reflux or reflux_factor, not both')
         if reflux_factor is not None:
@@ -692,6 +745,10 @@ def column(feed, distillate=None, bottoms=None, p=None, q=1.0, reflux=None,
                           'distillate below 100 mol %%)' % p)
             else:
                 reason += ' (%.2f mol %% at %g kPa)' % (answer.azeotrope, p)
+        if answer.refusal == 14 and stages is not None:
+            reason = ('this column strips its bottoms purer than any number can say (below '
+                      '2e-308 mol %), where the stages cannot be counted; rate fewer stages '
+                      'below the feed')
         if answer.refusal == 7:
             reason += ' %.6f (a %s pinch)' % (answer.minimum_reflux,
                                               'tangent' if answer.pinch == 1 else 'feed')
