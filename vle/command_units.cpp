@@ -9,9 +9,9 @@
 
 // In the order `vle --help` lists them, after the commands that read queries.
 const CommandUnit command_units[] = {
-    {column_help, add_column_command},
-    {diagram_help, add_diagram_command},
-    {still_help, add_still_command},
+    {column_help, add_column_command, column_units},
+    {diagram_help, add_diagram_command, diagram_units},
+    {still_help, add_still_command, still_units},
 };
 const std::size_t command_unit_count = sizeof command_units / sizeof command_units[0];
 
