@@ -218,12 +218,18 @@
     } else {
       form.append(answer, explanation);
     }
-    form.addEventListener("input", (event) => {
+    const changed = (event) => {
       if (calculator.diagram === "txy") linked = form;
       clearNotes(form, event.target);
       choose(form);
       calculate(form);
       rememberSoon(form);
+    };
+    form.addEventListener("input", changed);
+    // A choice from a list: some browsers (and tools that drive them) say
+    // "change" alone; answered once either way.
+    form.addEventListener("change", (event) => {
+      if (event.target.tagName === "SELECT" && asked.get(form) !== askedOf(form, calculator)) changed(event);
     });
     actions.querySelector('[data-action="link"]').addEventListener("click", () => copyLink(form));
     actions.querySelector('[data-action="print"]').addEventListener("click", () => {
@@ -478,9 +484,17 @@
     }
   }
 
+  // The question each form was last answered for.
+  const asked = new WeakMap();
+  function askedOf(form, calculator) {
+    const { options, values } = argumentsOf(form, calculator);
+    return JSON.stringify([options, values]);
+  }
+
   function calculate(form) {
     const calculator = forms.get(form);
     const { options, values } = argumentsOf(form, calculator);
+    asked.set(form, JSON.stringify([options, values]));
     const command = calculator.command;
     const json = run([command, ...options, "--format", "json", "--", ...values]);
     const list = form.querySelector("[data-answer]");
@@ -716,9 +730,11 @@
         setValue(form, field, value);
       }
     }
-    // A link that sets one of the "More options" shows them.
+    // A link that sets one of the "More options", or asks one for what the
+    // page lacks, shows them.
     const more = form.querySelector("details.more");
-    if (more) more.open = allFields(calculator).some((f) => f.more && valueOf(form, f) !== defaultOf(f));
+    if (more) more.open = allFields(calculator).some((f) => f.more && valueOf(form, f) !== defaultOf(f)) ||
+                          more.querySelector(".link-note") !== null;
     setAside(form, calculator);
     if (unknown.length)
       note(form.querySelector("[data-link-note]"),

@@ -509,7 +509,7 @@ FIELD_CASES = [
     ("bubble", {"temperature": "104F", "enthalpy": "on"},
      ["--data", "reference", "--temperature", "104F", "--enthalpy", "--", "10abv"]),
     ("bubble", {"altitude": "1500m"}, ["--data", "reference", "--altitude", "1500m", "--", "10abv"]),
-    ("bubble", {"altitude": "4900ft", "pressure": ""}, ["--data", "reference", "--altitude", "4900ft", "--", "10abv"]),
+    ("bubble", {"pressure": "", "altitude": "4900ft"}, ["--data", "reference", "--altitude", "4900ft", "--", "10abv"]),
     ("bubble", {"temperature-unit": "F", "pressure-unit": "psi"},
      ["--data", "reference", "--temperature-unit", "F", "--pressure-unit", "psi", "--", "10abv", "1atm"]),
     ("bubble", {"temperature-unit": "K", "pressure-unit": "mmHg", "enthalpy": "on"},
