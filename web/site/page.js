@@ -705,10 +705,10 @@
     const pageNote = document.getElementById("link-note");
     note(pageNote, "");
     if (link === null) return null;
-    const form = [...forms.keys()].find((f) => f.dataset.command === link.command);
+    const form = formOf(link.command);
     if (!form) {
       note(pageNote, `This link asks the calculator “${link.command}”, which this page does not have; ` +
-                     `its calculators are ${[...forms.values()].map((c) => c.command).join(", ")}.`);
+                     `its calculators are ${[...places.keys()].join(", ")}.`);
       return null;
     }
     const calculator = forms.get(form);
@@ -875,6 +875,21 @@
 
   // ---- start ----------------------------------------------------------------
 
+  // The calculators' places on the page, by command: each form made from
+  // its declaration and `vle COMMAND --help` when first needed.
+  const places = new Map();
+  function formOf(command) {
+    const entry = places.get(command);
+    if (!entry) return null;
+    if (!entry.form) {
+      const calculator = fieldsOf(entry.declared, Vle.help(run([command, "--help"]).out));
+      entry.form = makeForm(calculator);
+      forms.set(entry.form, calculator);
+      entry.place.replaceWith(entry.form);
+    }
+    return entry.form;
+  }
+
   async function start() {
     const status = document.getElementById("loading");
     try {
@@ -889,24 +904,26 @@
       status.textContent = `The calculators could not start: ${error.message}`;
       return;
     }
+    // A place for each calculator of a command this vle knows, in the
+    // page's order; its form is made when first needed (formOf).
     const known = new Set(Vle.commands(run));
     const container = document.getElementById("calculators");
     for (const declared of CALCULATORS) {
       if (!known.has(declared.command)) continue;
-      const calculator = fieldsOf(declared, Vle.help(run([declared.command, "--help"]).out));
-      const form = makeForm(calculator);
-      forms.set(form, calculator);
-      container.appendChild(form);
+      const place = document.createElement("div");
+      place.hidden = true;
+      container.appendChild(place);
+      places.set(declared.command, { place, declared, form: null });
     }
     // The boiling liquid's form first (a link's calculator instead, scrolled
-    // to), then the diagrams of its point, then each other form in a task of
-    // its own, so that the first answer shows at once.
-    linked = document.querySelector('form[data-command="bubble"]');
+    // to), then the diagrams of its point, then each other form, made and
+    // answered in a task of its own, so that the first answer shows at once.
+    linked = formOf("bubble");
     if (linked) choose(linked);
     const opened = openLink(location.hash);
     const first = opened || linked;
-    const order = [...forms.keys()].sort((a, b) => (b === first) - (a === first));
-    const tasks = order.map((form) => () => calculate(form));
+    const order = [...places.keys()].sort((a, b) => (b === first.dataset.command) - (a === first.dataset.command));
+    const tasks = order.map((command) => () => calculate(formOf(command)));
     const scroll = () => { if (opened) opened.scrollIntoView({ block: "start" }); };
     tasks.splice(1, 0, () => { performance.mark("vlekit-first-answer"); scroll(); }, () => {
       diagramsWait = false;

@@ -213,49 +213,18 @@ class Number(str):
     """A number of vle's JSON, as the digits it printed."""
 
 
-# What the still's text does not show of its JSON: the end's members other
-# than those of its closing sentence (they repeat the last row), and the
-# stages and reflux of a pot still (the text says "a pot still").
-STILL_END_SHOWN = {"collected_L", "collected_vol_percent", "ethanol_recovered_percent", "pot_L",
-                   "pot_vol_percent", "pot_temperature_C"}
-
-
 def vle_numbers(command, options, values):
     """Every number of vle's JSON answer by its path (list elements by their
     index: profile.0.stage), and vle's explanation; for the processes."""
-    values = typed(values)
-    args = [VLE, command]
+    args = []
     for name, value in options.items():
         if value != "":
             args += [f"--{name}", value]
-    # The page's still answers in litres whatever the charge's unit
-    # (calculators.js, `fixed`).
+    # The page's still answers in litres whatever the charge's unit (its
+    # volume-unit's first value).
     if command == "still":
         args += ["--volume-unit", "L"]
-    args += ["--format", "json", "--"] + values
-    run = subprocess.run(args, capture_output=True, text=True)
-    numbers = {}
-
-    def walk(path, value):
-        if isinstance(value, dict):
-            for key, member in value.items():
-                walk(f"{path}.{key}" if path else key, member)
-        elif isinstance(value, list):
-            for i, member in enumerate(value):
-                walk(f"{path}.{i}", member)
-        elif isinstance(value, Number):
-            numbers[path] = str(value)
-    if run.returncode == 0:
-        walk("", json.loads(run.stdout, parse_float=Number, parse_int=Number))
-    if command == "still" and numbers:
-        for path in list(numbers):
-            if path.startswith("end.") and path[4:] not in STILL_END_SHOWN:
-                del numbers[path]
-        if numbers["stages"] == "0":
-            del numbers["stages"], numbers["reflux"]
-    explanation = "\n".join(re.sub(r"^vle: (line \d+: )?", "", line)
-                            for line in run.stderr.split("\n") if line)
-    return numbers, explanation
+    return answer_of(command, args + ["--"] + typed(values))
 
 
 class Server(threading.Thread):
@@ -447,8 +416,10 @@ def check_process_pictures(driver):
 
 # ---- the forms from vle's help: every option, its units, the new commands ----
 
-# vle's volume units (the still's --volume-unit, --step and --jars), for
-# the members of a still's end its closing sentence shows, in any of them.
+# What the still's text does not show of its JSON: the end's members other
+# than those of its closing sentence (they repeat the last row; in any of
+# vle's volume and temperature units), and the stages and reflux of a pot
+# still (the text says "a pot still").
 STILL_END_SHOWN_IN = re.compile(r"^(collected|pot)_(L|mL|hL|gal)$|^(collected|pot)_vol_percent$|"
                                 r"^ethanol_recovered_percent$|^pot_temperature_[CFK]$")
 
