@@ -19,8 +19,8 @@ const PHASE_DATA = { name: "data", label: "Data set", choices: ["reference", "fi
 // The labels of options that are not declared by a calculator, by their
 // name; an option not named here is labelled by vle's own help line.
 const OPTION_LABELS = {
-  temperature: "Or at a temperature: the pressure at which it boils",
-  altitude: "Or the height of the site: the standard atmosphere's pressure there",
+  temperature: "Or at a temperature (the pressure the answer)",
+  altitude: "Or the site's height (its standard pressure)",
   enthalpy: "With the enthalpies of the liquid and the vapour (kJ/mol, kJ/kg)",
   efficiency: "Murphree efficiency of the plates (with stages)",
   "temperature-unit": "Temperatures of the answer in",
