@@ -54,8 +54,13 @@ Top top_and_uncertainty(const StillRun& run, double pot) {
     const auto miss = [&](double top) {
         const OperatingLine line = rectifying_line_of(r, top);
         double vapour = first;
-        for (int stage = 0; stage < stages; ++stage)
-            vapour = vapour_above(run.curve, line, vapour);
+        for (int stage = 0; stage < stages; ++stage) {
+            const double above = vapour_above(run.curve, line, vapour);
+            // A stage that gives back the vapour it was fed: so does every
+            // stage above it (the column pinched to the last bit).
+            if (above == vapour) break;
+            vapour = above;
+        }
         return vapour - top;
     };
     if (!(first > 0.0 && first < richest)) return {first, rounding};
