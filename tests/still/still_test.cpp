@@ -7,6 +7,7 @@
 #include "mixture_amount.hpp"
 #include "equilibrium_curve.hpp"
 #include "phase_data.hpp"
+#include "stage_stepping.hpp"
 #include "still_run.hpp"
 
 namespace {
@@ -246,6 +247,41 @@ TEST(StillRun, ManyStagesNearTheAzeotrope) {
         const double recovered = ethanol_litres(mixture_mol_of_litres(25.0, x), x) *
                                  end.ethanol_recovered_percent / 100.0;
         EXPECT_NEAR(ethanol / recovered, 1.0, 1e-9);
+    }
+}
+
+// Every row's distillate is the top of its column, checked by stepping alone:
+// the operating line through a trial a part in 1e12 leaner, stepped up from
+// the pot's vapour through the 200 stages, comes out richer than the trial,
+// and one a part in 1e12 richer comes out leaner (the run's searches start
+// from guesses and stop stepping at a pinch; this checks their answers
+// without either), at the azeotrope's pinch, past the bend and down at the
+// pot's pinch.
+TEST(StillRun, RowsDistillatesAreTheColumnsTops) {
+    const double x = mole_percent_of_volume_percent(10.0);
+    const double reflux = 20.0;
+    const int stages = 200;
+    const HeldRun run(still_run({find_phase_data("reference"), 101.325, stages, reflux},
+                                {mixture_mol_of_litres(25.0, x), x},
+                                {StillLimit::distillate_strength, 40.0}));
+    ASSERT_EQ(run.status(), StillStatus::ran);
+    const EquilibriumCurve& curve = run.run.curve;
+    const auto comes_out = [&](double pot, double top) {
+        const OperatingLine line = rectifying_line_of(reflux, top);
+        double vapour = vapour_over(curve, pot);
+        for (int stage = 0; stage < stages; ++stage) vapour = vapour_above(curve, line, vapour);
+        return vapour;
+    };
+    const long rows = still_row_count(run, 0.05);
+    ASSERT_GT(rows, 50);
+    for (long i = 0; i < rows; ++i) {
+        const StillRow row = still_row(run, 0.05, i);
+        const double top = row.distillate_mole_percent;
+        SCOPED_TRACE(testing::Message() << "row " << i << ", pot " << row.pot_mole_percent);
+        const double leaner = top * (1.0 - 1e-12);
+        const double richer = top * (1.0 + 1e-12);
+        EXPECT_GT(comes_out(row.pot_mole_percent, leaner), leaner);
+        EXPECT_LT(comes_out(row.pot_mole_percent, richer), richer);
     }
 }
 
