@@ -101,10 +101,9 @@ NrtlTerms nrtl_terms(double x1, double kelvin) {
     return t;
 }
 
-Activity activity(double x1, double kelvin) {
+Activity activity_of(const NrtlTerms& terms) {
     const NrtlParameters& n = reference_nrtl;
-    const NrtlTerms terms = nrtl_terms(x1, kelvin);
-    const double x2 = terms.x2;
+    const double x1 = terms.x1, x2 = terms.x2;
     const Interactions& tau = terms.tau;
     const double t12 = tau.t12;
     const double t21 = tau.t21;
@@ -126,15 +125,16 @@ Activity activity(double x1, double kelvin) {
     return a;
 }
 
+Activity activity(double x1, double kelvin) { return activity_of(nrtl_terms(x1, kelvin)); }
+
 // d ln γ / dx of ethanol and water (x the ethanol mole fraction) at T: the
 // derivative of each NRTL term through D1 = x1 + x2 G21 and D2 = x2 + x1 G12.
 struct ActivityCompositionSlope {
     double ethanol, water;
 };
 
-ActivityCompositionSlope activity_composition_slope(double x1, double kelvin) {
-    const NrtlTerms terms = nrtl_terms(x1, kelvin);
-    const double x2 = terms.x2;
+ActivityCompositionSlope activity_composition_slope_of(const NrtlTerms& terms) {
+    const double x1 = terms.x1, x2 = terms.x2;
     const Interactions& tau = terms.tau;
     const double g12 = terms.g12, g21 = terms.g21, d1 = terms.d1, d2 = terms.d2;
     const double r1 = g21 / d1, r2 = g12 / d2;
@@ -176,8 +176,9 @@ struct IsobarState {
 IsobarState isobar_state(double x1, double kelvin) {
     const LogPressure pe = ethanol_log_pressure(kelvin);
     const LogPressure pw = water_log_pressure(kelvin);
-    const Activity a = activity(x1, kelvin);
-    const ActivityCompositionSlope da = activity_composition_slope(x1, kelvin);
+    const NrtlTerms terms = nrtl_terms(x1, kelvin);
+    const Activity a = activity_of(terms);
+    const ActivityCompositionSlope da = activity_composition_slope_of(terms);
     const double ethanol_fugacity = std::exp(a.ethanol + pe.value);  // γ1 p1sat
     const double water_fugacity = std::exp(a.water + pw.value);
     const double p1 = x1 * ethanol_fugacity;
@@ -378,39 +379,62 @@ ModelBubbleSlope model_bubble_slope(double liquid, double kilopascal) {
 
 namespace {
 
-// The dew point as one Newton iteration on (1/T, x) with the analytic
-// Jacobian of F1 = ln(p1 + p2) − ln P and F2 = y − vapour, from 1/T where
-// the vapour itself would boil as a liquid and x = the vapour. NaN where it
-// does not settle within its steps (then the slower, bracketed way is taken).
-double direct_dew_liquid(double vapour, double kilopascal) {
-    const double log_target = std::log(kilopascal);
+// The dew point as one Newton iteration on z = ln(x/(1 − x)) and u = 1/T,
+// with the analytic Jacobian, on the two conditions of equilibrium in
+// logarithms: ln x + ln γ1 + ln p1sat = ln(y P) and ln(1 − x) + ln γ2 +
+// ln p2sat = ln((1 − y) P). In z both run nearly straight out to either
+// pure end (ln x ≈ z towards water, ln(1 − x) ≈ −z towards ethanol), so
+// Newton settles in three or four steps from the vapour's own log-ratio
+// less ln α ≈ 3(1 − y), the relative volatility's log falling from about 3
+// in dilute ethanol to 0 at the azeotrope, and the temperature where the
+// vapour would boil as a liquid. Newton's error squares at every step: once
+// a step moves z and u by at most 1e-8 (of |z| + 1, of u) what it leaves is
+// below their rounding. NaN where it does not settle within its steps (then
+// the slower, bracketed way is taken).
+ModelDew direct_dew(double vapour, double kilopascal) {
+    const double log_pressure = std::log(kilopascal);
+    const double log_ethanol = std::log(vapour) + log_pressure;     // ln(y P)
+    const double log_water = std::log1p(-vapour) + log_pressure;    // ln((1 − y) P)
     double u = start_inverse_temperature(vapour, kilopascal);
-    double x = vapour;
+    double z = std::log(vapour / (1.0 - vapour)) - 3.0 * (1.0 - vapour);
     for (int iteration = 0; iteration < 16; ++iteration) {
-        const IsobarState at = isobar_state(x, 1.0 / u);
-        const double f1 = std::log(at.total) - log_target;
-        const double f2 = at.y - vapour;
-        const double determinant = at.f1_u * at.y_x - at.f1_x * at.y_u;
-        if (!(std::fabs(determinant) > 0.0) || !std::isfinite(determinant)) return not_a_number;
-        const double du = (f1 * at.y_x - f2 * at.f1_x) / determinant;
-        const double dx = (at.f1_u * f2 - at.y_u * f1) / determinant;
-        double next_x = x - dx;
-        // Held inside the composition range: halfway to the end it would pass.
-        if (next_x <= 0.0) next_x = x / 2.0;
-        if (next_x >= 1.0) next_x = (x + 1.0) / 2.0;
+        const double e = std::exp(-z);  // (1 − x)/x
+        const double x = 1.0 / (1.0 + e);
+        const double log_x = -std::log1p(e);
+        const double log_rest = log_x - z;  // ln(1 − x)
+        const double kelvin = 1.0 / u;
+        const LogPressure pe = ethanol_log_pressure(kelvin);
+        const LogPressure pw = water_log_pressure(kelvin);
+        const NrtlTerms terms = nrtl_terms(x, kelvin);
+        const Activity a = activity_of(terms);
+        const ActivityCompositionSlope da = activity_composition_slope_of(terms);
+        const double g1 = log_x + a.ethanol + pe.value - log_ethanol;
+        const double g2 = log_rest + a.water + pw.value - log_water;
+        // dx/dz = x(1 − x); d ln x/dz = 1 − x, d ln(1 − x)/dz = −x.
+        const double dx_dz = x * (1.0 - x);
+        const double g1_z = (1.0 - x) + dx_dz * da.ethanol;
+        const double g1_u = pe.slope + a.ethanol_slope;
+        const double g2_z = -x + dx_dz * da.water;
+        const double g2_u = pw.slope + a.water_slope;
+        const double determinant = g1_z * g2_u - g1_u * g2_z;
+        if (!(std::fabs(determinant) > 0.0) || !std::isfinite(determinant)) break;
+        const double dz = (g1 * g2_u - g2 * g1_u) / determinant;
+        const double du = (g1_z * g2 - g2_z * g1) / determinant;
+        const double next_z = z - dz;
         const double next_u = u - du;
-        if (!(next_u > 1.0 / hottest && next_u < 1.0 / coldest)) return not_a_number;
-        if (std::fabs(dx) <= 1e-15 * x && std::fabs(du) <= 1e-15 * u) return next_x;
-        x = next_x;
+        if (!(next_u > 1.0 / hottest && next_u < 1.0 / coldest) || !std::isfinite(next_z)) break;
+        if (std::fabs(dz) <= 1e-8 * (std::fabs(z) + 1.0) && std::fabs(du) <= 1e-8 * u)
+            return {1.0 / next_u, 1.0 / (1.0 + std::exp(-next_z))};
+        z = next_z;
         u = next_u;
     }
-    return not_a_number;
+    return {not_a_number, not_a_number};
 }
 
 }  // namespace
 
-// The liquid whose bubble point's vapour is `vapour`: Newton on (1/T, x)
-// directly; where that does not settle, Newton in x alone with the bubble
+// The liquid whose bubble point's vapour is `vapour`: Newton on the
+// liquid's log-ratio and 1/T directly; where that does not settle, Newton in x alone with the bubble
 // curve's exact slope, kept inside a bracket that every bubble point narrows
 // (the vapour rises with the liquid from 0 to 1, so one bracket holds it),
 // and regula falsi where that stalls.
@@ -418,8 +442,8 @@ ModelDew model_dew(double vapour, double kilopascal) {
     if (!valid_fraction(vapour) || !valid_pressure(kilopascal)) return {not_a_number, not_a_number};
     if (vapour == 0.0 || vapour == 1.0)
         return {model_bubble(vapour, kilopascal).kelvin, vapour};
-    const double direct = direct_dew_liquid(vapour, kilopascal);
-    if (direct == direct) return {model_bubble(direct, kilopascal).kelvin, direct};
+    const ModelDew direct = direct_dew(vapour, kilopascal);
+    if (direct.liquid == direct.liquid) return direct;
     double low = 0.0, high = 1.0;  // vapour leaner at low, richer at high
     double f_low = -vapour, f_high = 1.0 - vapour;
     double x = vapour;
