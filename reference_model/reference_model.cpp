@@ -88,18 +88,34 @@ struct NrtlTerms {
     double g12, g21, d1, d2;
 };
 
-NrtlTerms nrtl_terms(double x1, double kelvin) {
+// What of them depends on T alone: the interactions, G12 and G21.
+struct NrtlAtTemperature {
+    Interactions tau;
+    double g12, g21;
+};
+
+NrtlAtTemperature nrtl_at(double kelvin) {
     const NrtlParameters& n = reference_nrtl;
+    NrtlAtTemperature at;
+    at.tau = interactions(kelvin);
+    at.g12 = std::exp(-n.alpha * at.tau.t12);
+    at.g21 = std::exp(-n.alpha * at.tau.t21);
+    return at;
+}
+
+NrtlTerms nrtl_terms(double x1, const NrtlAtTemperature& at) {
     NrtlTerms t;
     t.x1 = x1;
     t.x2 = 1.0 - x1;
-    t.tau = interactions(kelvin);
-    t.g12 = std::exp(-n.alpha * t.tau.t12);
-    t.g21 = std::exp(-n.alpha * t.tau.t21);
+    t.tau = at.tau;
+    t.g12 = at.g12;
+    t.g21 = at.g21;
     t.d1 = x1 + t.x2 * t.g21;
     t.d2 = t.x2 + x1 * t.g12;
     return t;
 }
+
+NrtlTerms nrtl_terms(double x1, double kelvin) { return nrtl_terms(x1, nrtl_at(kelvin)); }
 
 Activity activity_of(const NrtlTerms& terms) {
     const NrtlParameters& n = reference_nrtl;
@@ -152,10 +168,23 @@ struct Partial {
     double ethanol, water, total, slope;
 };
 
-Partial partial_pressures(double x1, double kelvin) {
-    const LogPressure pe = ethanol_log_pressure(kelvin);
-    const LogPressure pw = water_log_pressure(kelvin);
-    const Activity a = activity(x1, kelvin);
+// Everything about liquids at one temperature that does not depend on the
+// liquid: the pure components' log pressures and the NRTL interactions. A
+// question at a fixed T (an isotherm, equilibrium at T and P) computes them
+// once for all the liquids it tries.
+struct Isotherm {
+    LogPressure ethanol, water;
+    NrtlAtTemperature nrtl;
+};
+
+Isotherm isotherm(double kelvin) {
+    return {ethanol_log_pressure(kelvin), water_log_pressure(kelvin), nrtl_at(kelvin)};
+}
+
+Partial partial_pressures(double x1, const Isotherm& at) {
+    const LogPressure& pe = at.ethanol;
+    const LogPressure& pw = at.water;
+    const Activity a = activity_of(nrtl_terms(x1, at.nrtl));
     Partial p;
     p.ethanol = x1 == 0.0 ? 0.0 : x1 * std::exp(a.ethanol + pe.value);
     p.water = x1 == 1.0 ? 0.0 : (1.0 - x1) * std::exp(a.water + pw.value);
@@ -164,6 +193,8 @@ Partial partial_pressures(double x1, double kelvin) {
               p.total;
     return p;
 }
+
+Partial partial_pressures(double x1, double kelvin) { return partial_pressures(x1, isotherm(kelvin)); }
 
 // The partial pressures over a liquid at T with what a Newton step on the
 // isobar needs: the total, the vapour, and the derivatives of F1 = ln(total)
@@ -271,10 +302,19 @@ double falling_root(Function f, double low, double high, double f_low, double f_
 }
 
 // ln(γ1 p1 / γ2 p2) at T: the sign of y − x over that liquid.
+double relative_volatility_log(double x1, const Isotherm& at) {
+    const Activity a = activity_of(nrtl_terms(x1, at.nrtl));
+    return a.ethanol + at.ethanol.value - a.water - at.water.value;
+}
+
 double relative_volatility_log(double x1, double kelvin) {
-    const Activity a = activity(x1, kelvin);
-    return a.ethanol + ethanol_log_pressure(kelvin).value - a.water -
-           water_log_pressure(kelvin).value;
+    return relative_volatility_log(x1, isotherm(kelvin));
+}
+
+// The bubble pressure and vapour of a liquid on an isotherm.
+ModelBubblePressure bubble_pressure(double x1, const Isotherm& at) {
+    const Partial p = partial_pressures(x1, at);
+    return {p.total, p.ethanol / p.total};
 }
 
 }  // namespace
@@ -313,29 +353,29 @@ double excess_enthalpy(double liquid, double kelvin) {
 
 ModelBubblePressure model_bubble_pressure(double liquid, double kelvin) {
     if (!valid_fraction(liquid) || !(kelvin > 0.0)) return {not_a_number, not_a_number};
-    const Partial p = partial_pressures(liquid, kelvin);
-    return {p.total, p.ethanol / p.total};
+    return bubble_pressure(liquid, isotherm(kelvin));
 }
 
 ModelDewPressure model_dew_pressure(double vapour, double kelvin) {
     if (!valid_fraction(vapour) || !(kelvin > 0.0)) return {not_a_number, not_a_number};
-    if (vapour == 0.0 || vapour == 1.0)
-        return {model_bubble_pressure(vapour, kelvin).kilopascal, vapour};
+    const Isotherm at = isotherm(kelvin);
+    if (vapour == 0.0 || vapour == 1.0) return {bubble_pressure(vapour, at).kilopascal, vapour};
     const double liquid = falling_root(
-        [vapour, kelvin](double x) { return vapour - model_bubble_pressure(x, kelvin).vapour; },
-        0.0, 1.0, vapour, vapour - 1.0);
-    return {model_bubble_pressure(liquid, kelvin).kilopascal, liquid};
+        [vapour, &at](double x) { return vapour - bubble_pressure(x, at).vapour; }, 0.0, 1.0,
+        vapour, vapour - 1.0);
+    return {bubble_pressure(liquid, at).kilopascal, liquid};
 }
 
 ModelAzeotropePressure model_azeotrope_at_temperature(double kelvin) {
     if (!(kelvin > 0.0)) return {not_a_number, not_a_number};
-    const double at_water = relative_volatility_log(0.0, kelvin);
-    const double at_ethanol = relative_volatility_log(1.0, kelvin);
+    const Isotherm at = isotherm(kelvin);
+    const double at_water = relative_volatility_log(0.0, at);
+    const double at_ethanol = relative_volatility_log(1.0, at);
     if (!(at_water > 0.0 && at_ethanol < 0.0)) return {not_a_number, not_a_number};
     const double liquid = falling_root(
-        [kelvin](double x) { return relative_volatility_log(x, kelvin); }, 0.0, 1.0, at_water,
+        [&at](double x) { return relative_volatility_log(x, at); }, 0.0, 1.0, at_water,
         at_ethanol);
-    return {model_bubble_pressure(liquid, kelvin).kilopascal, liquid};
+    return {bubble_pressure(liquid, at).kilopascal, liquid};
 }
 
 namespace {
@@ -474,22 +514,23 @@ ModelLiquids model_equilibrium(double kelvin, double kilopascal) {
     ModelLiquids none{0, {not_a_number, not_a_number}, {not_a_number, not_a_number}};
     if (!valid_pressure(kilopascal) || !(kelvin >= coldest && kelvin <= hottest)) return none;
     const double log_target = std::log(kilopascal);
+    const Isotherm at = isotherm(kelvin);
     // At T the total pressure rises from pure water's to a highest one where
     // y = x (the azeotrope at T, where ln(γ1 p1 / γ2 p2) changes sign), then
     // falls to pure ethanol's; without a sign change it rises all the way.
-    const double at_water = relative_volatility_log(0.0, kelvin);
-    const double at_ethanol = relative_volatility_log(1.0, kelvin);
+    const double at_water = relative_volatility_log(0.0, at);
+    const double at_ethanol = relative_volatility_log(1.0, at);
     double top = 1.0;
     if (at_water > 0.0 && at_ethanol < 0.0)
-        top = falling_root([kelvin](double x) { return relative_volatility_log(x, kelvin); }, 0.0,
-                           1.0, at_water, at_ethanol);
-    const auto excess = [kelvin, log_target](double x) {
-        return std::log(partial_pressures(x, kelvin).total) - log_target;
+        top = falling_root([&at](double x) { return relative_volatility_log(x, at); }, 0.0, 1.0,
+                           at_water, at_ethanol);
+    const auto excess = [&at, log_target](double x) {
+        return std::log(partial_pressures(x, at).total) - log_target;
     };
     const double highest = excess(top);
     ModelLiquids found = none;
-    const auto add = [&found, kelvin](double x) {
-        const Partial p = partial_pressures(x, kelvin);
+    const auto add = [&found, &at](double x) {
+        const Partial p = partial_pressures(x, at);
         found.liquid[found.count] = x;
         found.vapour[found.count] = p.ethanol / p.total;
         ++found.count;
