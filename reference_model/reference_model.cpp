@@ -204,10 +204,10 @@ struct IsobarState {
     double f1_x, f1_u, y_x, y_u;
 };
 
-IsobarState isobar_state(double x1, double kelvin) {
-    const LogPressure pe = ethanol_log_pressure(kelvin);
-    const LogPressure pw = water_log_pressure(kelvin);
-    const NrtlTerms terms = nrtl_terms(x1, kelvin);
+IsobarState isobar_state(double x1, const Isotherm& on) {
+    const LogPressure& pe = on.ethanol;
+    const LogPressure& pw = on.water;
+    const NrtlTerms terms = nrtl_terms(x1, on.nrtl);
     const Activity a = activity_of(terms);
     const ActivityCompositionSlope da = activity_composition_slope_of(terms);
     const double ethanol_fugacity = std::exp(a.ethanol + pe.value);  // γ1 p1sat
@@ -227,6 +227,8 @@ IsobarState isobar_state(double x1, double kelvin) {
     at.y_u = at.y * (1.0 - at.y) * (s1 - s2);
     return at;
 }
+
+IsobarState isobar_state(double x1, double kelvin) { return isobar_state(x1, isotherm(kelvin)); }
 
 bool valid_pressure(double kilopascal) { return kilopascal > 0.0 && std::isfinite(kilopascal); }
 bool valid_fraction(double x) { return x >= 0.0 && x <= 1.0; }
@@ -301,6 +303,30 @@ double falling_root(Function f, double low, double high, double f_low, double f_
     return low + (high - low) / 2.0;
 }
 
+// A root of a function of x over [low, high] where its values f_low and
+// f_high have opposite signs: Newton with the function's exact slope (f
+// returns both), from the false position of the ends, kept inside a bracket
+// that every evaluation narrows (halving whenever a step leaves it); ends
+// when a step no longer moves x, or when the bracket cannot shrink.
+template <typename ValueAndSlope>
+double bracketed_newton(ValueAndSlope f, double low, double high, double f_low, double f_high) {
+    double x = low + (high - low) * f_low / (f_low - f_high);
+    if (!(x > low && x < high)) x = low + (high - low) / 2.0;
+    const bool rising = f_low < 0.0;
+    for (int iteration = 0; iteration < 100; ++iteration) {
+        const auto [value, slope] = f(x);
+        if (value == 0.0) return x;
+        ((value < 0.0) == rising ? low : high) = x;
+        const double step = value / slope;
+        double next = x - step;
+        if (std::fabs(step) <= 2e-16 * std::fabs(x) && next >= low && next <= high) return next;
+        if (!(next > low && next < high)) next = low + (high - low) / 2.0;
+        if (!(next > low && next < high)) return x;  // the bracket cannot shrink
+        x = next;
+    }
+    return x;
+}
+
 // ln(γ1 p1 / γ2 p2) at T: the sign of y − x over that liquid.
 double relative_volatility_log(double x1, const Isotherm& at) {
     const Activity a = activity_of(nrtl_terms(x1, at.nrtl));
@@ -309,6 +335,25 @@ double relative_volatility_log(double x1, const Isotherm& at) {
 
 double relative_volatility_log(double x1, double kelvin) {
     return relative_volatility_log(x1, isotherm(kelvin));
+}
+
+// The same with its slope in x, for Newton.
+struct RelativeVolatility {
+    double value, slope;
+};
+
+RelativeVolatility relative_volatility_log_and_slope(double x1, const Isotherm& at) {
+    const NrtlTerms terms = nrtl_terms(x1, at.nrtl);
+    const Activity a = activity_of(terms);
+    const ActivityCompositionSlope da = activity_composition_slope_of(terms);
+    return {a.ethanol + at.ethanol.value - a.water - at.water.value, da.ethanol - da.water};
+}
+
+// Where the vapour over a liquid at T equals the liquid (below pure
+// ethanol), given the signs at the ends: ln(γ1 p1 / γ2 p2) falls through 0.
+double azeotrope_liquid(const Isotherm& at, double at_water, double at_ethanol) {
+    return bracketed_newton([&at](double x) { return relative_volatility_log_and_slope(x, at); },
+                            0.0, 1.0, at_water, at_ethanol);
 }
 
 // The bubble pressure and vapour of a liquid on an isotherm.
@@ -372,9 +417,7 @@ ModelAzeotropePressure model_azeotrope_at_temperature(double kelvin) {
     const double at_water = relative_volatility_log(0.0, at);
     const double at_ethanol = relative_volatility_log(1.0, at);
     if (!(at_water > 0.0 && at_ethanol < 0.0)) return {not_a_number, not_a_number};
-    const double liquid = falling_root(
-        [&at](double x) { return relative_volatility_log(x, at); }, 0.0, 1.0, at_water,
-        at_ethanol);
+    const double liquid = azeotrope_liquid(at, at_water, at_ethanol);
     return {bubble_pressure(liquid, at).kilopascal, liquid};
 }
 
@@ -522,10 +565,17 @@ ModelLiquids model_equilibrium(double kelvin, double kilopascal) {
     const double at_ethanol = relative_volatility_log(1.0, at);
     double top = 1.0;
     if (at_water > 0.0 && at_ethanol < 0.0)
-        top = falling_root([&at](double x) { return relative_volatility_log(x, at); }, 0.0, 1.0,
-                           at_water, at_ethanol);
+        top = azeotrope_liquid(at, at_water, at_ethanol);
     const auto excess = [&at, log_target](double x) {
         return std::log(partial_pressures(x, at).total) - log_target;
+    };
+    // With its slope d ln P/dx, for Newton.
+    struct Excess {
+        double value, slope;
+    };
+    const auto excess_and_slope = [&at, log_target](double x) {
+        const IsobarState state = isobar_state(x, at);
+        return Excess{std::log(state.total) - log_target, state.f1_x};
     };
     const double highest = excess(top);
     ModelLiquids found = none;
@@ -539,13 +589,13 @@ ModelLiquids model_equilibrium(double kelvin, double kilopascal) {
     const double water_end = excess(0.0);
     if (water_end <= 0.0) {
         add(water_end == 0.0 ? 0.0
-                             : falling_root([&excess](double x) { return -excess(x); }, 0.0, top,
-                                            -water_end, -highest));
+                             : bracketed_newton(excess_and_slope, 0.0, top, water_end, highest));
     }
     if (top < 1.0) {
         const double ethanol_end = excess(1.0);
         if (ethanol_end <= 0.0 && highest > 0.0)
-            add(ethanol_end == 0.0 ? 1.0 : falling_root(excess, top, 1.0, highest, ethanol_end));
+            add(ethanol_end == 0.0 ? 1.0
+                                   : bracketed_newton(excess_and_slope, top, 1.0, highest, ethanol_end));
     }
     if (found.count == 0 && highest == 0.0) add(top);
     return found;
