@@ -37,7 +37,8 @@ bool is_column(const StillRun& run) { return run.setup.stages > 0 && run.setup.r
 // (no leaner top) to the curve's limit (no richer one). Where the column
 // pinches, the miss jumps across its root (a trial a little too rich falls
 // off the pinch towards water, one a little too lean climbs past it): the
-// root is then the jump, found at bisection's pace.
+// root is then the jump, found at bisection's pace, which is why a search
+// starts from a guess where one is known (top_near).
 struct Top {
     double top;
     double uncertainty;  // mol %: the search's tolerance and the top's own rounding
