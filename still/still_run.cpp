@@ -3,6 +3,7 @@
 #include <cmath>
 #include <cstdlib>
 #include <limits>
+#include <utility>
 
 #include "bracketed_solver.hpp"
 #include "itp_solver.hpp"
@@ -51,16 +52,20 @@ struct Top {
 struct TopGuess {
     double top;
     double spread;
+    // Tops already found at a leaner and at a richer pot: the top rises
+    // with the pot, so this one lies between them (to their tolerance); NaN
+    // where none is known.
+    double below, above;
 };
 
-constexpr TopGuess no_guess{not_a_number, not_a_number};
+constexpr TopGuess no_guess{not_a_number, not_a_number, not_a_number, not_a_number};
 
 // The root of a falling miss near a guess: from the guess, steps growing
 // sixteenfold towards the root until the miss changes sign, then ITP on that
 // bracket (at a pinch, where the miss jumps, a few halvings of a small
-// bracket instead of some fifty of the whole range). Where the steps reach
-// an end of [first, richest] without a change of sign, or the miss is no
-// number, NaN: the caller searches the whole range.
+// bracket instead of some fifty of the whole range). Where the miss keeps
+// its sign out to an end of [first, richest], or is no number, NaN: the
+// caller searches the whole range.
 template <typename Miss>
 double top_near(Miss miss, const TopGuess& guess, double first, double richest, double tolerance) {
     double x = guess.top;
@@ -69,11 +74,20 @@ double top_near(Miss miss, const TopGuess& guess, double first, double richest, 
     if (f_x == 0.0) return x;
     if (!(f_x == f_x)) return not_a_number;
     double step = std::fmax(guess.spread, 2.0 * tolerance);
+    double below = guess.below, above = guess.above;
     for (;;) {
-        // A positive miss: the trial was too lean, the root richer.
+        // A positive miss: the trial was too lean, the root richer; no
+        // further than the known top on that side, the first time.
         const bool richer = f_x > 0.0;
-        const double y = richer ? x + step : x - step;
-        if (richer ? !(y < richest) : !(y > first)) return not_a_number;
+        double y = richer ? x + step : x - step;
+        if (richer && above > x && above < y) y = above;
+        if (!richer && below < x && below > y) y = below;
+        (richer ? above : below) = not_a_number;
+        // At most to the end of the range, once.
+        if (richer ? !(y < richest) : !(y > first)) {
+            if (x == (richer ? richest : first)) return not_a_number;
+            y = richer ? richest : first;
+        }
         const double f_y = miss(y);
         if (f_y == 0.0) return y;
         if (!(f_y == f_y)) return not_a_number;
@@ -103,6 +117,12 @@ Top top_and_uncertainty(const StillRun& run, double pot, const TopGuess& guess =
             // stage above it (the column pinched to the last bit).
             if (above == vapour) break;
             vapour = above;
+            // A vapour richer than the trial: the line sets the next stage
+            // a liquid richer still, whose vapour (below the azeotrope, where
+            // every trial lies) is richer again, so the top comes out richer
+            // than the trial whatever the stages left. The trial is too lean,
+            // by at least this much.
+            if (vapour > top) break;
         }
         return vapour - top;
     };
@@ -174,6 +194,13 @@ double chebyshev_sum(const double* c, int count, double xi) {
     return xi * b1 - b2 + c[0];
 }
 
+// Tops found at points of a piece (t = ln of the pot's mol %).
+struct KnownTops {
+    int count;
+    double ts[still_piece_order + 1];
+    double tops[still_piece_order + 1];
+};
+
 struct PieceFit {
     StillPiece piece;  // series filled; low, high, integral_at_high left to the caller
     double value;      // ∫ over the piece
@@ -181,56 +208,100 @@ struct PieceFit {
     double rounding;   // the most rounding of the integrand at the piece's points
     bool finite;
     Integrand at_high, at_low;  // the integrand at the ends
+    KnownTops tops;             // the tops at the piece's points
 };
 
-// A guess for the top at t from the tops already found at the piece's
-// earlier points (ts, tops; count of them, the last nearest): through the
-// last four by Newton's divided differences. Its spread is a hundredth of
-// the last term's size, which on a smooth run overstates the error by about
-// that much; where the run bends (a column passing from one pinch to
-// another) the guess is worse, and the search steps out to the root from it.
-TopGuess extrapolated_top(const double* ts, const double* tops, int count, double t) {
+// A guess for the top at t from the tops already found near it (the
+// piece's earlier points and its parent's, `known` and `parent`): through
+// the five nearest by Newton's divided differences, nearest first. Its
+// spread is a tenth of what the last term moves it, which on a smooth run
+// overstates the error by about that much; where the run bends (a column
+// passing from one pinch to another) the guess is worse, and the search
+// steps out to the root from it, no further than the nearest known tops on
+// either side at first.
+TopGuess guessed_top(const KnownTops& known, const KnownTops* parent, double t) {
+    double ts[2 * (still_piece_order + 1)], tops[2 * (still_piece_order + 1)];
+    int count = 0;
+    for (const KnownTops* set : {&known, parent}) {
+        if (set == nullptr) continue;
+        for (int i = 0; i < set->count; ++i) {
+            // A parent's end is the piece's own: once.
+            bool seen = set->ts[i] == t;
+            for (int j = 0; j < count && !seen; ++j) seen = ts[j] == set->ts[i];
+            if (seen || !(set->tops[i] > 0.0)) continue;
+            ts[count] = set->ts[i];
+            tops[count] = set->tops[i];
+            ++count;
+        }
+    }
     if (count == 0) return no_guess;
-    if (count == 1) return {tops[0], 1e-6 * tops[0]};
-    const int used = count < 4 ? count : 4;
-    double differences[4];
-    for (int i = 0; i < used; ++i) differences[i] = tops[count - 1 - i];
-    // differences[i] becomes f[t_{count-1}, ..., t_{count-1-i}].
+    TopGuess guess = no_guess;
+    double nearest_below = -HUGE_VAL, nearest_above = HUGE_VAL;
+    for (int i = 0; i < count; ++i) {
+        if (ts[i] < t && ts[i] > nearest_below) nearest_below = ts[i], guess.below = tops[i];
+        if (ts[i] > t && ts[i] < nearest_above) nearest_above = ts[i], guess.above = tops[i];
+    }
+    // The five nearest, nearest first (a selection over at most 34 points).
+    const int used = count < 5 ? count : 5;
+    for (int i = 0; i < used; ++i) {
+        int best = i;
+        for (int j = i + 1; j < count; ++j)
+            if (std::fabs(ts[j] - t) < std::fabs(ts[best] - t)) best = j;
+        std::swap(ts[i], ts[best]);
+        std::swap(tops[i], tops[best]);
+    }
+    // What is interpolated is ln(x_D / x_W), which changes slowly over the
+    // whole run (towards pure water x_D falls with x_W in proportion, near
+    // the azeotrope both approach it), where x_D itself spans many decades.
+    const double pot = std::exp(t);
+    if (used == 1) {
+        guess.top = tops[0] * pot / std::exp(ts[0]);
+        guess.spread = 1e-6 * guess.top;
+        return guess;
+    }
+    double differences[5];
+    for (int i = 0; i < used; ++i) differences[i] = std::log(tops[i]) - ts[i];
+    // differences[i] becomes f[t_0, ..., t_i].
     for (int level = 1; level < used; ++level)
         for (int i = used - 1; i >= level; --i)
-            differences[i] = (differences[i - 1] - differences[i]) /
-                             (ts[count - 1 - i + level] - ts[count - 1 - i]);
+            differences[i] = (differences[i] - differences[i - 1]) / (ts[i] - ts[i - level]);
     double value = differences[0], product = 1.0, last = 0.0;
     for (int i = 1; i < used; ++i) {
-        product *= t - ts[count - i];
+        product *= t - ts[i - 1];
         last = differences[i] * product;
         value += last;
     }
-    return {value, 0.01 * std::fabs(last)};
+    const double top = pot * std::exp(value);
+    // Within the known tops on either side, where the polynomial strays.
+    guess.top = top < guess.below ? guess.below : top > guess.above ? guess.above : top;
+    guess.spread = 0.1 * std::fabs(last) * top;
+    return guess;
 }
 
 // The integrand on [t_low, t_high] at the Chebyshev–Lobatto points, its
 // interpolant's coefficients, and their antiderivative; the integrand at
 // either end where it is known already (a neighbour's end).
 PieceFit fit_piece(const StillRun& run, double t_low, double t_high, const Integrand* at_high,
-                   const Integrand* at_low) {
+                   const Integrand* at_low, const KnownTops* parent) {
     const double centre = 0.5 * (t_low + t_high);
     const double half = 0.5 * (t_high - t_low);
     double f[order + 1];
     bool finite = true;
     double rounding = 0.0;
-    double ts[order + 1], tops[order + 1];
     PieceFit fit{};
+    KnownTops& found = fit.tops;
+    found.count = 0;
     for (int k = 0; k <= order; ++k) {
         // ξ_k = cos(kπ/n), the pot's richest first; the ends exactly.
         const double t = k == 0 ? t_high : k == order ? t_low : centre + half * cosine_of(k);
         const Integrand* known = k == 0 ? at_high : k == order ? at_low : nullptr;
         const Integrand at = known != nullptr ? *known
-                                              : integrand(run, t, extrapolated_top(ts, tops, k, t));
+                                              : integrand(run, t, guessed_top(found, parent, t));
         if (k == 0) fit.at_high = at;
         if (k == order) fit.at_low = at;
-        ts[k] = t;
-        tops[k] = at.top;
+        found.ts[k] = t;
+        found.tops[k] = at.top;
+        found.count = k + 1;
         f[k] = at.value;
         rounding = std::fmax(rounding, at.rounding);
         finite = finite && std::isfinite(f[k]);
@@ -282,10 +353,10 @@ bool add_piece(StillRun& run, const StillPiece& piece) {
 // the rounding of its own values allows. The integrand at the ends where a
 // neighbour has it already; `at_low_found` (if given) receives it at `low`.
 bool integrate(StillRun& run, double low, double high, double& total, const Integrand* at_high,
-               const Integrand* at_low, Integrand* at_low_found) {
+               const Integrand* at_low, Integrand* at_low_found, const KnownTops* parent) {
     const double t_low = std::log(low);
     const double t_high = std::log(high);
-    const PieceFit fit = fit_piece(run, t_low, t_high, at_high, at_low);
+    const PieceFit fit = fit_piece(run, t_low, t_high, at_high, at_low, parent);
     if (at_low_found != nullptr) *at_low_found = fit.at_low;
     // The distillate no richer than the pot: the top could not be resolved.
     if (!fit.finite || fit.value < 0.0) {
@@ -297,8 +368,8 @@ bool integrate(StillRun& run, double low, double high, double& total, const Inte
     if (fit.error > allowed && fit.error > 16.0 * fit.rounding * (t_high - t_low) && low < middle &&
         middle < high && t_high - t_low > 1e-9) {
         Integrand at_middle;
-        return integrate(run, middle, high, total, &fit.at_high, nullptr, &at_middle) &&
-               integrate(run, low, middle, total, &at_middle, &fit.at_low, nullptr);
+        return integrate(run, middle, high, total, &fit.at_high, nullptr, &at_middle, &fit.tops) &&
+               integrate(run, low, middle, total, &at_middle, &fit.at_low, nullptr, &fit.tops);
     }
     StillPiece piece = fit.piece;
     piece.low = low;
@@ -343,7 +414,7 @@ TopGuess top_from_series(const StillRun& run, double pot) {
     const double value = b1 / (0.5 * (t_high - t_low));
     if (!(value > 0.0) || !std::isfinite(value)) return no_guess;
     const double over = pot / value;  // x_D − x_W
-    return {pot + over, 0.0};
+    return {pot + over, 0.0, not_a_number, not_a_number};
 }
 
 // ∫ from the start to the pot's `pot` (end <= pot <= start): ln(W0/W).
@@ -556,7 +627,7 @@ StillRun still_run(const StillSetup& setup, const MixtureAmount& charge, const S
     find_end(run, until);
     if (run.status != StillStatus::ran) return run;
     double total = 0.0;
-    if (run.end < run.start && !integrate(run, run.end, run.start, total, nullptr, nullptr, nullptr)) {
+    if (run.end < run.start && !integrate(run, run.end, run.start, total, nullptr, nullptr, nullptr, nullptr)) {
         if (run.status == StillStatus::ran) run.status = StillStatus::no_memory;
         return run;
     }
