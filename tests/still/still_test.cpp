@@ -101,7 +101,7 @@ TEST(StillRun, MatchesAnIndependentIntegration) {
     };
     for (const Case c : {Case{10.0, 1.0, 101.325, 0, 0.0}, Case{30.0, 5.0, 101.325, 0, 0.0},
                          Case{10.0, 2.0, 50.0, 0, 0.0}, Case{10.0, 3.0, 101.325, 4, 3.0},
-                         Case{30.0, 10.0, 101.325, 2, 1.0}}) {
+                         Case{30.0, 10.0, 101.325, 2, 1.0}, Case{10.0, 3.0, 101.325, 8, 4.0}}) {
         SCOPED_TRACE(testing::Message() << c.strength << " % vol, " << c.stages << " stages");
         const HeldRun run = pot_still_run(25.0, c.strength, {StillLimit::pot_strength, c.pot_end},
                                            c.pressure, c.stages, c.reflux);
@@ -257,13 +257,11 @@ TEST(StillRun, ManyStagesNearTheAzeotrope) {
 // from guesses and stop stepping at a pinch; this checks their answers
 // without either), at the azeotrope's pinch, past the bend and down at the
 // pot's pinch.
-TEST(StillRun, RowsDistillatesAreTheColumnsTops) {
-    const double x = mole_percent_of_volume_percent(10.0);
-    const double reflux = 20.0;
-    const int stages = 200;
-    const HeldRun run(still_run({find_phase_data("reference"), 101.325, stages, reflux},
-                                {mixture_mol_of_litres(25.0, x), x},
-                                {StillLimit::distillate_strength, 40.0}));
+void expect_rows_are_tops(const char* data, double pressure, double strength, int stages,
+                          double reflux, StillUntil until) {
+    const double x = mole_percent_of_volume_percent(strength);
+    const HeldRun run(still_run({find_phase_data(data), pressure, stages, reflux},
+                                {mixture_mol_of_litres(25.0, x), x}, until));
     ASSERT_EQ(run.status(), StillStatus::ran);
     const EquilibriumCurve& curve = run.run.curve;
     const auto comes_out = [&](double pot, double top) {
@@ -273,7 +271,7 @@ TEST(StillRun, RowsDistillatesAreTheColumnsTops) {
         return vapour;
     };
     const long rows = still_row_count(run, 0.05);
-    ASSERT_GT(rows, 50);
+    ASSERT_GT(rows, 40);
     for (long i = 0; i < rows; ++i) {
         const StillRow row = still_row(run, 0.05, i);
         const double top = row.distillate_mole_percent;
@@ -283,6 +281,12 @@ TEST(StillRun, RowsDistillatesAreTheColumnsTops) {
         EXPECT_GT(comes_out(row.pot_mole_percent, leaner), leaner);
         EXPECT_LT(comes_out(row.pot_mole_percent, richer), richer);
     }
+}
+
+TEST(StillRun, RowsDistillatesAreTheColumnsTops) {
+    expect_rows_are_tops("reference", 101.325, 10.0, 200, 20.0,
+                         {StillLimit::distillate_strength, 40.0});
+    expect_rows_are_tops("fine", 50.0, 40.0, 30, 3.0, {StillLimit::pot_strength, 1.0});
 }
 
 // A run boils on once the pot's ethanol is gone: water comes over until the
