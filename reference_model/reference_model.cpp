@@ -477,13 +477,15 @@ namespace {
 ModelDew direct_dew(double vapour, double kilopascal) {
     const double log_pressure = std::log(kilopascal);
     const double log_ethanol = std::log(vapour) + log_pressure;     // ln(y P)
-    const double log_water = std::log1p(-vapour) + log_pressure;    // ln((1 − y) P)
+    const double log_water = std::log(1.0 - vapour) + log_pressure;  // ln((1 − y) P)
     double u = start_inverse_temperature(vapour, kilopascal);
     double z = std::log(vapour / (1.0 - vapour)) - 3.0 * (1.0 - vapour);
     for (int iteration = 0; iteration < 16; ++iteration) {
         const double e = std::exp(-z);  // (1 − x)/x
         const double x = 1.0 / (1.0 + e);
-        const double log_x = -std::log1p(e);
+        // ln x = −ln(1 + e): what it loses to rounding near x = 1 is below
+        // the rounding of the other terms of g1.
+        const double log_x = -std::log(1.0 + e);
         const double log_rest = log_x - z;  // ln(1 − x)
         const double kelvin = 1.0 / u;
         const LogPressure pe = ethanol_log_pressure(kelvin);
