@@ -391,7 +391,7 @@ void expect_rows_are_tops(const char* data, double pressure, double strength, in
     const auto comes_out = [&](double pot, double top) {
         const OperatingLine line = rectifying_line_of(reflux, top);
         double vapour = vapour_over(curve, pot);
-        for (int stage = 0; stage < stages; ++stage) vapour = vapour_above(curve, line, vapour);
+        for (int stage = 0; stage < stages; ++stage) vapour = vapour_above(curve, line, vapour, 1.0);
         return vapour;
     };
     const long rows = still_row_count(run, 0.05);
