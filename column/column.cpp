@@ -273,7 +273,7 @@ void begin_answer(const EquilibriumCurve& curve, ColumnAnswer& answer) {
     answer.minimum_stages = answer.reflux = answer.efficiency = answer.stages = not_a_number;
     answer.pinch = Pinch::feed;
     answer.pinch_section = ColumnSection::rectifying;
-    answer.stepped = false;
+    answer.stepped = answer.rated = false;
     answer.stages_whole = answer.feed_stage = answer.stage_count = 0;
     answer.azeotrope = curve.azeotrope;
 }
@@ -318,6 +318,17 @@ double stripping_vapour(const OperatingLines& lines, double liquid) {
 
 double operating_vapour(const OperatingLines& lines, double liquid) {
     return operating_curve_vapour(column_line(lines), liquid);
+}
+
+OperatingCurve stepping_line(const ColumnAnswer& answer) {
+    if (!answer.rated)
+        return column_line(
+            operating_lines(answer.feed, answer.distillate, answer.bottoms, answer.q, answer.reflux));
+    const OperatingCurve line = column_line(lines_at(answer.feed, answer.distillate, answer.bottoms,
+                                                     answer.q, answer.reflux,
+                                                     answer.distillate_per_feed));
+    if (answer.feed_stage < 1 || answer.feed_stage > answer.stage_count) return line;
+    return {line.upper, line.lower, answer.profile[answer.feed_stage - 1].liquid};
 }
 
 double q_line_meets_curve(const EquilibriumCurve& curve, double feed, double q) {
@@ -436,7 +447,7 @@ void rate_column(const EquilibriumCurve& curve, const ColumnBuild& build, Column
     answer_minimum(curve, build.feed, distillate, bottoms, build.q, answer);
     answer.distillate_per_feed = d;
     miss(distillate, answer.profile);
-    answer.stepped = true;
+    answer.stepped = answer.rated = true;
     answer.stages = build.stages;
     answer.stages_whole = build.stages;
     answer.feed_stage = build.feed_stage;

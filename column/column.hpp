@@ -10,6 +10,7 @@
 
 #include "equilibrium_curve.hpp"
 #include "phase_data.hpp"
+#include "stage_stepping.hpp"
 
 // More stages than this are no column anyone builds: the design refuses.
 constexpr int max_column_stages = 1000;
@@ -95,6 +96,7 @@ struct ColumnAnswer {
     double minimum_stages;
     // Present when a reflux was given (or in rating).
     bool stepped;
+    bool rated;  // by rate_column: each section's line chosen by the stage's number
     double reflux;
     double efficiency;
     double stages;     // fractional: the last step the fraction needed
@@ -134,6 +136,14 @@ double rectifying_vapour(const OperatingLines& lines, double liquid);
 double stripping_vapour(const OperatingLines& lines, double liquid);
 // The vapour rising to meet a liquid anywhere in the column.
 double operating_vapour(const OperatingLines& lines, double liquid);
+
+// The line an answer's stages were stepped on (each stage's vapour from
+// below read off it at the stage's liquid): in a design both lines, split
+// at their intersection; in a rating the rectifying line above the feed
+// stage and the stripping line from it down, split at the feed stage's
+// liquid. With stage_vapour it gives the pseudo-equilibrium curve the steps
+// touch.
+OperatingCurve stepping_line(const ColumnAnswer& answer);
 
 // Where the q-line from (feed, feed) meets the curve: the liquid (mol %).
 double q_line_meets_curve(const EquilibriumCurve& curve, double feed, double q);

@@ -7,8 +7,7 @@ CurvePoint stage_below(const EquilibriumCurve& equilibrium, const OperatingCurve
     if (efficiency >= 1.0) return dew_on(equilibrium, vapour);
     // The vapour a stage of that efficiency makes rises with its liquid.
     const auto miss = [&](double x) {
-        const double below = operating_curve_vapour(line, x);
-        return below + efficiency * (vapour_over(equilibrium, x) - below) - vapour;
+        return stage_vapour(equilibrium, line, x, efficiency) - vapour;
     };
     double liquid = solve_bracketed(miss, 0.0, 100.0);
     // A vapour beyond what any liquid makes: the end of the range it lies past.

@@ -46,6 +46,17 @@ inline double operating_curve_vapour(const OperatingCurve& curve, double liquid)
 // Total reflux: the diagonal.
 constexpr OperatingLine diagonal_line{1.0, 0.0};
 
+// The vapour leaving a stage of Murphree vapour efficiency E whose liquid
+// leaves at `liquid`: the vapour rising from below (by `line`, through the
+// stage's liquid) brought E of the way to the curve's, line + E (curve −
+// line). Drawn against the liquid it is the pseudo-equilibrium curve that
+// such stages step on; E = 1 gives the curve itself.
+inline double stage_vapour(const EquilibriumCurve& equilibrium, const OperatingCurve& line,
+                           double liquid, double efficiency) {
+    const double below = operating_curve_vapour(line, liquid);
+    return below + efficiency * (vapour_over(equilibrium, liquid) - below);
+}
+
 // The stage whose vapour leaves at `vapour`, stepped down: the liquid
 // leaving it and its temperature. An equilibrium stage (efficiency 1) holds
 // the dew point of its vapour; a stage of Murphree vapour efficiency E the

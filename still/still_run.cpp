@@ -508,9 +508,11 @@ long still_jars(const StillRun& run, double litres, StillJar* jars, long capacit
         const double ethanol = b.ethanol_mol - a.ethanol_mol;
         const double percent = mol > 0.0 ? mole_percent_of(ethanol, mol, 0.0) : top_of(run, b);
         return StillJar{mol > 0.0 ? mixture_litres(mol, percent) : 0.0,
-                        volume_percent_of_mole_percent(percent), ethanol_litres(ethanol, 100.0)};
+                        volume_percent_of_mole_percent(percent), ethanol_litres(ethanol, 100.0),
+                        0.0};
     };
-    const auto keep = [&](const StillJar& jar) {
+    const auto keep = [&](StillJar jar, const Collected& to) {
+        jar.collected_litres = collected_litres(to);
         if (count < capacity && jars != nullptr) jars[count] = jar;
         ++count;
     };
@@ -518,14 +520,14 @@ long still_jars(const StillRun& run, double litres, StillJar* jars, long capacit
     for (;;) {
         const StillJar rest = jar_of(from, last);
         if (!(rest.litres > litres)) {
-            if (rest.litres > 0.0) keep(rest);
+            if (rest.litres > 0.0) keep(rest, last);
             return count;
         }
         progress = progress_where(run, progress, [&](const Collected& c) {
             return jar_of(from, c).litres - litres;
         });
         const Collected to = collected_at_progress(run, progress);
-        keep(jar_of(from, to));
+        keep(jar_of(from, to), to);
         from = to;
     }
 }

@@ -69,6 +69,9 @@ struct StillJar {
     double litres;
     double volume_percent;
     double ethanol_litres;  // of pure ethanol at 20 °C
+    // All collected by the time the jar is full, as one mixture (litres at
+    // 20 °C, as a row's collected_litres): where the jar ends on the run.
+    double collected_litres;
 };
 
 // Why a run cannot be made; the fields of StillRun::limit_* say more.

@@ -16,17 +16,10 @@
 #include "equilibrium_curve.hpp"
 #include "help.hpp"
 #include "phase_data.hpp"
+#include "plot_file.hpp"
 #include "svg_chart.hpp"
 #include "units.hpp"
 #include "value_messages.hpp"
-
-const char* const process_command_names[2] = {"column", "diagram"};
-
-bool is_process_command(const char* name) {
-    for (const char* known : process_command_names)
-        if (std::strcmp(name, known) == 0) return true;
-    return false;
-}
 
 namespace {
 
@@ -628,59 +621,55 @@ int run_diagram(const ProcessChoices& choices, OutputBuffer& out, OutputBuffer& 
     return status_answered;
 }
 
-void add_common_options(CLI::App& command, ProcessChoices& choices) {
-    command
-        .add_option("--format", choices.format,
-                    "text (for people, the default), csv, json, or raw (the numbers alone)")
-        ->type_name("FORMAT")
-        ->check(CLI::IsMember({"text", "csv", "json", "raw"}));
+void add_common_options(CLI::App& command, const CommandHelp& help, ProcessChoices& choices) {
+    add_format_of(command, choices.format);
     command.add_option("--data", choices.data, "the equilibrium data (below); reference by default")
         ->type_name("DATA");
     command.add_option("--plot", choices.plot, "also draw the diagram into an SVG file")
-        ->type_name("FILE.svg");
+        ->type_name("FILE.svg")
+        ->check(plot_file_problem);
+    command.add_option("values", choices.values, help.operands);
 }
 
 }  // namespace
 
-void add_process_commands(CLI::App& app, ProcessChoices& choices, const char* only) {
-    for (const char* name : process_command_names) {
-        if (only != nullptr && std::strcmp(only, name) != 0) continue;
-        const CommandHelp* help = command_help(name);
-        CLI::App* command = app.add_subcommand(name, help->summary);
-        command->group("Commands");
-        command->footer(help->details);
-        add_common_options(*command, choices);
-        command->add_option("values", choices.values, help->operands);
-        if (std::strcmp(name, "column") != 0) continue;
-        command->add_option("--pressure", choices.pressure, "the pressure, any unit (101.325 kPa)")
-            ->type_name("P");
-        command
-            ->add_option("--q", choices.q,
-                         "the feed's condition: 1 saturated liquid (default), 0 vapour; -1 to 1.5")
-            ->type_name("Q");
-        command->add_option("--reflux", choices.reflux, "the reflux ratio L/D")->type_name("R");
-        command
-            ->add_option("--reflux-factor", choices.reflux_factor, "the reflux as F × the minimum")
-            ->type_name("F");
-        command->add_option("--efficiency", choices.efficiency,
-                            "Murphree vapour efficiency, 0 < E <= 1 (1)")
-            ->type_name("E");
-        command
-            ->add_option("--stages", choices.stages,
-                         "rating: the column's stages, reboiler included")
-            ->type_name("N");
-        command
-            ->add_option("--feed-stage", choices.feed_stage,
-                         "rating: the feed's stage from the top")
-            ->type_name("F");
-        command
-            ->add_option("--distillate-rate", choices.distillate_rate, "rating: D/F, 0 < D/F < 1")
-            ->type_name("D");
-    }
+const CommandHelp* column_help() { return command_help("column"); }
+const CommandHelp* diagram_help() { return command_help("diagram"); }
+
+CommandAnswer add_diagram_command(CLI::App& app) {
+    auto choices = std::make_shared<ProcessChoices>();
+    add_common_options(add_command_of(app, *diagram_help()), *diagram_help(), *choices);
+    return [choices](const CommandStreams& streams) {
+        return run_diagram(*choices, streams.out, streams.err);
+    };
 }
 
-int run_process_command(const char* name, const ProcessChoices& choices, OutputBuffer& out,
-                        OutputBuffer& err) {
-    if (std::strcmp(name, "diagram") == 0) return run_diagram(choices, out, err);
-    return run_column(choices, out, err);
+CommandAnswer add_column_command(CLI::App& app) {
+    auto typed = std::make_shared<ProcessChoices>();
+    ProcessChoices& choices = *typed;
+    CLI::App& command = add_command_of(app, *column_help());
+    add_common_options(command, *column_help(), choices);
+    command.add_option("--pressure", choices.pressure, "the pressure, any unit (101.325 kPa)")
+        ->type_name("P");
+    command
+        .add_option("--q", choices.q,
+                    "the feed's condition: 1 saturated liquid (default), 0 vapour; -1 to 1.5")
+        ->type_name("Q");
+    command.add_option("--reflux", choices.reflux, "the reflux ratio L/D")->type_name("R");
+    command.add_option("--reflux-factor", choices.reflux_factor, "the reflux as F × the minimum")
+        ->type_name("F");
+    command
+        .add_option("--efficiency", choices.efficiency,
+                    "Murphree vapour efficiency, 0 < E <= 1 (1)")
+        ->type_name("E");
+    command.add_option("--stages", choices.stages, "rating: the column's stages, reboiler included")
+        ->type_name("N");
+    command.add_option("--feed-stage", choices.feed_stage, "rating: the feed's stage from the top")
+        ->type_name("F");
+    command
+        .add_option("--distillate-rate", choices.distillate_rate, "rating: D/F, 0 < D/F < 1")
+        ->type_name("D");
+    return [typed](const CommandStreams& streams) {
+        return run_column(*typed, streams.out, streams.err);
+    };
 }

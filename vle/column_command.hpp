@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "command_unit.hpp"
 #include "numio.hpp"
 
 namespace CLI {
@@ -28,14 +29,9 @@ struct ProcessChoices {
     std::string plot;
 };
 
-// The commands' names, for the list of commands in messages.
-extern const char* const process_command_names[2];
-bool is_process_command(const char* name);
-
-// Adds `column` and `diagram` (with their help from help.cpp) to vle; with
-// `only`, just the one of them so named (none if it names neither).
-void add_process_commands(CLI::App& app, ProcessChoices& choices, const char* only = nullptr);
-
-// Answers the command chosen; returns the exit status.
-int run_process_command(const char* name, const ProcessChoices& choices, OutputBuffer& out,
-                        OutputBuffer& err);
+// `vle column` and `vle diagram` as commands of their own: their help and
+// their options.
+const CommandHelp* column_help();
+const CommandHelp* diagram_help();
+CommandAnswer add_column_command(CLI::App& app);
+CommandAnswer add_diagram_command(CLI::App& app);

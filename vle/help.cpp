@@ -6,6 +6,7 @@
 #include <iterator>
 #include <string>
 
+#include "command_unit.hpp"
 #include "data_identity.hpp"
 #include "physical_constants.hpp"
 
@@ -341,7 +342,7 @@ constexpr CommandHelp help_texts[] = {
      "jars of V each, each its own volume, the last one partial. CSV and raw give the jars\n"
      "alone when --jars is asked; JSON holds rows, jars and the end. --plot FILE.svg also\n"
      "draws the run: the strengths of the distillate, of all collected and of the pot, and\n"
-     "the head's temperature, against the volume collected.\n"
+     "the head's temperature, against the volume collected, each jar's span shaded.\n"
      "\n"
      "Method: Rayleigh's equation, d ln W / d x_W = 1 / (x_D - x_W), integrated in ln x by\n"
      "adaptive Gauss-Kronrod (7-15 points) between the corners of the curve, to 1e-12 in\n"
@@ -384,8 +385,10 @@ constexpr CommandHelp help_texts[] = {
      "Data (--data): reference, the kit's own model, whose curve is smooth (the default),\n"
      "or fine, vletab's grid read as 'vle bubble --data fine' and 'vle dew --data fine'\n"
      "read it (its curve's azeotrope, 89.75 mol % at 101.325 kPa, lies 0.09 mol % from\n"
-     "azeotab's table). --plot FILE.svg draws the McCabe-Thiele diagram\n"
-     "(docs/column.md).\n"
+     "azeotab's table). --plot FILE.svg draws the McCabe-Thiele diagram, below an\n"
+     "efficiency of 1 with the pseudo-equilibrium curve the steps touch, steps too narrow to\n"
+     "read magnified in an inset (SVG only: 'rsvg-convert -o out.png out.svg' makes a PNG;\n"
+     "docs/column.md).\n"
      "\n"
      "Examples:\n"
      "  $ vle column 12 85 1 --reflux 3 --format raw\n"
@@ -471,7 +474,9 @@ const CommandHelp* command_help(const char* name) {
         }
         return &filled[i];
     }
-    return nullptr;
+    // A command that keeps its help beside its answer.
+    const CommandUnit* unit = find_command_unit(name);
+    return unit != nullptr ? unit->help() : nullptr;
 }
 
 void write_version(OutputBuffer& out) {

@@ -5,10 +5,14 @@
 #include <cstdio>
 #include <cerrno>
 #include <cstring>
+#include <memory>
 #include <vector>
+
+#include <CLI/CLI.hpp>
 
 #include "answers.hpp"
 #include "phase_data.hpp"
+#include "plot_file.hpp"
 #include "still_plot.hpp"
 #include "still_run.hpp"
 #include "svg_chart.hpp"
@@ -558,7 +562,9 @@ int write_run(OutputBuffer& out, OutputBuffer& err, const Parsed& parsed, const 
                         (parsed.stages == 1 ? " stage" : " stages") + " at reflux " +
                         num(parsed.reflux, 6);
         subtitle += "; until " + parsed.until_text;
-        if (!write_text_file(plot.c_str(), still_run_svg(run, subtitle.c_str())))
+        const std::string svg = still_run_svg(run, subtitle.c_str(), jars.data(),
+                                              static_cast<int>(jars.size()), parsed.jars);
+        if (!write_text_file(plot.c_str(), svg))
             return report(err, status_unanswered, "cannot write the picture to '%s': %s",
                           plot.c_str(), std::strerror(errno));
     }
@@ -566,3 +572,43 @@ int write_run(OutputBuffer& out, OutputBuffer& err, const Parsed& parsed, const 
 }
 
 }  // namespace
+
+const CommandHelp* still_help() { return command_help("still"); }
+
+CommandAnswer add_still_command(CLI::App& app) {
+    const CommandHelp& help = *still_help();
+    CLI::App& command = add_command_of(app, help);
+    struct Typed {
+        std::vector<std::string> values;
+        std::string format = "text";
+        StillOptions still;
+    };
+    auto typed = std::make_shared<Typed>();
+    command
+        .add_option("--format", typed->format,
+                    "text (for people, the default), csv or json (a row for every query), or raw "
+                    "(the small program's lines, answered queries only)")
+        ->type_name("FORMAT")
+        ->check(CLI::IsMember({"text", "csv", "json", "raw"}));
+    command.add_option("values", typed->values, help.operands);
+    StillOptions& still = typed->still;
+    command.add_option("--pressure", still.pressure, "the pressure (101.325 kPa by default)")
+        ->type_name("P");
+    command.add_option("--data", still.data, "the equilibrium data (reference by default)")
+        ->type_name("DATA");
+    command.add_option("--stages", still.stages, "theoretical stages above the pot (0: a pot still)")
+        ->type_name("N");
+    command.add_option("--reflux", still.reflux, "the reflux ratio L/D (0 by default)")
+        ->type_name("R");
+    command.add_option("--until", still.until, "where the run ends (distillate=1abv by default)")
+        ->type_name("CONDITION");
+    command.add_option("--step", still.step, "a row every V collected (a twentieth of the run)")
+        ->type_name("V");
+    command.add_option("--jars", still.jars, "the run cut into jars of V each")->type_name("V");
+    command.add_option("--plot", still.plot, "also draw the run into an SVG file")
+        ->type_name("FILE.svg")
+        ->check(plot_file_problem);
+    return [typed](const CommandStreams& streams) {
+        return run_still(typed->values, typed->still, typed->format, streams.out, streams.err);
+    };
+}

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "command_unit.hpp"
 #include "numio.hpp"
 
 // The options of `vle still` as typed; read and checked by run_still.
@@ -26,3 +27,7 @@ constexpr const char* still_default_until = "distillate=1abv";
 // answer or out of range, 2 a usage error), messages on `err`.
 int run_still(const std::vector<std::string>& operands, const StillOptions& options,
               const std::string& format, OutputBuffer& out, OutputBuffer& err);
+
+// `vle still` as a command of its own: its help and its options.
+const CommandHelp* still_help();
+CommandAnswer add_still_command(CLI::App& app);

@@ -4,8 +4,10 @@
 #include <cmath>
 #include <cstdio>
 #include <iterator>
+#include <string>
 #include <vector>
 
+#include "column_plot.hpp"
 #include "svg_chart.hpp"
 
 namespace {
@@ -15,7 +17,8 @@ constexpr int plot_points = 200;
 
 }  // namespace
 
-std::string still_run_svg(const StillRun& run, const char* subtitle) {
+std::string still_run_svg(const StillRun& run, const char* subtitle, const StillJar* jars,
+                          int jar_count, double jar_litres) {
     const double step = run.end_litres / plot_points;
     const long count = still_row_count(run, step);
     std::vector<double> litres, distillate, collected, pot, head;
@@ -40,24 +43,33 @@ std::string still_run_svg(const StillRun& run, const char* subtitle) {
         {"head temperature (°C, right)", litres.data(), head.data(), n, "#7f7f7f", 1.5, true, false,
          true},
     };
+    // Each jar from where the one before it ended to where it is full.
+    std::vector<std::string> numbers;
+    std::vector<ChartBand> bands;
+    for (int i = 0; i < jar_count; ++i) numbers.push_back(std::to_string(i + 1));
+    for (int i = 0; i < jar_count; ++i)
+        bands.push_back({i > 0 ? jars[i - 1].collected_litres : 0.0, jars[i].collected_litres,
+                         numbers[static_cast<std::size_t>(i)].c_str()});
+    char jar_legend[96];
+    std::snprintf(jar_legend, sizeof jar_legend, "jars of %g L, numbered above", jar_litres);
     // The temperature axis a little wider than the run's, on round degrees.
     const double t_low = std::floor(low - 1.0);
     const double t_high = std::ceil(high + 1.0);
-    const Chart chart{subtitle,
-                      {"collected (L at 20 °C)", 0.0, run.end_litres > 0.0 ? run.end_litres : 1.0},
-                      {"strength (% vol at 20 °C)", 0.0, 100.0},
-                      true,
-                      {"head temperature (°C)", t_low, t_high},
-                      series,
-                      static_cast<int>(std::size(series)),
-                      nullptr,
-                      0,
-                      true};
-    char title[200];
-    std::snprintf(title, sizeof title, "Still run: ethanol–water at %.3f kPa, %s", run.curve.pressure,
-                  run.curve.data->description);
-    SvgDocument document = begin_svg(860, 620);
-    draw_page_title(document, title);
-    draw_chart(document, chart, {0, 40, 860, 580});
+    const Chart chart{.title = subtitle,
+                      .x = {"collected (L at 20 °C)", 0.0, run.end_litres > 0.0 ? run.end_litres : 1.0},
+                      .y = {"strength (% vol at 20 °C)", 0.0, 100.0},
+                      .has_right_axis = true,
+                      .right = {"head temperature (°C)", t_low, t_high},
+                      .series = series,
+                      .series_count = static_cast<int>(std::size(series)),
+                      .legend = true,
+                      .bands = bands.data(),
+                      .band_count = static_cast<int>(bands.size()),
+                      .band_legend = jar_legend};
+    char title[96];
+    std::snprintf(title, sizeof title, "Still run: ethanol–water at %.3f kPa", run.curve.pressure);
+    SvgDocument document = begin_svg(860);
+    const double top = draw_page_heading(document, title, data_note(run.curve).c_str());
+    draw_chart(document, chart, {0, top, 860, 580});
     return end_svg(document);
 }

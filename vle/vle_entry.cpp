@@ -26,10 +26,9 @@
 #include "isothermal.hpp"
 #include "pressure_choice.hpp"
 #include "standard_atmosphere.hpp"
-#include "still_command.hpp"
 #include "units.hpp"
 #include "value_messages.hpp"
-#include "column_command.hpp"
+#include "command_unit.hpp"
 
 namespace {
 
@@ -298,8 +297,9 @@ struct Choices {
     std::vector<std::string> values;
     bool version = false;
     bool enthalpy = false;  // --enthalpy
-    StillOptions still;
-    ProcessChoices process;  // `vle column`, `vle diagram`
+    // The answers of the commands that answer from their operands alone
+    // (command_unit.hpp), each with its name, as many as were built.
+    std::vector<std::pair<std::string, CommandAnswer>> answers;
 };
 
 void add_format_option(CLI::App& command, Choices& choices) {
@@ -382,32 +382,6 @@ std::string values_help(const CommandDef& command, const CommandHelp& help) {
     return text + "\n";
 }
 
-// `vle still`: one run per invocation from its operands and options.
-void add_still_command(CLI::App& app, Choices& choices) {
-    const CommandHelp* help = command_help("still");
-    CLI::App* command = app.add_subcommand("still", help->summary);
-    command->group("Commands");
-    command->footer(help->details);
-    add_format_option(*command, choices);
-    command->add_option("values", choices.values, help->operands);
-    StillOptions& still = choices.still;
-    command->add_option("--pressure", still.pressure, "the pressure (101.325 kPa by default)")
-        ->type_name("P");
-    command->add_option("--data", still.data, "the equilibrium data (reference by default)")
-        ->type_name("DATA");
-    command->add_option("--stages", still.stages, "theoretical stages above the pot (0: a pot still)")
-        ->type_name("N");
-    command->add_option("--reflux", still.reflux, "the reflux ratio L/D (0 by default)")
-        ->type_name("R");
-    command->add_option("--until", still.until, "where the run ends (distillate=1abv by default)")
-        ->type_name("CONDITION");
-    command->add_option("--step", still.step, "a row every V collected (a twentieth of the run)")
-        ->type_name("V");
-    command->add_option("--jars", still.jars, "the run cut into jars of V each")->type_name("V");
-    command->add_option("--plot", still.plot, "also draw the run into an SVG file")
-        ->type_name("FILE.svg");
-}
-
 // The whole program, or with `only` the one command it names: a run that
 // names its command needs no other, and building the options of every
 // command is most of a short run's time (a page recalculates with several
@@ -466,8 +440,9 @@ void build_app(CLI::App& app, Choices& choices, const char* only) {
                 ->check(CLI::IsMember({"mol", "mass", "vol"}));
         }
     }
-    add_process_commands(app, choices.process, only);
-    if (wanted("still")) add_still_command(app, choices);
+    for (std::size_t i = 0; i < command_unit_count; ++i)
+        if (wanted(command_units[i].help()->name))
+            choices.answers.emplace_back(command_units[i].help()->name, command_units[i].add(app));
     if (!wanted("help")) return;
     CLI::App* help = app.add_subcommand("help", "what a command answers, with examples");
     help->group("Commands");
@@ -547,11 +522,8 @@ int run_parsed(CLI::App& app, Choices& choices, const ProgramIo& io, RunStreams 
         write_string(out, app.get_subcommand(choices.help_topic)->help("vle"));
         return status_answered;
     }
-    if (command_app->get_name() == "still")
-        return run_still(choices.values, choices.still, choices.format, out, *streams.err);
-    if (is_process_command(command_app->get_name().c_str()))
-        return run_process_command(command_app->get_name().c_str(), choices.process, out,
-                                   *streams.err);
+    for (const auto& [name, answer] : choices.answers)
+        if (name == command_app->get_name()) return answer(CommandStreams{out, *streams.err, io.in_fd});
     const CommandDef* chosen_command = find_command(command_app->get_name().c_str());
     QueryOptions options{data_of(choices.data), scale_of(choices.to), phase_data_of(choices.data)};
     options.every_scale = choices.to.empty();
@@ -627,11 +599,10 @@ int finish(RunStreams streams, const ProgramIo& io, int status) {
 // The command's options may come before it ("vle --format csv bubble 10
 // 1atm"): they are moved after the command, where CLI11 reads them. vle's
 // own --help and --version stay where they are.
-// A command of vle: one that reads queries, a process (column, diagram) or
-// the still run.
+// A command of vle: one that reads queries or one that answers from its
+// operands alone.
 bool is_command(const char* name) {
-    return find_command(name) != nullptr || is_process_command(name) ||
-           std::strcmp(name, "still") == 0;
+    return find_command(name) != nullptr || find_command_unit(name) != nullptr;
 }
 
 std::vector<char*> command_first(int argc, char** argv) {
@@ -680,11 +651,10 @@ int vle_run(int argc, char** argv, const ProgramIo& io) {
             commands_known += ' ';
             commands_known += commands[i].name;
         }
-        for (const char* name : process_command_names) {
+        for (std::size_t i = 0; i < command_unit_count; ++i) {
             commands_known += ' ';
-            commands_known += name;
+            commands_known += command_units[i].help()->name;
         }
-        commands_known += " still";
         output_text(err, commands_known.c_str());
         output_text(err, "\nvle: see 'vle --help'\n");
         return finish(streams, io, status_usage);

@@ -157,6 +157,16 @@ TEST(StillRun, JarsAddUpWithContraction) {
     // The jars weaken one after the other.
     for (std::size_t i = 1; i < jars.size(); ++i)
         EXPECT_LT(jars[i].volume_percent, jars[i - 1].volume_percent);
+    // Where each jar ends on the run: all collected by then, as one mixture,
+    // holds the ethanol of the jars so far (its strength times its volume),
+    // and the last ends with the run.
+    double so_far = 0.0;
+    for (const StillJar& jar : jars) {
+        so_far += jar.ethanol_litres;
+        const StillRow row = still_row_at_collected(run, jar.collected_litres);
+        EXPECT_NEAR(row.collected_volume_percent / 100.0 * jar.collected_litres / so_far, 1.0, 1e-9);
+    }
+    EXPECT_EQ(jars.back().collected_litres, end.collected_litres);
 }
 
 // Each stopping condition ends the run where it says, and rows every step
