@@ -1,6 +1,8 @@
 #include "column.hpp"
 
 #include "bracketed_solver.hpp"
+#include "column_energy.hpp"
+#include "golden_section.hpp"
 #include "stage_stepping.hpp"
 
 #include <algorithm>
@@ -91,23 +93,8 @@ Margin smooth_margin(const EquilibriumCurve& curve, const OperatingLines& lines)
             return found.least < best.least ? found : best;
         }
     }
-    const double ratio = (std::sqrt(5.0) - 1.0) / 2.0;
-    double c = b - ratio * (b - a);
-    double d = a + ratio * (b - a);
-    double fc = margin_at(c);
-    double fd = margin_at(d);
-    for (int i = 0; i < 80 && b - a > 1e-13 * high; ++i) {
-        if (fc < fd) {
-            b = d, d = c, fd = fc;
-            c = b - ratio * (b - a);
-            fc = margin_at(c);
-        } else {
-            a = c, c = d, fc = fd;
-            d = a + ratio * (b - a);
-            fd = margin_at(d);
-        }
-    }
-    const Margin refined = fc < fd ? Margin{fc, c} : Margin{fd, d};
+    const GoldenLeast least = golden_section_least(margin_at, a, b, 1e-13 * high, 80);
+    const Margin refined{least.value, least.at};
     return refined.least < best.least ? refined : best;
 }
 
@@ -120,13 +107,6 @@ bool lines_clear_curve(const EquilibriumCurve& curve, const OperatingLines& line
     if (rectifying_vapour(lines, meet) > vapour_over(curve, meet) + clearance) return false;
     return smooth_margin(curve, lines).least >= -clearance;
 }
-
-struct MinimumReflux {
-    double reflux;
-    Pinch pinch;
-    ColumnSection section;
-    double liquid;
-};
 
 // Where the lines at the minimum reflux touch the curve: at their
 // intersection (the feed pinch) if there, else where they come closest.
@@ -210,29 +190,30 @@ double total_reflux_stages(const EquilibriumCurve& curve, double distillate, dou
     return not_a_number;
 }
 
-// Steps down from the distillate at a reflux; false past the stage limit.
-bool step_design(const EquilibriumCurve& curve, const OperatingLines& lines, double efficiency,
-                 ColumnAnswer& answer) {
-    const OperatingCurve line = column_line(lines);
-    double vapour = lines.distillate;
-    double previous = lines.distillate;
+// Steps down from the distillate on a column's operating line or curve,
+// the feed stage the first whose liquid is at or below its split; false
+// past the stage limit.
+bool step_design(const EquilibriumCurve& curve, const OperatingCurve& line, double distillate,
+                 double bottoms, double efficiency, ColumnAnswer& answer) {
+    double vapour = distillate;
+    double previous = distillate;
     int feed_stage = 0;
     for (int n = 1; n <= max_column_stages; ++n) {
         const CurvePoint dew = dew_on(curve, vapour);
         if (!(dew.liquid == dew.liquid)) return false;
         ColumnStage& stage = answer.profile[n - 1];
-        if (dew.liquid <= lines.bottoms) {
+        if (dew.liquid <= bottoms) {
             // The reboiler: an equilibrium stage, and the last.
             stage = {dew.temperature, dew.liquid, vapour};
             answer.stage_count = n;
-            answer.stages = (n - 1) + (previous - lines.bottoms) / (previous - dew.liquid);
+            answer.stages = (n - 1) + (previous - bottoms) / (previous - dew.liquid);
             answer.stages_whole = n;
             answer.feed_stage = feed_stage > 0 ? feed_stage : n;
             return true;
         }
         const CurvePoint made = efficiency < 1.0 ? stage_below(curve, line, vapour, efficiency) : dew;
         stage = {made.temperature, made.liquid, vapour};
-        if (feed_stage == 0 && made.liquid <= lines.intersection) feed_stage = n;
+        if (feed_stage == 0 && made.liquid <= line.split) feed_stage = n;
         vapour = operating_curve_vapour(line, made.liquid);
         previous = made.liquid;
     }
@@ -244,11 +225,10 @@ bool step_design(const EquilibriumCurve& curve, const OperatingLines& lines, dou
 // written when `profile` is given. -infinity where the steps leave the
 // composition range at the bottom.
 double step_build(const EquilibriumCurve& curve, const ColumnBuild& build,
-                  const OperatingLines& lines, ColumnStage* profile) {
-    const OperatingCurve rectifying = one_line(rectifying_line(lines));
-    const OperatingCurve stripping = one_line(stripping_line(lines));
-    double vapour = lines.distillate;
-    double liquid = lines.distillate;
+                  const OperatingCurve& rectifying, const OperatingCurve& stripping,
+                  double distillate, ColumnStage* profile) {
+    double vapour = distillate;
+    double liquid = distillate;
     for (int n = 1; n <= build.stages; ++n) {
         // A trial distillate whose lines leave the composition range: the
         // column's liquid runs out below (too lean) or above (too rich).
@@ -266,8 +246,13 @@ double step_build(const EquilibriumCurve& curve, const ColumnBuild& build,
     return liquid;
 }
 
-void begin_answer(const EquilibriumCurve& curve, ColumnAnswer& answer) {
+void begin_answer(const EquilibriumCurve& curve, ColumnMethod method, ColumnAnswer& answer) {
     answer.status = ColumnStatus::ok;
+    answer.method = method;
+    answer.energy = {false,        not_a_number, not_a_number, not_a_number, not_a_number,
+                     not_a_number, not_a_number, not_a_number, not_a_number, not_a_number,
+                     not_a_number, not_a_number, not_a_number, not_a_number};
+    answer.balance = {};
     answer.pressure = curve.pressure;
     answer.distillate_per_feed = answer.minimum_reflux = answer.pinch_liquid = not_a_number;
     answer.minimum_stages = answer.reflux = answer.efficiency = answer.stages = not_a_number;
@@ -288,16 +273,44 @@ ColumnStatus check_common(const EquilibriumCurve& curve, double feed, double q, 
     return ColumnStatus::ok;
 }
 
-// The minimum reflux and stages of ordered compositions below the azeotrope.
+const SaturatedEnthalpies& enthalpies_of(const SaturatedEnthalpies* given) {
+    return given != nullptr ? *given : data_set_enthalpies;
+}
+
+bool ends_known(const ColumnEnds& ends) {
+    return std::isfinite(ends.feed) && std::isfinite(ends.distillate) &&
+           std::isfinite(ends.top_vapour) && std::isfinite(ends.bottoms);
+}
+
+// The minimum reflux and stages of ordered compositions below the azeotrope,
+// by the answer's method.
 void answer_minimum(const EquilibriumCurve& curve, double feed, double distillate, double bottoms,
-                    double q, ColumnAnswer& answer) {
+                    double q, const SaturatedEnthalpies& enthalpies, const ColumnEnds& ends,
+                    ColumnAnswer& answer) {
     answer.distillate_per_feed = (feed - bottoms) / (distillate - bottoms);
-    const MinimumReflux least = minimum_reflux(curve, feed, distillate, bottoms, q);
+    const MinimumReflux least =
+        answer.method == ColumnMethod::enthalpy
+            ? enthalpy_minimum_reflux(curve, enthalpies, ends, feed, distillate, bottoms)
+            : minimum_reflux(curve, feed, distillate, bottoms, q);
     answer.minimum_reflux = least.reflux;
     answer.pinch = least.pinch;
     answer.pinch_section = least.section;
     answer.pinch_liquid = least.liquid;
     answer.minimum_stages = total_reflux_stages(curve, distillate, bottoms);
+}
+
+// The duties at a reflux, by the answer's method: with the enthalpy balance
+// the answer's own difference points at that reflux.
+void answer_energy(const EquilibriumCurve& curve, const SaturatedEnthalpies& enthalpies,
+                   const ColumnEnds& ends, double reflux, ColumnAnswer& answer) {
+    if (!ends_known(ends)) return;
+    const double d = answer.distillate_per_feed;
+    if (answer.method != ColumnMethod::enthalpy) {
+        answer.energy = column_energy(ends, answer.q, d, reflux, nullptr);
+        return;
+    }
+    answer.balance = column_balance(curve, enthalpies, ends, answer.distillate, answer.bottoms, d, reflux);
+    answer.energy = column_energy(ends, answer.q, d, reflux, &answer.balance);
 }
 
 }  // namespace
@@ -321,6 +334,13 @@ double operating_vapour(const OperatingLines& lines, double liquid) {
 }
 
 OperatingCurve stepping_line(const ColumnAnswer& answer) {
+    if (answer.method == ColumnMethod::enthalpy) {
+        OperatingCurve line{diagonal_line, diagonal_line, balance_split(answer.balance),
+                            &answer.balance};
+        if (answer.rated && answer.feed_stage >= 1 && answer.feed_stage <= answer.stage_count)
+            line.split = answer.profile[answer.feed_stage - 1].liquid;
+        return line;
+    }
     if (!answer.rated)
         return column_line(
             operating_lines(answer.feed, answer.distillate, answer.bottoms, answer.q, answer.reflux));
@@ -352,7 +372,7 @@ double q_line_meets_curve(const EquilibriumCurve& curve, double feed, double q) 
 }
 
 void design_column(const EquilibriumCurve& curve, const ColumnDuty& duty, ColumnAnswer& answer) {
-    begin_answer(curve, answer);
+    begin_answer(curve, duty.method, answer);
     answer.feed = duty.feed;
     answer.q = duty.q;
     answer.distillate = duty.distillate;
@@ -370,31 +390,48 @@ void design_column(const EquilibriumCurve& curve, const ColumnDuty& duty, Column
     const bool with_reflux = !std::isnan(duty.reflux);
     if (status == ColumnStatus::ok && with_reflux && !(duty.reflux > 0.0 && std::isfinite(duty.reflux)))
         status = ColumnStatus::bad_reflux;
+    const SaturatedEnthalpies& enthalpies = enthalpies_of(duty.enthalpies);
+    const ColumnEnds ends = status == ColumnStatus::ok
+                                ? column_ends(curve, enthalpies, duty.feed, duty.distillate,
+                                              duty.bottoms, duty.q)
+                                : ColumnEnds{};
+    if (status == ColumnStatus::ok && duty.method == ColumnMethod::enthalpy && !ends_known(ends))
+        status = ColumnStatus::no_enthalpies;
     if (status != ColumnStatus::ok) {
         answer.status = status;
         return;
     }
-    answer_minimum(curve, duty.feed, duty.distillate, duty.bottoms, duty.q, answer);
-    if (!with_reflux) return;
+    answer_minimum(curve, duty.feed, duty.distillate, duty.bottoms, duty.q, enthalpies, ends, answer);
+    if (!with_reflux) {
+        answer_energy(curve, enthalpies, ends, answer.minimum_reflux, answer);
+        return;
+    }
     if (!(duty.reflux > answer.minimum_reflux)) {
         answer.status = ColumnStatus::reflux_at_or_below_minimum;
         return;
     }
     const OperatingLines lines = operating_lines(duty.feed, duty.distillate, duty.bottoms, duty.q,
                                                  duty.reflux);
-    if (!(lines.boil_up > 0.0)) {
+    answer_energy(curve, enthalpies, ends, duty.reflux, answer);
+    const bool by_enthalpy = duty.method == ColumnMethod::enthalpy;
+    if (!(by_enthalpy ? answer.energy.reboiler > 0.0 && answer.energy.boil_up > 0.0
+                      : lines.boil_up > 0.0)) {
         answer.status = ColumnStatus::no_boil_up;
         return;
     }
+    const OperatingCurve line =
+        by_enthalpy ? OperatingCurve{diagonal_line, diagonal_line, balance_split(answer.balance),
+                                     &answer.balance}
+                    : column_line(lines);
     answer.stepped = true;
-    if (!step_design(curve, lines, duty.efficiency, answer)) {
+    if (!step_design(curve, line, duty.distillate, duty.bottoms, duty.efficiency, answer)) {
         answer.status = ColumnStatus::too_many_stages;
         answer.stage_count = 0;
     }
 }
 
 void rate_column(const EquilibriumCurve& curve, const ColumnBuild& build, ColumnAnswer& answer) {
-    begin_answer(curve, answer);
+    begin_answer(curve, build.method, answer);
     answer.feed = build.feed;
     answer.q = build.q;
     answer.reflux = build.reflux;
@@ -419,11 +456,23 @@ void rate_column(const EquilibriumCurve& curve, const ColumnBuild& build, Column
     }
     // The bottoms the balance leaves for a trial distillate, and how far the
     // column's reboiler liquid misses them: rising with the distillate.
+    const SaturatedEnthalpies& enthalpies = enthalpies_of(build.enthalpies);
     const auto bottoms_of = [&](double distillate) { return (build.feed - d * distillate) / (1.0 - d); };
     const auto miss = [&](double distillate, ColumnStage* profile) {
         const double bottoms = bottoms_of(distillate);
+        if (build.method == ColumnMethod::enthalpy) {
+            // Each section on its own curve: the split past every liquid.
+            const ColumnEnds ends = column_ends(curve, enthalpies, build.feed, distillate, bottoms, build.q);
+            const EnthalpyBalance balance =
+                column_balance(curve, enthalpies, ends, distillate, bottoms, d, build.reflux);
+            const double beyond = std::numeric_limits<double>::infinity();
+            const OperatingCurve above{diagonal_line, diagonal_line, -beyond, &balance};
+            const OperatingCurve below{diagonal_line, diagonal_line, beyond, &balance};
+            return step_build(curve, build, above, below, distillate, profile) - bottoms;
+        }
         const OperatingLines lines = lines_at(build.feed, distillate, bottoms, build.q, build.reflux, d);
-        return step_build(curve, build, lines, profile) - bottoms;
+        return step_build(curve, build, one_line(rectifying_line(lines)),
+                          one_line(stripping_line(lines)), distillate, profile) - bottoms;
     };
     double low = build.feed;
     double high = std::min(build.feed / d, distillate_limit(curve));
@@ -444,8 +493,14 @@ void rate_column(const EquilibriumCurve& curve, const ColumnBuild& build, Column
         answer.status = ColumnStatus::rating_unmet;
         return;
     }
-    answer_minimum(curve, build.feed, distillate, bottoms, build.q, answer);
+    const ColumnEnds ends = column_ends(curve, enthalpies, build.feed, distillate, bottoms, build.q);
+    if (build.method == ColumnMethod::enthalpy && !ends_known(ends)) {
+        answer.status = ColumnStatus::no_enthalpies;
+        return;
+    }
+    answer_minimum(curve, build.feed, distillate, bottoms, build.q, enthalpies, ends, answer);
     answer.distillate_per_feed = d;
+    answer_energy(curve, enthalpies, ends, build.reflux, answer);
     miss(distillate, answer.profile);
     answer.stepped = answer.rated = true;
     answer.stages = build.stages;

@@ -570,6 +570,7 @@ vlekit_status column_status(ColumnStatus status) {
     case ColumnStatus::reflux_at_or_below_minimum:
     case ColumnStatus::no_boil_up:
     case ColumnStatus::too_many_stages:
+    case ColumnStatus::no_enthalpies:
     case ColumnStatus::rating_unmet: return VLEKIT_NO_ANSWER;
     default: return VLEKIT_OUT_OF_RANGE;
     }
@@ -590,6 +591,7 @@ int column_refusal(ColumnStatus status) {
     case ColumnStatus::bad_rating: return VLEKIT_COLUMN_BAD_RATING;
     case ColumnStatus::rating_unmet: return VLEKIT_COLUMN_RATING_UNMET;
     case ColumnStatus::bad_q: return VLEKIT_COLUMN_BAD_Q;
+    case ColumnStatus::no_enthalpies: return VLEKIT_COLUMN_NO_ENTHALPIES;
     }
     return VLEKIT_COLUMN_BAD_RATING;
 }
