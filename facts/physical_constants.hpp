@@ -86,6 +86,13 @@ inline constexpr double litres_per_millilitre = 0.001;
 // US liquid gallon, L: 231 cubic inches = 3.785411784 L exactly (NIST SP 811, B.8).
 inline constexpr double litres_per_us_gallon = 3.785411784;
 
+// ---- Time ----
+
+// Minute and hour, s: units accepted for use with the SI (SI Brochure, 9th
+// ed., Table 8).
+inline constexpr double seconds_per_minute = 60.0;
+inline constexpr double seconds_per_hour = 3600.0;
+
 // ---- Fahrenheit scale ----
 
 // °F = 32 + 1.8 × °C: definition of the Fahrenheit scale (NIST SP 811, B.8).
