@@ -38,19 +38,22 @@ void write_line(OutputBuffer& out, const char* label, const char* text) {
     output_text(out, line);
 }
 
-// "3.6376 mol/s (13.095 kmol/h, 596.5 kg/h)", or per mole of feed
-// "0.130952 mol per mol of feed"; `note` after it.
+// "3.6376 mol/s (13.095 kmol/h, 596.5 kg/h; note)", or per mole of feed
+// "0.130952 mol per mol of feed (note)".
 void write_rate(OutputBuffer& out, const char* label, const DutyView& view, const Rate& rate,
                 const char* note) {
     char text[200];
+    const char* open = *note != '\0' ? " (" : "";
+    const char* close = *note != '\0' ? ")" : "";
     if (view.per_mole)
-        std::snprintf(text, sizeof text, "%.6f mol per mol of feed%s", rate.mol_s, note);
+        std::snprintf(text, sizeof text, "%.6f mol per mol of feed%s%s%s", rate.mol_s, open, note,
+                      close);
     else if (std::isfinite(rate.kg_h))
-        std::snprintf(text, sizeof text, "%.4f mol/s (%.3f kmol/h, %.1f kg/h)%s", rate.mol_s,
-                      rate.mol_s * kmol_h_per_mol_s, rate.kg_h, note);
+        std::snprintf(text, sizeof text, "%.4f mol/s (%.3f kmol/h, %.1f kg/h%s%s)", rate.mol_s,
+                      rate.mol_s * kmol_h_per_mol_s, rate.kg_h, *note != '\0' ? "; " : "", note);
     else
-        std::snprintf(text, sizeof text, "%.4f mol/s (%.3f kmol/h)%s", rate.mol_s,
-                      rate.mol_s * kmol_h_per_mol_s, note);
+        std::snprintf(text, sizeof text, "%.4f mol/s (%.3f kmol/h%s%s)", rate.mol_s,
+                      rate.mol_s * kmol_h_per_mol_s, *note != '\0' ? "; " : "", note);
     write_line(out, label, text);
 }
 
@@ -135,13 +138,13 @@ void write_duty_lines(OutputBuffer& out, const ColumnAnswer& answer, const DutyV
     write_rate(out, "distillate rate", view, rate_of(view, e.distillate, answer.distillate), "");
     write_rate(out, "bottoms rate", view, rate_of(view, e.bottoms, answer.bottoms), "");
     write_rate(out, "reflux rate", view, rate_of(view, e.reflux_flow, answer.distillate),
-               " (L = R D, a saturated liquid)");
+               "L = R D, a saturated liquid");
     write_rate(out, "top vapour rate", view, rate_of(view, e.top_vapour, answer.distillate),
-               " (into the total condenser)");
+               "V = L + D, into the total condenser");
     const Rate boil_up{e.boil_up * view.feed_rate, std::nan("")};
     write_rate(out, "boil-up rate", view, boil_up,
-               answer.method == ColumnMethod::enthalpy ? " (from the reboiler, its heat balance)"
-                                                       : " (V' = V - (1 - q) F)");
+               answer.method == ColumnMethod::enthalpy ? "from the reboiler, by its heat balance"
+                                                       : "V' = V - (1 - q) F");
     write_duty(out, "condenser duty", view, answer, e.condenser);
     write_duty(out, "reboiler duty", view, answer, e.reboiler);
 }
