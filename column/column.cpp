@@ -3,6 +3,7 @@
 #include "bracketed_solver.hpp"
 #include "column_energy.hpp"
 #include "golden_section.hpp"
+#include "highest_need.hpp"
 #include "stage_stepping.hpp"
 
 #include <algorithm>
@@ -48,9 +49,6 @@ OperatingLines lines_at(double feed, double distillate, double bottoms, double q
     lines.intersection = (feed * (reflux + 1.0) + distillate * (q - 1.0)) / (reflux + q);
     return lines;
 }
-
-// The reflux whose rectifying line has slope L/V = `slope`.
-double reflux_of_rectifying_slope(double slope) { return slope / (1.0 - slope); }
 
 OperatingLine rectifying_line(const OperatingLines& lines);
 OperatingLine stripping_line(const OperatingLines& lines);
@@ -98,16 +96,6 @@ Margin smooth_margin(const EquilibriumCurve& curve, const OperatingLines& lines)
     return refined.least < best.least ? refined : best;
 }
 
-// Whether both lines at a reflux stay on or below the curve from the
-// bottoms to the distillate (their intersection included).
-bool lines_clear_curve(const EquilibriumCurve& curve, const OperatingLines& lines) {
-    if (!(lines.boil_up > 0.0)) return false;
-    const double meet = lines.intersection;
-    if (!(lines.bottoms < meet && meet < lines.distillate)) return false;
-    if (rectifying_vapour(lines, meet) > vapour_over(curve, meet) + clearance) return false;
-    return smooth_margin(curve, lines).least >= -clearance;
-}
-
 // Where the lines at the minimum reflux touch the curve: at their
 // intersection (the feed pinch) if there, else where they come closest.
 MinimumReflux pinch_at(const EquilibriumCurve& curve, double feed, double distillate,
@@ -125,40 +113,54 @@ MinimumReflux pinch_at(const EquilibriumCurve& curve, double feed, double distil
     return found;
 }
 
-// The least reflux: the feed pinch, or where the lines first touch the curve
-// above it as the reflux falls (a tangent pinch). Clearing the curve is
-// monotone in the reflux: bisected between the feed's reflux and one that
-// clears.
+// The least reflux: the highest need of the liquids between the bottoms and
+// the distillate (highest_need.hpp). At a liquid x with the vapour y over it
+// the rectifying line passes at or below y from R = (x_D − y)/(y − x) up,
+// the stripping line from R = (q x − B x_B − y (D − 1 + q))/(D (y − x)) (per
+// unit of feed). A tangent's place is found where the curve's slope meets
+// the line's from the section's end, to the last bit; a feed pinch is where
+// the q-line meets the curve.
 MinimumReflux minimum_reflux(const EquilibriumCurve& curve, double feed, double distillate,
                              double bottoms, double q) {
     const double d = (feed - bottoms) / (distillate - bottoms);
-    const double pinch_liquid = q_line_meets_curve(curve, feed, q);
-    const double pinch_vapour = vapour_over(curve, pinch_liquid);
-    double feed_reflux = 0.0;
-    if (pinch_liquid < distillate) {
-        const double slope = (distillate - pinch_vapour) / (distillate - pinch_liquid);
-        if (slope > 0.0) feed_reflux = reflux_of_rectifying_slope(slope);
-    }
-    // Below this the reboiler would boil nothing up.
-    const double least_boil_up = std::max(0.0, (1.0 - q) / d - 1.0);
-    const auto clears = [&](double reflux) {
-        return lines_clear_curve(curve, lines_at(feed, distillate, bottoms, q, reflux, d));
+    const double b = 1.0 - d;
+    const auto rectifying_need = [&](double x, double y) { return (distillate - y) / (y - x); };
+    const auto needs_at = [&](double x) {
+        const double y = vapour_over(curve, x);
+        return SectionNeeds{rectifying_need(x, y),
+                            (q * x - b * bottoms - y * (d - 1.0 + q)) / (d * (y - x))};
     };
-    const double feed_floor = std::max(feed_reflux, least_boil_up);
-    // A vapour feed so lean that its q-line meets the curve below the
-    // bottoms: the lines clear the curve as soon as the reboiler boils
-    // anything up, where their intersection reaches the bottoms.
-    if (least_boil_up > feed_reflux && clears(least_boil_up * (1.0 + 1e-12)))
-        return {least_boil_up, Pinch::feed, ColumnSection::stripping, bottoms};
-    if (clears(feed_floor)) return pinch_at(curve, feed, distillate, bottoms, q, d, feed_floor);
-    double low = feed_floor;
-    double high = std::max(1.0, 2.0 * feed_floor);
-    for (int i = 0; i < 64 && !clears(high); ++i) low = high, high *= 2.0;
-    for (int i = 0; i < 200 && high - low > 1e-14 * high; ++i) {
-        const double middle = low + (high - low) / 2.0;
-        (clears(middle) ? high : low) = middle;
+    const HighestNeed need = highest_need(needs_at, bottoms, distillate);
+    MinimumReflux least{need.value, need.pinch, need.section, need.liquid};
+    if (need.pinch == Pinch::feed) {
+        // The feed pinch as the q-line meets the curve.
+        const double liquid = q_line_meets_curve(curve, feed, q);
+        if (liquid > bottoms && liquid < distillate) {
+            least.liquid = liquid;
+            least.reflux = rectifying_need(liquid, vapour_over(curve, liquid));
+        }
+    } else {
+        // Where the line from the section's end (x_D, x_D) or (x_B, x_B)
+        // touches the curve: the curve's slope is the line's.
+        const double end = need.section == ColumnSection::rectifying ? distillate : bottoms;
+        const double touch = solve_bracketed(
+            [&](double x) { return slope_over(curve, x) * (end - x) - (end - vapour_over(curve, x)); },
+            need.low, need.high);
+        if (touch == touch) {
+            const double there = needs_at(touch).least();
+            if (there >= least.reflux) least.reflux = there, least.liquid = touch;
+        }
     }
-    return pinch_at(curve, feed, distillate, bottoms, q, d, high);
+    // Below this the reboiler would boil nothing up: a vapour feed so lean
+    // that the lines clear the curve as soon as the reboiler boils anything
+    // up, where their intersection reaches the bottoms.
+    const double least_boil_up = std::max(0.0, (1.0 - q) / d - 1.0);
+    if (least_boil_up > 0.0 && least_boil_up >= least.reflux)
+        return {least_boil_up, Pinch::feed, ColumnSection::stripping, bottoms};
+    // A distillate so weak that the lines clear the curve without reflux:
+    // the minimum 0, the pinch where they come closest.
+    if (!(least.reflux > 0.0)) return pinch_at(curve, feed, distillate, bottoms, q, d, 0.0);
+    return least;
 }
 
 // ---- stepping -------------------------------------------------------------

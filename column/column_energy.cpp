@@ -5,7 +5,7 @@
 #include <limits>
 
 #include "bracketed_solver.hpp"
-#include "golden_section.hpp"
+#include "highest_need.hpp"
 #include "phase_enthalpies.hpp"
 
 const SaturatedEnthalpies data_set_enthalpies{saturated_liquid_enthalpy, saturated_vapour_enthalpy};
@@ -13,10 +13,6 @@ const SaturatedEnthalpies data_set_enthalpies{saturated_liquid_enthalpy, saturat
 namespace {
 
 constexpr double not_a_number = std::numeric_limits<double>::quiet_NaN();
-
-// Liquids looked at for the least reflux between the bottoms and the
-// distillate, as the constant-molar-overflow search looks at them.
-constexpr int pinch_samples = 256;
 
 // The vapour the reboiler boils up per mole of feed: its vapour, over the
 // bottoms, and the liquid falling into it lie on one line through the
@@ -73,60 +69,22 @@ MinimumReflux enthalpy_minimum_reflux(const EquilibriumCurve& curve,
                                       double feed, double distillate, double bottoms) {
     const double d = (feed - bottoms) / (distillate - bottoms);
     const double b = 1.0 - d;
-    // The least rectifying point a liquid's tie line allows: above the
-    // line at the distillate where the rectifying section's curve is the
-    // lower, or (through the feed) with the stripping point below it at the
-    // bottoms where the stripping section's is. The column's curve at each
-    // liquid is the lower of the two, so the least of both will do.
-    struct Need {
-        double rectifying;
-        double stripping;
-        double least() const { return std::min(rectifying, stripping); }
-    };
-    const auto need_at = [&](double liquid) {
+    // A liquid's needs, as the rectifying point's enthalpy: on or above its
+    // tie line extended to the distillate, or (through the feed) with the
+    // stripping point on or below it at the bottoms.
+    const auto needs_at = [&](double liquid) {
         const TieLine tie = tie_line(curve, enthalpies, liquid);
-        return Need{tie_line_at(tie, distillate), (ends.feed - b * tie_line_at(tie, bottoms)) / d};
+        return SectionNeeds{tie_line_at(tie, distillate), (ends.feed - b * tie_line_at(tie, bottoms)) / d};
     };
-    double highest = -std::numeric_limits<double>::infinity();
-    int best = 0;
-    const double step = (distillate - bottoms) / pinch_samples;
-    for (int i = 0; i <= pinch_samples; ++i) {
-        const double liquid = i == pinch_samples ? distillate : bottoms + step * i;
-        const double need = need_at(liquid).least();
-        if (need > highest) highest = need, best = i;
-    }
-    const double low = bottoms + step * std::max(best - 1, 0);
-    const double high = best + 1 >= pinch_samples ? distillate : bottoms + step * (best + 1);
-    // The highest need near the best sample, where it is smooth (a tangent)
-    // or where it bends (the tie line through the feed).
-    const GoldenLeast found = golden_section_least(
-        [&](double liquid) { return -need_at(liquid).least(); }, low, high, 1e-13 * distillate, 80);
-    MinimumReflux least{not_a_number, Pinch::tangent, ColumnSection::rectifying, found.at};
-    double point = -found.value;
-    const Need there = need_at(found.at);
-    least.section = there.rectifying <= there.stripping ? ColumnSection::rectifying
-                                                          : ColumnSection::stripping;
-    // The tie line through the feed, where both needs are one.
-    const auto apart = [&](double liquid) {
-        const Need need = need_at(liquid);
-        return need.rectifying - need.stripping;
-    };
-    const double through_feed = solve_bracketed(apart, low, high);
-    if (through_feed == through_feed) {
-        const double feed_point = need_at(through_feed).least();
-        if (feed_point >= point - 1e-12 * std::fabs(point)) {
-            point = std::max(point, feed_point);
-            least = {not_a_number, Pinch::feed, ColumnSection::rectifying, through_feed};
-        }
-    }
+    const HighestNeed need = highest_need(needs_at, bottoms, distillate);
     const auto reflux_of = [&](double upper) {
         return (upper - ends.distillate) / (ends.top_vapour - ends.distillate) - 1.0;
     };
-    least.reflux = std::max(0.0, reflux_of(point));
+    MinimumReflux least{std::max(0.0, reflux_of(need.value)), need.pinch, need.section, need.liquid};
     // Below this the reboiler would boil nothing up (Q_R = 0): a vapour feed
     // so lean that it fills the stripping section by itself.
     const double boils_up = (ends.feed - b * ends.bottoms) / d;
-    if (boils_up > point && reflux_of(boils_up) > least.reflux)
+    if (boils_up > need.value && reflux_of(boils_up) > least.reflux)
         least = {reflux_of(boils_up), Pinch::feed, ColumnSection::stripping, bottoms};
     return least;
 }
