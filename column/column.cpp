@@ -353,6 +353,17 @@ OperatingCurve stepping_line(const ColumnAnswer& answer) {
     return {line.upper, line.lower, answer.profile[answer.feed_stage - 1].liquid};
 }
 
+EnthalpyBalance answer_balance_at(const EquilibriumCurve& curve, const ColumnAnswer& answer,
+                                  double reflux) {
+    const SaturatedEnthalpies& enthalpies = answer.balance.enthalpies.liquid != nullptr
+                                                ? answer.balance.enthalpies
+                                                : data_set_enthalpies;
+    const ColumnEnds ends =
+        column_ends(curve, enthalpies, answer.feed, answer.distillate, answer.bottoms, answer.q);
+    return column_balance(curve, enthalpies, ends, answer.distillate, answer.bottoms,
+                          answer.distillate_per_feed, reflux);
+}
+
 double q_line_meets_curve(const EquilibriumCurve& curve, double feed, double q) {
     if (q == 1.0) return feed;
     // The curve lies above the q-line at the feed and below it at the far

@@ -206,6 +206,17 @@ double operating_vapour(const OperatingLines& lines, double liquid);
 // touch.
 OperatingCurve stepping_line(const ColumnAnswer& answer);
 
+// By the enthalpy method: an answer's difference points at another reflux
+// (its minimum, for a picture), on the enthalpies the answer was made with.
+EnthalpyBalance answer_balance_at(const EquilibriumCurve& curve, const ColumnAnswer& answer,
+                                  double reflux);
+
+// The liquid where the sections' operating curves meet: where the line
+// through both difference points (and the feed) meets the saturated liquid.
+// The stages above it are the rectifying section's. NaN where the line does
+// not cross the liquid's curve between the bottoms and the distillate.
+double balance_split(const EnthalpyBalance& balance);
+
 // Where the q-line from (feed, feed) meets the curve: the liquid (mol %).
 double q_line_meets_curve(const EquilibriumCurve& curve, double feed, double q);
 

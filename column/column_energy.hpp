@@ -29,12 +29,6 @@ EnthalpyBalance column_balance(const EquilibriumCurve& curve, const SaturatedEnt
                                const ColumnEnds& ends, double distillate, double bottoms,
                                double d, double reflux);
 
-// The liquid where the sections' operating curves meet: where the line
-// through both difference points (and the feed) meets the saturated liquid.
-// The stages above it are the rectifying section's. NaN where the line does
-// not cross the liquid's curve between the bottoms and the distillate.
-double balance_split(const EnthalpyBalance& balance);
-
 // The least reflux by the enthalpy balance: the lowest rectifying difference
 // point above every extended tie line of the rectifying section and (through
 // the feed) the stripping point below every one of the stripping section. A

@@ -546,9 +546,6 @@ int run_column(const ProcessChoices& choices, OutputBuffer& out, OutputBuffer& e
             "--method '" + choices.method + "': the methods are mccabe-thiele and enthalpy";
         return usage(err, "column", message.c_str());
     }
-    if (method == ColumnMethod::enthalpy && !choices.plot.empty())
-        return usage(err, "column", "--plot draws the McCabe-Thiele diagram: leave out --method "
-                                    "enthalpy for the picture");
     const bool duties_asked = !choices.feed_rate.empty() || by_temperature || !choices.method.empty();
     // Every value is read before any is judged: a usage error wins.
     double feed = 0, distillate = 0, bottoms = 0, q = 1, reflux = std::nan(""),

@@ -393,7 +393,7 @@ constexpr CommandHelp help_texts[] = {
      "above 1 for a feed colder than its bubble point. --method enthalpy steps every stage\n"
      "by its mass and heat balances (Ponchon-Savarit) instead of constant molar overflow\n"
      "(mccabe-thiele, the default): the stages, feed stage, minimum reflux and boil-up as\n"
-     "the enthalpies make them (--plot draws McCabe-Thiele's diagram only). JSON adds method, feed_rate_mol_s, distillate_rate_mol_s,\n"
+     "the enthalpies make them (--plot draws its curved operating lines). JSON adds method, feed_rate_mol_s, distillate_rate_mol_s,\n"
      "bottoms_rate_mol_s, reflux_rate_mol_s, top_vapour_rate_mol_s, boilup_rate_mol_s,\n"
      "condenser_kW, reboiler_kW and more (docs/column.md); raw adds the four rates and the\n"
      "two duties.\n"

@@ -264,6 +264,10 @@ def test_the_library_and_vle_give_the_same_numbers():
 @pytest.mark.parametrize('command', [
     ['column', '12', '85', '1', '--reflux', '3'],
     ['column', '5', '40', '0.5'],
+    ['column', '12', '85', '1', '--reflux', '3', '--method', 'enthalpy'],
+    ['column', '30', '80', '1', '--q', '0', '--method', 'enthalpy'],
+    ['column', '12', '--stages', '22', '--feed-stage', '20', '--reflux', '3', '--distillate-rate',
+     '0.130952', '--method', 'enthalpy', '--efficiency', '0.8'],
     ['column', '12', '--stages', '12', '--feed-stage', '9', '--reflux', '2', '--distillate-rate', '0.15'],
     ['diagram', '20'],
     ['diagram', '1atm'],
