@@ -18,6 +18,11 @@ constexpr double not_a_number = std::numeric_limits<double>::quiet_NaN();
 // the rounding of the line's own arithmetic, far below any digit shown.
 constexpr double clearance = 1e-9;
 
+// A rated column's bottoms below this share of its feed is found on the
+// bottoms itself: the balance on the distillate resolves a bottoms to about
+// 1e-16 of the feed, and a few more digits are wanted.
+constexpr double nearly_pure_bottoms = 1e-6;
+
 // Steps counted at total reflux before giving up on a distillate that lies
 // too close to the azeotrope for any count to matter.
 constexpr int total_reflux_step_limit = 100 * max_column_stages;
@@ -400,6 +405,10 @@ void design_column(const EquilibriumCurve& curve, const ColumnDuty& duty, Column
         status = ColumnStatus::not_ordered;
     if (status == ColumnStatus::ok && !(duty.distillate < distillate_limit(curve)))
         status = ColumnStatus::past_azeotrope;
+    // Near pure water each stage takes the same share of what ethanol is
+    // left (the curve is a straight line through 0 there): the stages to
+    // reach 0 never end, however many were counted before the digits ran out.
+    if (status == ColumnStatus::ok && duty.bottoms == 0.0) status = ColumnStatus::pure_bottoms;
     const bool with_reflux = !std::isnan(duty.reflux);
     if (status == ColumnStatus::ok && with_reflux && !(duty.reflux > 0.0 && std::isfinite(duty.reflux)))
         status = ColumnStatus::bad_reflux;
@@ -471,8 +480,7 @@ void rate_column(const EquilibriumCurve& curve, const ColumnBuild& build, Column
     // column's reboiler liquid misses them: rising with the distillate.
     const SaturatedEnthalpies& enthalpies = enthalpies_of(build.enthalpies);
     const auto bottoms_of = [&](double distillate) { return (build.feed - d * distillate) / (1.0 - d); };
-    const auto miss = [&](double distillate, ColumnStage* profile) {
-        const double bottoms = bottoms_of(distillate);
+    const auto miss_with = [&](double distillate, double bottoms, ColumnStage* profile) {
         if (build.method == ColumnMethod::enthalpy) {
             // Each section on its own curve: the split past every liquid.
             const ColumnEnds ends = column_ends(curve, enthalpies, build.feed, distillate, bottoms, build.q);
@@ -487,6 +495,9 @@ void rate_column(const EquilibriumCurve& curve, const ColumnBuild& build, Column
         return step_build(curve, build, one_line(rectifying_line(lines)),
                           one_line(stripping_line(lines)), distillate, profile) - bottoms;
     };
+    const auto miss = [&](double distillate, ColumnStage* profile) {
+        return miss_with(distillate, bottoms_of(distillate), profile);
+    };
     double low = build.feed;
     double high = std::min(build.feed / d, distillate_limit(curve));
     if (!(miss(low, nullptr) < 0.0) || !(miss(high, nullptr) >= 0.0)) {
@@ -498,8 +509,35 @@ void rate_column(const EquilibriumCurve& curve, const ColumnBuild& build, Column
         if (middle <= low || middle >= high) break;
         (miss(middle, nullptr) < 0.0 ? low : high) = middle;
     }
-    const double distillate = high;
-    const double bottoms = bottoms_of(distillate);
+    double distillate = high;
+    double bottoms = bottoms_of(distillate);
+    if (bottoms < build.feed * nearly_pure_bottoms) {
+        // Stripped nearly to pure water: a bottoms far below the last digit
+        // of the distillate, which the balance found above cannot resolve.
+        // Found again on the bottoms itself, halving its logarithm; its
+        // miss falls as it rises.
+        const auto distillate_of = [&](double b) { return (build.feed - (1.0 - d) * b) / d; };
+        const auto miss_of_bottoms = [&](double b) { return miss_with(distillate_of(b), b, nullptr); };
+        double low_b = std::numeric_limits<double>::min();
+        double high_b = build.feed * nearly_pure_bottoms;
+        if (!(miss_of_bottoms(low_b) >= 0.0)) {
+            // Purer than the smallest number the arithmetic holds: the
+            // stages to it cannot be counted.
+            answer.distillate = distillate;
+            answer.bottoms = 0.0;
+            answer.status = ColumnStatus::pure_bottoms;
+            return;
+        }
+        if (miss_of_bottoms(high_b) < 0.0) {
+            for (;;) {
+                const double middle = std::sqrt(low_b) * std::sqrt(high_b);
+                if (!(middle > low_b && middle < high_b)) break;
+                (miss_of_bottoms(middle) >= 0.0 ? low_b : high_b) = middle;
+            }
+            bottoms = low_b;
+            distillate = distillate_of(bottoms);
+        }
+    }
     answer.distillate = distillate;
     answer.bottoms = bottoms;
     if (bottoms < 0.0 || !(bottoms < build.feed && build.feed < distillate)) {
@@ -514,7 +552,7 @@ void rate_column(const EquilibriumCurve& curve, const ColumnBuild& build, Column
     answer_minimum(curve, build.feed, distillate, bottoms, build.q, enthalpies, ends, answer);
     answer.distillate_per_feed = d;
     answer_energy(curve, enthalpies, ends, build.reflux, answer);
-    miss(distillate, answer.profile);
+    miss_with(distillate, bottoms, answer.profile);
     answer.stepped = answer.rated = true;
     answer.stages = build.stages;
     answer.stages_whole = build.stages;

@@ -35,6 +35,7 @@ enum class ColumnStatus {
     bad_rating,               // stages, feed stage or distillate rate out of range
     rating_unmet,             // no distillate closes the balance with those stages
     bad_q,                    // q outside feed_q_lowest to feed_q_highest
+    pure_bottoms,             // a bottoms of 0: pure water, which takes endless stages
     no_enthalpies,            // the enthalpy method where the enthalpies have none
 };
 

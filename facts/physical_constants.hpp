@@ -86,6 +86,12 @@ inline constexpr double litres_per_millilitre = 0.001;
 // US liquid gallon, L: 231 cubic inches = 3.785411784 L exactly (NIST SP 811, B.8).
 inline constexpr double litres_per_us_gallon = 3.785411784;
 
+// ---- Masses ----
+
+// Avoirdupois pound, kg: 0.45359237 exactly (international yard and pound,
+// 1959; NIST SP 811, B.8). US gauging weighs spirits in pounds.
+inline constexpr double kilograms_per_pound = 0.45359237;
+
 // ---- Time ----
 
 // Minute and hour, s: units accepted for use with the SI (SI Brochure, 9th

@@ -5,6 +5,8 @@
 #include "vlekit.h"
 
 #include <cmath>
+#include <cstdarg>
+#include <cstdio>
 #include <cstdlib>
 #include <limits>
 
@@ -23,6 +25,8 @@
 #include "phase_points.hpp"
 #include "reference_phase_data.hpp"
 #include "mixture_amount.hpp"
+#include "short_number.hpp"
+#include "still_refusal.hpp"
 #include "still_run.hpp"
 #include "vle_model.hpp"
 
@@ -265,22 +269,45 @@ auto with_equilibrium(int data, Use use) {
 }
 
 
+// Why there is no answer, into the caller's room for it (none when null or
+// empty); `status` returned.
+[[gnu::format(printf, 4, 5)]] vlekit_status refuse(vlekit_status status, char* reason,
+                                                   size_t reason_size, const char* format, ...) {
+    if (reason == nullptr || reason_size == 0) return status;
+    va_list arguments;
+    va_start(arguments, format);
+    std::vsnprintf(reason, reason_size, format, arguments);
+    va_end(arguments);
+    return status;
+}
+
 // The rows and jars of a run into the caller's arrays, as vlekit_still says.
 vlekit_status still_lines(const StillRun& run, double step, double jar, double* rows,
                           size_t row_capacity, size_t* row_count, double* jars, size_t jar_capacity,
-                          size_t* jar_count) {
+                          size_t* jar_count, char* reason, size_t reason_size) {
+    vlekit_status status = VLEKIT_OUT_OF_RANGE;
     switch (run.status) {
     case StillStatus::ran: break;
     case StillStatus::beyond_azeotrope:
     case StillStatus::unresolved:
     case StillStatus::limit_passed:
-    case StillStatus::limit_never_met: return VLEKIT_NO_ANSWER;
-    default: return VLEKIT_OUT_OF_RANGE;
+    case StillStatus::limit_never_met: status = VLEKIT_NO_ANSWER; [[fallthrough]];
+    default:
+        if (reason != nullptr && reason_size > 0) still_refusal(run, nullptr, reason, reason_size);
+        return status;
     }
     const double collected = run.end_litres;
     const double row_step = step > 0.0 ? step : collected / 20.0;
-    if (collected / row_step > still_max_lines || (jar > 0.0 && collected / jar > still_max_lines))
-        return VLEKIT_OUT_OF_RANGE;
+    if (collected / row_step > still_max_lines)
+        return refuse(VLEKIT_OUT_OF_RANGE, reason, reason_size,
+                      "a row every %s L of the run's %s L would make more than %d rows",
+                      short_number(row_step, 6).text, short_number(collected, 3).text,
+                      VLEKIT_STILL_MAX_LINES);
+    if (jar > 0.0 && collected / jar > still_max_lines)
+        return refuse(VLEKIT_OUT_OF_RANGE, reason, reason_size,
+                      "jars of %s L would cut the run's %s L into more than %d jars",
+                      short_number(jar, 6).text, short_number(collected, 3).text,
+                      VLEKIT_STILL_MAX_LINES);
     const long count = still_row_count(run, row_step);
     for (long i = 0; i < count && static_cast<size_t>(i) < row_capacity && rows != nullptr; ++i) {
         const StillRow r = still_row(run, row_step, i);
@@ -295,7 +322,8 @@ vlekit_status still_lines(const StillRun& run, double step, double jar, double* 
     if (jar > 0.0) {
         const size_t room = jars == nullptr ? 0 : jar_capacity;
         auto* cut = static_cast<StillJar*>(std::malloc(sizeof(StillJar) * (room > 0 ? room : 1)));
-        if (cut == nullptr) return VLEKIT_OUT_OF_RANGE;
+        if (cut == nullptr)
+            return refuse(VLEKIT_OUT_OF_RANGE, reason, reason_size, "no memory for the jars");
         const long total = still_jars(run, jar, cut, static_cast<long>(room));
         for (size_t i = 0; i < room && i < static_cast<size_t>(total); ++i) {
             jars[i * VLEKIT_STILL_JAR_SIZE] = cut[i].litres;
@@ -411,25 +439,70 @@ vlekit_status vlekit_still(const char* data, double pressure, int stages, double
                            int until, double until_value, double step, double jar, double* rows,
                            size_t row_capacity, size_t* row_count, double* jars, size_t jar_capacity,
                            size_t* jar_count) {
+    return vlekit_still_explained(data, pressure, stages, reflux, charge, charge_basis, strength,
+                                  strength_scale, until, until_value, step, jar, rows,
+                                  row_capacity, row_count, jars, jar_capacity, jar_count, nullptr,
+                                  0);
+}
+
+vlekit_status vlekit_still_explained(const char* data, double pressure, int stages, double reflux,
+                                     double charge, int charge_basis, double strength,
+                                     int strength_scale, int until, double until_value,
+                                     double step, double jar, double* rows, size_t row_capacity,
+                                     size_t* row_count, double* jars, size_t jar_capacity,
+                                     size_t* jar_count, char* reason, size_t reason_size) {
+    return vlekit_still_efficiency(data, pressure, stages, reflux, 1.0, charge, charge_basis,
+                                   strength, strength_scale, until, until_value, step, jar, rows,
+                                   row_capacity, row_count, jars, jar_capacity, jar_count, reason,
+                                   reason_size);
+}
+
+vlekit_status vlekit_still_efficiency(const char* data, double pressure, int stages, double reflux,
+                                      double efficiency, double charge, int charge_basis,
+                                      double strength, int strength_scale, int until,
+                                      double until_value, double step, double jar, double* rows,
+                                      size_t row_capacity, size_t* row_count, double* jars,
+                                      size_t jar_capacity, size_t* jar_count, char* reason,
+                                      size_t reason_size) {
     store_count(row_count, 0);
     store_count(jar_count, 0);
+    refuse(VLEKIT_ANSWERED, reason, reason_size, "%s", "");
     const PhaseData* phase_data = phase_data_named(data);
-    if (phase_data == nullptr || !(0 <= until && until <= 3) || !(0 <= charge_basis && charge_basis <= 2) ||
-        !(step >= 0.0) || !(jar >= 0.0) || !percent_in_range(strength))
-        return VLEKIT_OUT_OF_RANGE;
+    if (phase_data == nullptr)
+        return refuse(VLEKIT_OUT_OF_RANGE, reason, reason_size,
+                      "no phase data set of that name (vlekit_phase_data_name names them)");
+    if (!(0 <= until && until <= 4))
+        return refuse(VLEKIT_OUT_OF_RANGE, reason, reason_size,
+                      "until %d is no vlekit_still_until (0 to 4)", until);
+    if (!(0 <= charge_basis && charge_basis <= 2))
+        return refuse(VLEKIT_OUT_OF_RANGE, reason, reason_size,
+                      "charge_basis %d is no vlekit_basis (0 to 2)", charge_basis);
+    if (!(step >= 0.0))
+        return refuse(VLEKIT_OUT_OF_RANGE, reason, reason_size,
+                      "a step of %s L: 0 (a twentieth of the run) or more",
+                      short_number(step, 6).text);
+    if (!(jar >= 0.0))
+        return refuse(VLEKIT_OUT_OF_RANGE, reason, reason_size,
+                      "jars of %s L: 0 (no jars) or more", short_number(jar, 6).text);
+    if (!percent_in_range(strength))
+        return refuse(VLEKIT_OUT_OF_RANGE, reason, reason_size,
+                      "strength %s is outside 0 to 100", short_number(strength, 6).text);
     double mole_percent = strength;
     if (strength_scale == VLEKIT_MASS_PERCENT) mole_percent = mass_to_mole_percent(strength);
     else if (strength_scale == VLEKIT_VOL_PERCENT) mole_percent = mole_percent_of_volume_percent(strength);
-    else if (strength_scale != VLEKIT_MOL_PERCENT) return VLEKIT_OUT_OF_RANGE;
+    else if (strength_scale != VLEKIT_MOL_PERCENT)
+        return refuse(VLEKIT_OUT_OF_RANGE, reason, reason_size,
+                      "strength_scale %d is no vlekit_scale (0 to 2)", strength_scale);
     double mol = charge;
     if (charge_basis == VLEKIT_LITRES) mol = mixture_mol_of_litres(charge, mole_percent);
     else if (charge_basis == VLEKIT_KILOGRAMS) mol = mixture_mol_of_kilograms(charge, mole_percent);
-    const StillLimit limits[4] = {StillLimit::pot_strength, StillLimit::distillate_strength,
-                                  StillLimit::collected_volume, StillLimit::pot_temperature};
-    StillRun run = still_run({phase_data, pressure, stages, reflux}, {mol, mole_percent},
+    const StillLimit limits[5] = {StillLimit::pot_strength, StillLimit::distillate_strength,
+                                  StillLimit::collected_volume, StillLimit::pot_temperature,
+                                  StillLimit::head_temperature};
+    StillRun run = still_run({phase_data, pressure, stages, reflux, efficiency}, {mol, mole_percent},
                              {limits[until], until_value});
-    const vlekit_status status =
-        still_lines(run, step, jar, rows, row_capacity, row_count, jars, jar_capacity, jar_count);
+    const vlekit_status status = still_lines(run, step, jar, rows, row_capacity, row_count, jars,
+                                             jar_capacity, jar_count, reason, reason_size);
     still_release(run);
     return status;
 }
@@ -572,7 +645,8 @@ vlekit_status column_status(ColumnStatus status) {
     case ColumnStatus::no_boil_up:
     case ColumnStatus::too_many_stages:
     case ColumnStatus::no_enthalpies:
-    case ColumnStatus::rating_unmet: return VLEKIT_NO_ANSWER;
+    case ColumnStatus::rating_unmet:
+    case ColumnStatus::pure_bottoms: return VLEKIT_NO_ANSWER;
     default: return VLEKIT_OUT_OF_RANGE;
     }
 }
@@ -592,6 +666,7 @@ int column_refusal(ColumnStatus status) {
     case ColumnStatus::bad_rating: return VLEKIT_COLUMN_BAD_RATING;
     case ColumnStatus::rating_unmet: return VLEKIT_COLUMN_RATING_UNMET;
     case ColumnStatus::bad_q: return VLEKIT_COLUMN_BAD_Q;
+    case ColumnStatus::pure_bottoms: return VLEKIT_COLUMN_PURE_BOTTOMS;
     case ColumnStatus::no_enthalpies: return VLEKIT_COLUMN_NO_ENTHALPIES;
     }
     return VLEKIT_COLUMN_BAD_RATING;

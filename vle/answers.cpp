@@ -16,24 +16,9 @@
 #include "edition_grids.hpp"
 #include "equilibrium_lookup.hpp"
 #include "phase_points.hpp"
+#include "value_messages.hpp"
 #include "vle_model.hpp"
 #include "vletab_query.hpp"
-
-ShortNumber short_number(double value, int decimals) {
-    ShortNumber number;
-    if (!(std::fabs(value) < 1e9)) {
-        std::snprintf(number.text, sizeof number.text, "%g", value);
-        return number;
-    }
-    std::snprintf(number.text, sizeof number.text, "%.*f", decimals, value);
-    char* end = number.text + std::strlen(number.text);
-    if (std::strchr(number.text, '.') != nullptr) {
-        while (end[-1] == '0') *--end = '\0';
-        if (end[-1] == '.') *--end = '\0';
-    }
-    if (std::strcmp(number.text, "-0") == 0) std::strcpy(number.text, "0");
-    return number;
-}
 
 namespace {
 
@@ -135,9 +120,9 @@ void explain_no_boiling(const QueryValues& values, EquilibriumData data, float p
                               ? "the azeotrope"
                               : "the lowest-boiling liquid, nearly pure ethanol";
     explain(why,
-            "no liquid boils at %s °C and %s kPa in %s: at that pressure mixtures boil between "
+            "no liquid boils at %s and %s in %s: at that pressure mixtures boil between "
             "%.2f °C (%s) and %.2f °C (water); to ask from the liquid's side, use `vle bubble`",
-            celsius(values.value[0].value).text, kilopascal(values.value[1].value).text,
+            quoted_temperature(values.value[0]).text, quoted_pressure(values.value[1]).text,
             data_description(data), span.low, low_end, span.high);
 }
 
@@ -152,8 +137,8 @@ constexpr FieldDef equilibrium_fields[] = {
 
 bool pressure_in_phase_data(const ValueRead& pressure, const PhaseData& data, Explanation& why) {
     if (within(pressure.value, data.pressure_low, data.pressure_high)) return true;
-    explain(why, "pressure %s kPa is outside the range of %s: %s to %s kPa",
-            kilopascal(pressure.value).text, data.description, kilopascal(data.pressure_low).text,
+    explain(why, "pressure %s is outside the range of %s: %s to %s kPa",
+            quoted_pressure(pressure).text, data.description, kilopascal(data.pressure_low).text,
             kilopascal(data.pressure_high).text);
     return false;
 }
@@ -171,10 +156,11 @@ QueryOutcome equilibrium_from(const PhaseData& data, const QueryValues& values, 
         const BoilingPoints pure = data.boiling(pressure);
         const bool has_azeotrope = !std::isnan(azeotrope.temperature);
         explain(why,
-                "no liquid boils at %s °C and %s kPa in %s: at that pressure mixtures boil "
+                "no liquid boils at %s and %s in %s: at that pressure mixtures boil "
                 "between %s °C (%s) and %s °C (water); to ask from the liquid's side, use "
                 "`vle bubble`",
-                celsius(temperature).text, kilopascal(pressure).text, data.description,
+                quoted_temperature(values.value[0]).text, quoted_pressure(values.value[1]).text,
+                data.description,
                 celsius(has_azeotrope ? azeotrope.temperature : pure.ethanol).text,
                 has_azeotrope ? "the azeotrope" : "ethanol", celsius(pure.water).text);
         return QueryOutcome::unanswered;
@@ -211,9 +197,9 @@ QueryOutcome azeotrope_from(const PhaseData& data, const ValueRead& pressure, An
     const AzeotropePoint azeotrope = data.azeotrope(pressure.value);
     if (std::isnan(azeotrope.temperature) || std::isnan(azeotrope.ethanol)) {
         explain(why,
-                "no azeotrope at %s kPa in %s: at that pressure the vapour is richer in ethanol "
+                "no azeotrope at %s in %s: at that pressure the vapour is richer in ethanol "
                 "than its liquid all the way to pure ethanol",
-                kilopascal(pressure.value).text, data.description);
+                quoted_pressure(pressure).text, data.description);
         return QueryOutcome::unanswered;
     }
     answer.data = data.description;
@@ -238,8 +224,8 @@ QueryOutcome answer_equilibrium(const QueryValues& values, const QueryOptions& o
     const double low = model ? p_min_kpa : lookup_pressure_min;
     const double high = model ? p_max_kpa : lookup_pressure_max;
     if (!within(static_cast<double>(pressure), low, high)) {
-        explain(why, "pressure %s kPa is outside the range of %s: %s to %s kPa",
-                kilopascal(values.value[1].value).text, data_description(options.data),
+        explain(why, "pressure %s is outside the range of %s: %s to %s kPa",
+                quoted_pressure(values.value[1]).text, data_description(options.data),
                 kilopascal(low).text, kilopascal(high).text);
         return QueryOutcome::out_of_range;
     }
@@ -277,8 +263,8 @@ QueryOutcome answer_equilibrium(const QueryValues& values, const QueryOptions& o
 bool pressure_in_table(const ValueRead& pressure, const SelectorProgram& table_program,
                        const char* table, Explanation& why) {
     if (within(pressure.value, table_program.gate_low, table_program.gate_high)) return true;
-    explain(why, "pressure %s kPa is outside the range of %s: %s to %s kPa",
-            kilopascal(pressure.value).text, table, kilopascal(table_program.gate_low).text,
+    explain(why, "pressure %s is outside the range of %s: %s to %s kPa",
+            quoted_pressure(pressure).text, table, kilopascal(table_program.gate_low).text,
             kilopascal(table_program.gate_high).text);
     return false;
 }
@@ -343,6 +329,7 @@ QueryOutcome answer_convert(const QueryValues& values, const QueryOptions& optio
     const ValueRead& composition = values.value[0];
     if (!composition_in_range(composition, "composition", why)) return QueryOutcome::out_of_range;
     composition_scales(composition.value, composition.scale, answer.values[0]);
+    answer.proof = composition.proof;
     const int first = options.every_scale ? 0 : static_cast<int>(options.to);
     for (answer.raw_count = 0; answer.raw_count < (options.every_scale ? 3 : 1); ++answer.raw_count) {
         const Scale scale = static_cast<Scale>(first + answer.raw_count);
@@ -363,8 +350,8 @@ bool phase_point_in_range(const QueryValues& values, const char* what, Explanati
     if (!composition_in_range(values.value[0], what, why)) return false;
     const double pressure = values.value[1].value;
     if (within(pressure, phase_point_pressure_low, phase_point_pressure_high)) return true;
-    explain(why, "pressure %s kPa is outside the range of the fine grid (vletab): %s to %s kPa",
-            kilopascal(pressure).text, kilopascal(phase_point_pressure_low).text,
+    explain(why, "pressure %s is outside the range of the fine grid (vletab): %s to %s kPa",
+            quoted_pressure(values.value[1]).text, kilopascal(phase_point_pressure_low).text,
             kilopascal(phase_point_pressure_high).text);
     return false;
 }
@@ -377,8 +364,8 @@ QueryOutcome phase_point_answer(const QueryValues& values, const char* question,
                                 Explanation& why) {
     const double pressure = values.value[1].value;
     if (std::isnan(temperature) || std::isnan(other)) {
-        explain(why, "no %s of %s mol %% at %s kPa", question, short_number(given, 6).text,
-                kilopascal(pressure).text);
+        explain(why, "no %s of %s mol %% at %s", question, short_number(given, 6).text,
+                quoted_pressure(values.value[1]).text);
         return QueryOutcome::unanswered;
     }
     answer.raw[0] = temperature;
@@ -446,11 +433,18 @@ constexpr FieldDef alcoholometer_fields[] = {
 
 QueryOutcome answer_alcoholometer(const QueryValues& values, const QueryOptions&, Answer& answer,
                                   Explanation& why) {
+    // A hydrometer graduated in proof is read against 60 °F: the federal
+    // Table 1 corrects it, not the international tables.
+    if (!std::isnan(values.value[0].proof))
+        return explain(why, "a reading in proof is a US hydrometer's, graduated at 60 °F: the "
+                            "federal gauging tables correct it (27 CFR 30.61), not the "
+                            "international alcoholometer's, graduated in %% vol at 20 °C"),
+               QueryOutcome::out_of_range;
     if (!composition_in_range(values.value[0], "reading", why)) return QueryOutcome::out_of_range;
     const double celsius = values.value[1].value;
     if (!within(celsius, alcoholometer_celsius_low, alcoholometer_celsius_high)) {
-        explain(why, "temperature %s °C is outside the alcoholometric tables' range: %s to %s °C",
-                short_number(celsius, 2).text, short_number(alcoholometer_celsius_low, 2).text,
+        explain(why, "temperature %s is outside the alcoholometric tables' range: %s to %s °C",
+                quoted_temperature(values.value[1]).text, short_number(alcoholometer_celsius_low, 2).text,
                 short_number(alcoholometer_celsius_high, 2).text);
         return QueryOutcome::out_of_range;
     }
@@ -458,9 +452,9 @@ QueryOutcome answer_alcoholometer(const QueryValues& values, const QueryOptions&
     const double strength = alcoholometer_strength(reading, celsius);
     if (std::isnan(strength)) {
         explain(why,
-                "no strength from 0 to 100 %% vol reads %s %% vol at %s °C: the liquid is denser "
+                "no strength from 0 to 100 %% vol reads %s %% vol at %s: the liquid is denser "
                 "than water or lighter than ethanol at that temperature",
-                short_number(reading, 6).text, short_number(celsius, 2).text);
+                short_number(reading, 6).text, quoted_temperature(values.value[1]).text);
         return QueryOutcome::unanswered;
     }
     answer.raw[0] = strength;
@@ -499,6 +493,9 @@ void composition_scales(double percent, Scale scale, double (&values)[3]) {
 
 bool composition_in_range(const ValueRead& read, const char* what, Explanation& why) {
     if (within(read.value, 0.0, 100.0)) return true;
+    if (!std::isnan(read.proof))
+        return explain(why, "%s %s proof is outside 0 to 200", what, short_number(read.proof, 6).text),
+               false;
     explain(why, "%s %s %s is outside 0 to 100", what, short_number(read.value, 6).text,
             scale_unit(read.scale));
     return false;

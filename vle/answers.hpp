@@ -7,6 +7,7 @@
 #include <limits>
 
 #include "phase_data.hpp"
+#include "short_number.hpp"
 #include "units.hpp"
 
 // Which data answers `vle equilibrium`.
@@ -21,6 +22,8 @@ struct QueryOptions {
     const PhaseData* phase_data = nullptr;
     // `--temperature` (°C) of the questions at a temperature; NaN otherwise.
     double temperature = std::numeric_limits<double>::quiet_NaN();
+    // The same as read, for explanations that quote it in the unit typed.
+    ValueRead temperature_read{};
     // `vle convert` without --to: every scale, mol, mass, % vol.
     bool every_scale = false;
 };
@@ -55,6 +58,9 @@ struct Answer {
     int raw_count;
     VolumeUnit amount_unit;  // the unit FieldKind::amount is shown in to people
     const char* data;        // the data set that answered, for people; null for none
+    // A composition given in US proof: the proof, which the text shows as
+    // the % vol at 60 °F beside the answer's % vol at 20 °C; NaN otherwise.
+    double proof = std::numeric_limits<double>::quiet_NaN();
 };
 
 // Why a query has no answer, in words for people.
@@ -111,13 +117,6 @@ bool composition_in_range(const ValueRead& read, const char* what, Explanation& 
 
 // The value on one scale of a composition given on any.
 double on_scale(const ValueRead& read, Scale scale);
-
-// A number for a message: `decimals` places without trailing zeros, or the
-// shortest form for a magnitude no one types on purpose.
-struct ShortNumber {
-    char text[32];
-};
-ShortNumber short_number(double value, int decimals);
 
 // Writes `format` with its arguments into `why`.
 [[gnu::format(printf, 2, 3)]] void explain(Explanation& why, const char* format, ...);

@@ -74,9 +74,10 @@ struct DutyValues {
     double values[13];
 };
 
+// The feed's temperature's key ends in its unit: "feed_temperature_C".
 constexpr const char* duty_keys[] = {
     "feed_rate_mol_s",
-    "feed_temperature_C",
+    "feed_temperature_",
     "duties_reflux",
     "distillate_rate_mol_s",
     "bottoms_rate_mol_s",
@@ -94,7 +95,7 @@ constexpr int duty_key_count = sizeof duty_keys / sizeof duty_keys[0];
 DutyValues duty_values(const ColumnAnswer& answer, const DutyView& view) {
     const ColumnEnergy& e = answer.energy;
     const double f = view.feed_rate;
-    return {{f, view.feed_temperature, e.reflux, e.distillate * f, e.bottoms * f,
+    return {{f, temperature_in(view.unit, view.feed_temperature), e.reflux, e.distillate * f, e.bottoms * f,
              e.reflux_flow * f, e.top_vapour * f, e.boil_up * f, kilowatts(view, e.condenser),
              kilowatts(view, e.reboiler), per_kg_distillate(answer, e.condenser),
              per_kg_distillate(answer, e.reboiler), e.feed_enthalpy / 1000.0}};
@@ -149,11 +150,21 @@ void write_duty_lines(OutputBuffer& out, const ColumnAnswer& answer, const DutyV
     write_duty(out, "reboiler duty", view, answer, e.reboiler);
 }
 
-void write_duty_csv_header(OutputBuffer& out) {
+namespace {
+
+// A key as written: the feed's temperature with its unit.
+void write_key(OutputBuffer& out, const DutyView& view, int i) {
+    output_text(out, duty_keys[i]);
+    if (i == 1) output_text(out, temperature_key(view.unit));
+}
+
+}  // namespace
+
+void write_duty_csv_header(OutputBuffer& out, const DutyView& view) {
     output_text(out, ",method");
-    for (const char* key : duty_keys) {
+    for (int i = 0; i < duty_key_count; ++i) {
         output_text(out, ",");
-        output_text(out, key);
+        write_key(out, view, i);
     }
 }
 
@@ -174,7 +185,7 @@ void write_duty_json(OutputBuffer& out, const ColumnAnswer& answer, const DutyVi
     const DutyValues values = duty_values(answer, view);
     for (int i = 0; i < duty_key_count; ++i) {
         output_text(out, ",\"");
-        output_text(out, duty_keys[i]);
+        write_key(out, view, i);
         output_text(out, "\":");
         write_number(out, values.values[i], "null");
     }

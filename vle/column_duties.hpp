@@ -7,14 +7,17 @@
 
 #include "column.hpp"
 #include "numio.hpp"
+#include "units.hpp"
 
 // How the duties are shown: for a feed of `feed_rate` mol/s, or per mole of
 // feed when none was given (the numbers those of a feed of 1 mol/s); the
-// feed's temperature when it was given (NaN otherwise).
+// feed's temperature when it was given (°C; NaN otherwise), written in `unit`
+// (--temperature-unit) as the answer's other temperatures are.
 struct DutyView {
     double feed_rate;
     bool per_mole;
     double feed_temperature;
+    TemperatureUnit unit;
 };
 
 // The method's name as --method and the json key take it.
@@ -24,7 +27,7 @@ const char* column_method_name(ColumnMethod method);
 void write_duty_lines(OutputBuffer& out, const ColumnAnswer& answer, const DutyView& view);
 
 // CSV: the header's columns and one row's values, each led by a comma.
-void write_duty_csv_header(OutputBuffer& out);
+void write_duty_csv_header(OutputBuffer& out, const DutyView& view);
 void write_duty_csv_values(OutputBuffer& out, const ColumnAnswer& answer, const DutyView& view);
 
 // JSON: the keys and values, each led by a comma, before the object's end.

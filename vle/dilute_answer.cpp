@@ -6,6 +6,7 @@
 #include "alcoholometry.hpp"
 #include "dilution_heat.hpp"
 #include "physical_constants.hpp"
+#include "value_messages.hpp"
 
 const char* const dilute_temperature_help =
     "the temperature of the spirit and the water before mixing (20 °C by default; C, F or K), "
@@ -22,9 +23,10 @@ QueryOutcome answer_dilute(const QueryValues& values, const QueryOptions& option
         std::isnan(options.temperature) ? alcoholometric_reference_celsius : options.temperature;
     if (!(mixing_celsius_low <= celsius && celsius <= mixing_celsius_high)) {
         explain(why,
-                "temperature %s °C is outside %s to %s °C: the enthalpy model holds from 0 °C, "
+                "temperature %s is outside %s to %s °C: the enthalpy model holds from 0 °C, "
                 "the alcoholometric tables to 40 °C",
-                short_number(celsius, 2).text, short_number(mixing_celsius_low, 2).text,
+                quoted_temperature(options.temperature_read).text,
+                short_number(mixing_celsius_low, 2).text,
                 short_number(mixing_celsius_high, 2).text);
         return QueryOutcome::out_of_range;
     }

@@ -223,6 +223,14 @@ void write_row(OutputFormat format, const CommandDef& command, const OutputUnits
         for (int i = 0; i < command.field_count; ++i)
             write_text_field(command.fields[i], units, *row.answer, row.answer->values[i],
                              row.pressure_note, out);
+        if (!std::isnan(row.answer->proof)) {
+            // US proof is the % vol at 60 °F, twice over.
+            output_text(out, "at 60 °F       ");
+            output_number(out, 2, row.answer->proof / 2.0);
+            output_text(out, " % vol = ");
+            output_number(out, 2, row.answer->proof);
+            output_text(out, " proof\n");
+        }
         if (row.answer->data != nullptr) {
             output_text(out, "data           ");
             output_text(out, row.answer->data);

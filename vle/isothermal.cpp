@@ -23,12 +23,12 @@ ShortNumber kilopascal(double value) { return short_number(value, 3); }
 
 // Why no pressure in the data set's range answers: the temperatures at which
 // the same thing boils at the range's two ends.
-void explain_beyond(Explanation& why, const char* what, double temperature, const PhaseData& data,
-                    double at_low, double at_high) {
+void explain_beyond(Explanation& why, const char* what, const ValueRead& temperature,
+                    const PhaseData& data, double at_low, double at_high) {
     explain(why,
-            "%s boils at %s °C under no pressure from %s to %s kPa in %s: between those "
+            "%s boils at %s under no pressure from %s to %s kPa in %s: between those "
             "pressures it boils from %s to %s °C",
-            what, celsius(temperature).text, kilopascal(data.pressure_low).text,
+            what, quoted_temperature(temperature).text, kilopascal(data.pressure_low).text,
             kilopascal(data.pressure_high).text, data.description, celsius(at_low).text,
             celsius(at_high).text);
 }
@@ -76,7 +76,7 @@ QueryOutcome phase_pressure_answer(const QueryValues& values, const QueryOptions
     if (std::isnan(pressure) || std::isnan(other)) {
         char phase[64];
         std::snprintf(phase, sizeof phase, "a %s of %s mol %%", what, short_number(given, 2).text);
-        explain_beyond(why, phase, options.temperature, data, end_temperature(data.pressure_low),
+        explain_beyond(why, phase, options.temperature_read, data, end_temperature(data.pressure_low),
                        end_temperature(data.pressure_high));
         return QueryOutcome::out_of_range;
     }
@@ -122,9 +122,9 @@ QueryOutcome answer_boiling_pressures(const QueryValues&, const QueryOptions& op
         const BoilingPoints low = data.boiling(data.pressure_low);
         const BoilingPoints high = data.boiling(data.pressure_high);
         explain(why,
-                "water or ethanol boils at %s °C under no pressure from %s to %s kPa in %s: "
+                "water or ethanol boils at %s under no pressure from %s to %s kPa in %s: "
                 "between those pressures water boils from %s to %s °C, ethanol from %s to %s °C",
-                celsius(options.temperature).text, kilopascal(data.pressure_low).text,
+                quoted_temperature(options.temperature_read).text, kilopascal(data.pressure_low).text,
                 kilopascal(data.pressure_high).text, data.description,
                 celsius(low.water).text, celsius(high.water).text, celsius(low.ethanol).text,
                 celsius(high.ethanol).text);
@@ -169,17 +169,17 @@ QueryOutcome answer_azeotrope_pressure(const QueryValues&, const QueryOptions& o
         const AzeotropePoint highest = data.azeotrope(data.pressure_high);
         if (options.temperature > highest.temperature) {
             explain(why,
-                    "the azeotrope boils at %s °C above %s kPa, the highest pressure of %s: "
+                    "the azeotrope boils at %s above %s kPa, the highest pressure of %s: "
                     "there it boils at %s °C",
-                    celsius(options.temperature).text, kilopascal(data.pressure_high).text,
+                    quoted_temperature(options.temperature_read).text, kilopascal(data.pressure_high).text,
                     data.description, celsius(highest.temperature).text);
             return QueryOutcome::out_of_range;
         }
         const double lowest = lowest_azeotrope_pressure(data);
         explain(why,
-                "no azeotrope boils at %s °C in %s: its azeotrope boils at %s °C at the least "
+                "no azeotrope boils at %s in %s: its azeotrope boils at %s °C at the least "
                 "(at %s kPa, below which it has none)",
-                celsius(options.temperature).text, data.description,
+                quoted_temperature(options.temperature_read).text, data.description,
                 celsius(data.azeotrope(lowest).temperature).text, kilopascal(lowest).text);
         return QueryOutcome::unanswered;
     }
@@ -213,7 +213,8 @@ const CommandDef* isothermal_command(const char* name) {
     return nullptr;
 }
 
-bool read_isothermal_temperature(const std::string& text, double& celsius, std::string& message) {
+bool read_isothermal_temperature(const std::string& text, QueryOptions& options,
+                                 std::string& message) {
     const ValueRead read = read_value(text.data(), text.size(), Quantity::temperature);
     if (read.status != ValueStatus::ok) {
         message = unread_value_message("--temperature", Quantity::temperature, text.data(),
@@ -226,6 +227,7 @@ bool read_isothermal_temperature(const std::string& text, double& celsius, std::
         message += " is not a finite temperature";
         return false;
     }
-    celsius = read.value;
+    options.temperature = read.value;
+    options.temperature_read = read;
     return true;
 }

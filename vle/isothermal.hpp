@@ -15,8 +15,10 @@
 const CommandDef* isothermal_command(const char* name);
 
 // The temperature of --temperature (°C by default; C, F or K) into
-// `celsius`; false with the reason in `message` for a text that is not one.
-bool read_isothermal_temperature(const std::string& text, double& celsius, std::string& message);
+// `options` (its temperature in °C, and as read); false with the reason in
+// `message` for a text that is not one.
+bool read_isothermal_temperature(const std::string& text, QueryOptions& options,
+                                 std::string& message);
 
 // What --temperature does, for the option's help.
 extern const char* const isothermal_option_help;

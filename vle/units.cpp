@@ -7,13 +7,14 @@
 
 #include "numio.hpp"
 #include "physical_constants.hpp"
+#include "us_gauging.hpp"
 
 namespace {
 
 // The factors into kPa, metres and litres, 0 °C in kelvin and the Fahrenheit
 // scale, with their sources, are in physical_constants.hpp.
 
-enum class Unit { none, celsius, kelvin, fahrenheit, factor, mol, mass, vol, percent, litres, kilograms, moles };
+enum class Unit { none, celsius, kelvin, fahrenheit, factor, mol, mass, vol, percent, litres, kilograms, moles, proof };
 
 struct UnitName {
     const char* name;
@@ -41,7 +42,7 @@ constexpr UnitName pressure_units[] = {
 constexpr UnitName composition_units[] = {
     {"mol%", Unit::mol, 0.0, 0},  {"mass%", Unit::mass, 0.0, 0}, {"wt%", Unit::mass, 0.0, 0},
     {"%vol", Unit::vol, 0.0, 0},  {"vol%", Unit::vol, 0.0, 0},   {"abv", Unit::vol, 0.0, 0},
-    {"%", Unit::percent, 0.0, 0},
+    {"%", Unit::percent, 0.0, 0}, {"proof", Unit::proof, 0.0, 0},
 };
 constexpr UnitName altitude_units[] = {
     {"m", Unit::factor, 1.0, 0},
@@ -213,7 +214,8 @@ ValueRead read_value(const char* text, std::size_t length, Quantity quantity) {
         read.status = ValueStatus::unknown_unit;
         return read;
     }
-    read.value = value;
+    read.value = read.typed = value;
+    read.unit = unit == nullptr ? nullptr : unit->name;
     switch (unit == nullptr ? Unit::none : unit->unit) {
     case Unit::none:
     case Unit::celsius: break;
@@ -228,6 +230,12 @@ ValueRead read_value(const char* text, std::size_t length, Quantity quantity) {
     case Unit::litres: read.value = value * unit->factor, read.basis = Basis::volume; break;
     case Unit::kilograms: read.value = value * unit->factor, read.basis = Basis::mass; break;
     case Unit::moles: read.value = value * unit->factor, read.basis = Basis::moles; break;
+    case Unit::proof:
+        // US proof: twice the % vol at 60 °F (27 CFR 30.11).
+        read.proof = value;
+        read.value = 0.0 <= value && value <= 200.0 ? volume_percent_of_proof(value) : value / 2.0;
+        read.scale = Scale::vol;
+        break;
     case Unit::percent:
         // "40%" is a spirit's strength in % vol; for a liquid or vapour it could be any scale.
         if (quantity != Quantity::strength) read.status = ValueStatus::ambiguous_percent;
@@ -241,8 +249,8 @@ const char* unit_list(Quantity quantity) {
     switch (quantity) {
     case Quantity::temperature: return "C, °C, K, F, °F (°C when none)";
     case Quantity::pressure: return "kPa, Pa, hPa, mbar, bar, atm, mmHg, torr, psi, inHg (kPa when none)";
-    case Quantity::composition: return "mol%, mass%, wt%, %vol, vol%, abv (mol% when none)";
-    case Quantity::strength: return "%vol, vol%, abv, %, mass%, wt%, mol% (% vol when none)";
+    case Quantity::composition: return "mol%, mass%, wt%, %vol, vol%, abv, proof (mol% when none)";
+    case Quantity::strength: return "%vol, vol%, abv, %, mass%, wt%, mol%, proof (% vol when none)";
     case Quantity::altitude: return "m, ft";
     case Quantity::volume: return "L, mL, gal (US gallons; L when none)";
     case Quantity::amount: return "L, mL, hL, gal (US), kg, mol";
@@ -261,6 +269,13 @@ bool is_unit_of(Quantity quantity, const char* text, std::size_t length) {
 VolumeUnit volume_unit(const char* text, std::size_t length) {
     const UnitName* unit = find_unit(volume_units, text, length);
     return unit != nullptr ? VolumeUnit{unit->name, unit->factor} : VolumeUnit{"L", 1.0};
+}
+
+bool find_volume_unit(const char* text, std::size_t length, VolumeUnit& unit) {
+    const UnitName* found = find_unit(amount_units, text, length);
+    if (found == nullptr || found->unit != Unit::litres) return false;
+    unit = VolumeUnit{found->name, found->factor};
+    return true;
 }
 
 // ---- Units of the answers ----

@@ -1,11 +1,12 @@
 // Values as people type them: a decimal number with an optional unit right
-// after it ("80", "353.15K", "1atm", "40mass%"), turned into the units the
-// calculations take: °C, kPa, percent of ethanol on the scale given, metres
-// and litres; and the units answers are written in (--temperature-unit,
-// --pressure-unit).
+// after it ("80", "353.15K", "1atm", "40mass%", "80proof"), turned into the
+// units the calculations take: °C, kPa, percent of ethanol on the scale
+// given, metres and litres; and the units answers are written in
+// (--temperature-unit, --pressure-unit).
 #pragma once
 
 #include <cstddef>
+#include <limits>
 
 enum class Quantity {
     temperature,  // °C by default
@@ -43,11 +44,22 @@ struct ValueRead {
     Basis basis;   // amounts only: the value in L, kg or mol (rates: L/s, kg/s, mol/s)
     // Where the unit begins in the text (its length for a bare number).
     std::size_t unit_offset;
+    // A composition given in US proof (twice the % vol at 60 °F): the proof
+    // as typed, `value` then holding its % vol at 20 °C; NaN otherwise.
+    double proof = std::numeric_limits<double>::quiet_NaN();
+    // The number as typed, before its unit's conversion, and the unit as the
+    // kit names it ("F", "atm"; null when none was typed): explanations
+    // quote a value in the unit it was given in.
+    double typed = 0.0;
+    const char* unit = nullptr;
 };
 
 // Reads the whole of text[0 .. length) as one value of `quantity`. The number
 // is converted by the kit's own reader, so a bare number reads as the small
-// programs read it; a unit's conversion is one double operation or two.
+// programs read it; a unit's conversion is one double operation or two, but
+// for proof, which the density formula takes to % vol at 20 °C (a proof
+// outside 0..200 becomes its % vol at 60 °F, outside 0..100, for the range
+// checks to refuse).
 ValueRead read_value(const char* text, std::size_t length, Quantity quantity);
 
 // The units known for a quantity, for messages and help: "C, °C, K, F, °F".
@@ -63,6 +75,10 @@ struct VolumeUnit {
     double litres_per_unit;
 };
 VolumeUnit volume_unit(const char* text, std::size_t length);
+
+// A unit of litres at 20 °C as an amount of mixture takes it (L, mL, hL,
+// gal; either case), its name as the kit writes it; false for any other.
+bool find_volume_unit(const char* text, std::size_t length, VolumeUnit& unit);
 
 // ---- Units of the answers ----
 

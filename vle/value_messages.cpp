@@ -6,6 +6,7 @@
 #include <string>
 
 #include "phase_data.hpp"
+#include "short_number.hpp"
 
 namespace {
 
@@ -171,4 +172,63 @@ std::string unknown_data_message(const std::string& name) {
         message += phase_data_sets[i]->name;
     }
     return message;
+}
+
+QuotedValue quoted_temperature(const ValueRead& read) {
+    QuotedValue quoted;
+    const ShortNumber celsius = short_number(read.value, 2);
+    TemperatureUnit unit = TemperatureUnit::celsius;
+    if (read.unit == nullptr || !find_temperature_unit(read.unit, unit) ||
+        unit == TemperatureUnit::celsius)
+        std::snprintf(quoted.text, sizeof quoted.text, "%s °C", celsius.text);
+    else
+        std::snprintf(quoted.text, sizeof quoted.text, "%s %s (%s °C)",
+                      short_number(read.typed, 6).text, temperature_symbol(unit), celsius.text);
+    return quoted;
+}
+
+QuotedValue quoted_pressure(const ValueRead& read) {
+    QuotedValue quoted;
+    const ShortNumber kilopascal = short_number(read.value, 3);
+    if (read.unit == nullptr || find_pressure_unit(read.unit)->kpa_per_unit == 1.0)
+        std::snprintf(quoted.text, sizeof quoted.text, "%s kPa", kilopascal.text);
+    else
+        std::snprintf(quoted.text, sizeof quoted.text, "%s %s (%s kPa)",
+                      short_number(read.typed, 6).text, read.unit, kilopascal.text);
+    return quoted;
+}
+
+std::string fraction_note(const ValueRead* compositions, int count) {
+    if (count < 2) return "";
+    for (int i = 0; i < count; ++i)
+        if (compositions[i].unit != nullptr ||
+            !(compositions[i].value >= 0.0 && compositions[i].value <= 1.0))
+            return "";
+    // The first that is not 0 (a 0 reads the same on any scale).
+    int shown = 0;
+    while (shown < count && compositions[shown].value == 0.0) ++shown;
+    if (shown == count) return "";
+    const ValueRead& first = compositions[shown];
+    const bool mol = first.scale == Scale::mol;
+    const char* unit = mol ? "mol %" : first.scale == Scale::mass ? "mass %" : "% vol";
+    char note[256];
+    std::snprintf(note, sizeof note, "%s fractions? %s is read as %s %s; write %s for %s %s",
+                  mol ? "mole" : first.scale == Scale::mass ? "mass" : "volume",
+                  short_number(first.value, 6).text, short_number(first.value, 6).text, unit,
+                  short_number(first.value * 100.0, 6).text,
+                  short_number(first.value * 100.0, 6).text, unit);
+    return note;
+}
+
+int report_usage(OutputBuffer& err, const std::string& message, const char* see) {
+    std::string shown = "vle: ";
+    for (const char c : message) {
+        if (static_cast<unsigned char>(c) < 0x20 || c == 0x7f) write_quoted_byte(shown, c);
+        else shown += c;
+    }
+    shown += "\nvle: see '";
+    shown += see;
+    shown += "'\n";
+    write_string(err, shown);
+    return 2;
 }

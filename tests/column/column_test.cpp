@@ -246,6 +246,72 @@ TEST(Column, RefusesWhatNoColumnDoes) {
     }
 }
 
+// Near pure water the curve is a straight line through 0, y = K x (Henry's
+// law): at total reflux each stage divides the liquid by K, so the stages to
+// a bottoms of 0 never end and those to a trace grow with its logarithm. A
+// bottoms K^6 times leaner takes 6 stages more, whole, and its fraction of
+// a stage the same.
+TEST(Column, APureBottomsIsRefusedATraceIsCounted) {
+    auto answer = std::make_unique<ColumnAnswer>();
+    const double none = std::nan("");
+    for (const char* data : data_sets) {
+        SCOPED_TRACE(data);
+        const EquilibriumCurve curve = equilibrium_curve(*find_phase_data(data), 101.325);
+        for (const double q : {1.0, 0.0, 1.3})
+            for (const double reflux : {3.0, none}) {
+                design_column(curve, {10, 80, 0, q, reflux, 1}, *answer);
+                EXPECT_EQ(answer->status, ColumnStatus::pure_bottoms) << q << " " << reflux;
+            }
+        const double tiny = 1e-12;
+        const double k = vapour_over(curve, tiny) / tiny;
+        ASSERT_GT(k, 5.0);
+        const double trace = 1e-6;
+        design_column(curve, {10, 80, trace, 1, 3, 1}, *answer);
+        ASSERT_EQ(answer->status, ColumnStatus::ok);
+        const double stages_to_trace = answer->minimum_stages;
+        const double leaner = trace / std::pow(k, 6);
+        design_column(curve, {10, 80, leaner, 1, 3, 1}, *answer);
+        ASSERT_EQ(answer->status, ColumnStatus::ok);
+        EXPECT_NEAR(answer->minimum_stages - stages_to_trace, 6.0, 1e-3);
+        // Down to the least number there is, a count a column could have.
+        design_column(curve, {10, 80, 1e-300, 1, none, 1}, *answer);
+        ASSERT_EQ(answer->status, ColumnStatus::ok);
+        EXPECT_NEAR(answer->minimum_stages - stages_to_trace, std::log(trace / 1e-300) / std::log(k), 1.0);
+    }
+}
+
+// A built column that strips its bottoms to a trace far below the last digit
+// of its distillate: the bottoms found all the same, its reboiler's liquid,
+// and its minimum stages those of the trace (not of pure water). One that
+// strips past the least number there is cannot be counted.
+TEST(Column, RatingFindsATraceOfBottoms) {
+    auto answer = std::make_unique<ColumnAnswer>();
+    for (const char* data : data_sets) {
+        SCOPED_TRACE(data);
+        const EquilibriumCurve curve = equilibrium_curve(*find_phase_data(data), 101.325);
+        const double k = vapour_over(curve, 1e-12) / 1e-12;
+        auto trace = std::make_unique<ColumnAnswer>();
+        for (const double q : {1.0, 0.0, 1.5}) {
+            SCOPED_TRACE(q);
+            rate_column(curve, {10, q, 100, 50, 10, 0.12, 1}, *answer);
+            ASSERT_EQ(answer->status, ColumnStatus::ok);
+            const double bottoms = answer->bottoms;
+            EXPECT_GT(bottoms, 0.0);
+            EXPECT_LT(bottoms, 1e-12);
+            EXPECT_NEAR(answer->profile[answer->stage_count - 1].liquid / bottoms, 1.0, 1e-6);
+            EXPECT_NEAR(0.12 * answer->distillate + 0.88 * bottoms, 10.0, 1e-12);
+            // The same distillate with a bottoms of 1e-6 mol %, and as many
+            // stages more as the trace is K's powers leaner.
+            design_column(curve, {10, answer->distillate, 1e-6, q, std::nan(""), 1}, *trace);
+            ASSERT_EQ(trace->status, ColumnStatus::ok);
+            EXPECT_NEAR(answer->minimum_stages - trace->minimum_stages,
+                        std::log(1e-6 / bottoms) / std::log(k), 1.0);
+        }
+        rate_column(curve, {10, 1, 1000, 10, 10, 0.12, 1}, *answer);
+        EXPECT_EQ(answer->status, ColumnStatus::pure_bottoms);
+    }
+}
+
 // Below the pressure where its azeotrope reaches pure ethanol the fine curve
 // has none: a distillate short of pure ethanol is designed and rated, pure
 // ethanol is refused.

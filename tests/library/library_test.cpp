@@ -462,3 +462,131 @@ TEST(LibraryInterface, DataSetsNamedWithAHashEach) {
 }
 
 }  // namespace
+
+// vlekit_still is vlekit_still_efficiency at E = 1, bit for bit; plates
+// below 1 make a weaker first distillate; an efficiency outside (0, 1] is out
+// of range; the head temperature ends a run where a row reads it.
+TEST(LibraryStill, PlateEfficiencyAndTheHeadTemperature) {
+    constexpr int size = VLEKIT_STILL_ROW_SIZE;
+    std::vector<double> a(100 * size), b(100 * size);
+    std::size_t count_a = 0, count_b = 0;
+    ASSERT_EQ(vlekit_still("fine", 101.325, 4, 3.0, 25.0, VLEKIT_LITRES, 10.0, VLEKIT_VOL_PERCENT,
+                           VLEKIT_UNTIL_HEAD_TEMPERATURE, 85.0, 0.0, 0.0, a.data(), 100, &count_a,
+                           nullptr, 0, nullptr),
+              VLEKIT_ANSWERED);
+    ASSERT_EQ(vlekit_still_efficiency("fine", 101.325, 4, 3.0, 1.0, 25.0, VLEKIT_LITRES, 10.0,
+                                      VLEKIT_VOL_PERCENT, VLEKIT_UNTIL_HEAD_TEMPERATURE, 85.0, 0.0,
+                                      0.0, b.data(), 100, &count_b, nullptr, 0, nullptr, nullptr,
+                                      0),
+              VLEKIT_ANSWERED);
+    ASSERT_EQ(count_a, count_b);
+    for (std::size_t i = 0; i < count_a * size; ++i) EXPECT_TRUE(same_bits(a[i], b[i])) << i;
+    // The head (column 10) at the end.
+    EXPECT_NEAR(a[(count_a - 1) * size + 10], 85.0, 1e-9);
+    std::size_t count = 0;
+    ASSERT_EQ(vlekit_still_efficiency("fine", 101.325, 4, 3.0, 0.6, 25.0, VLEKIT_LITRES, 10.0,
+                                      VLEKIT_VOL_PERCENT, VLEKIT_UNTIL_HEAD_TEMPERATURE, 85.0, 0.0,
+                                      0.0, b.data(), 100, &count, nullptr, 0, nullptr, nullptr, 0),
+              VLEKIT_ANSWERED);
+    EXPECT_LT(b[5], a[5]);  // distillate_mol_percent at the start
+    for (const double efficiency : {0.0, 1.5, std::numeric_limits<double>::quiet_NaN()})
+        EXPECT_EQ(vlekit_still_efficiency("fine", 101.325, 4, 3.0, efficiency, 25.0, VLEKIT_LITRES,
+                                          10.0, VLEKIT_VOL_PERCENT, VLEKIT_UNTIL_POT_STRENGTH, 1.0,
+                                          0.0, 0.0, b.data(), 100, &count, nullptr, 0, nullptr,
+                                          nullptr, 0),
+                  VLEKIT_OUT_OF_RANGE);
+    char reason[640];
+    EXPECT_EQ(vlekit_still_efficiency("fine", 101.325, 4, 3.0, 1.5, 25.0, VLEKIT_LITRES, 10.0,
+                                      VLEKIT_VOL_PERCENT, VLEKIT_UNTIL_POT_STRENGTH, 1.0, 0.0, 0.0,
+                                      nullptr, 0, nullptr, nullptr, 0, nullptr, reason,
+                                      sizeof reason),
+              VLEKIT_OUT_OF_RANGE);
+    EXPECT_STREQ(reason, "an efficiency of 1.5: the Murphree vapour efficiency of a plate is above "
+                         "0 and at most 1 (1: a theoretical stage)");
+    // A head the first distillate is already past, named as the command line
+    // writes it; a condition past the last.
+    EXPECT_EQ(vlekit_still_explained("fine", 101.325, 4, 3.0, 25.0, VLEKIT_LITRES, 10.0,
+                                     VLEKIT_VOL_PERCENT, VLEKIT_UNTIL_HEAD_TEMPERATURE, 70.0, 0.0,
+                                     0.0, b.data(), 100, &count, nullptr, 0, nullptr, reason,
+                                     sizeof reason),
+              VLEKIT_NO_ANSWER);
+    EXPECT_STREQ(reason, "until head=70C: the head reads 78.77 °C from the first distillate; the "
+                         "temperature to stop at must be above it");
+    EXPECT_EQ(vlekit_still("fine", 101.325, 4, 3.0, 25.0, VLEKIT_LITRES, 10.0, VLEKIT_VOL_PERCENT,
+                           5, 85.0, 0.0, 0.0, b.data(), 100, &count, nullptr, 0, nullptr),
+              VLEKIT_OUT_OF_RANGE);
+}
+
+// A still run's reason comes with the answer where asked for; the plain
+// function answers as before. The reason is the command line's sentence,
+// cut to the room given.
+TEST(LibraryStill, TheReasonIsGivenWhereThereIsNoAnswer) {
+    std::vector<double> rows(12 * 40);
+    size_t row_count = 99, jar_count = 99;
+    char reason[640];
+    std::memset(reason, 'x', sizeof reason);
+    EXPECT_EQ(vlekit_still_explained("fine", 101.325, 0, 0.0, 25.0, VLEKIT_LITRES, 10.0,
+                                     VLEKIT_VOL_PERCENT, VLEKIT_UNTIL_DISTILLATE_STRENGTH, 40.0,
+                                     0.0, 0.0, rows.data(), 40, &row_count, nullptr, 0, &jar_count,
+                                     reason, sizeof reason),
+              VLEKIT_ANSWERED);
+    EXPECT_STREQ(reason, "");
+    EXPECT_EQ(row_count, 21u);
+    const std::vector<double> answered(rows.begin(), rows.begin() + 12 * 21);
+    EXPECT_EQ(vlekit_still("fine", 101.325, 0, 0.0, 25.0, VLEKIT_LITRES, 10.0, VLEKIT_VOL_PERCENT,
+                           VLEKIT_UNTIL_DISTILLATE_STRENGTH, 40.0, 0.0, 0.0, rows.data(), 40,
+                           &row_count, nullptr, 0, &jar_count),
+              VLEKIT_ANSWERED);
+    EXPECT_EQ(std::vector<double>(rows.begin(), rows.begin() + 12 * 21), answered);
+
+    EXPECT_EQ(vlekit_still_explained("fine", 101.325, 0, 0.0, 25.0, VLEKIT_LITRES, 10.0,
+                                     VLEKIT_VOL_PERCENT, VLEKIT_UNTIL_DISTILLATE_STRENGTH, 95.0,
+                                     0.0, 0.0, rows.data(), 40, &row_count, nullptr, 0, &jar_count,
+                                     reason, sizeof reason),
+              VLEKIT_NO_ANSWER);
+    EXPECT_EQ(row_count, 0u);
+    const std::string said = reason;
+    EXPECT_EQ(said.rfind("until distillate=95abv: the distillate never reaches 95 % vol; the "
+                         "strongest this still gives from this charge is ", 0),
+              0u)
+        << said;
+    // Cut to the room: 9 bytes and the NUL.
+    char short_room[10];
+    EXPECT_EQ(vlekit_still_explained("fine", 101.325, 0, 0.0, 25.0, VLEKIT_LITRES, 10.0,
+                                     VLEKIT_VOL_PERCENT, VLEKIT_UNTIL_DISTILLATE_STRENGTH, 95.0,
+                                     0.0, 0.0, nullptr, 0, nullptr, nullptr, 0, nullptr,
+                                     short_room, sizeof short_room),
+              VLEKIT_NO_ANSWER);
+    EXPECT_STREQ(short_room, "until dis");
+    // Out of range: an input the library checks itself, and one the run does.
+    EXPECT_EQ(vlekit_still_explained("fine", 101.325, 0, 0.0, 25.0, 7, 10.0, VLEKIT_VOL_PERCENT,
+                                     VLEKIT_UNTIL_DISTILLATE_STRENGTH, 40.0, 0.0, 0.0, nullptr, 0,
+                                     nullptr, nullptr, 0, nullptr, reason, sizeof reason),
+              VLEKIT_OUT_OF_RANGE);
+    EXPECT_STREQ(reason, "charge_basis 7 is no vlekit_basis (0 to 2)");
+    EXPECT_EQ(vlekit_still_explained("fine", 101.325, 201, 1.0, 25.0, VLEKIT_LITRES, 10.0,
+                                     VLEKIT_VOL_PERCENT, VLEKIT_UNTIL_DISTILLATE_STRENGTH, 40.0,
+                                     0.0, 0.0, nullptr, 0, nullptr, nullptr, 0, nullptr, reason,
+                                     sizeof reason),
+              VLEKIT_OUT_OF_RANGE);
+    EXPECT_STREQ(reason, "201 stages: from 0 (a pot still) to 200 theoretical stages");
+    // No room: nothing written.
+    EXPECT_EQ(vlekit_still_explained("fine", 101.325, 201, 1.0, 25.0, VLEKIT_LITRES, 10.0,
+                                     VLEKIT_VOL_PERCENT, VLEKIT_UNTIL_DISTILLATE_STRENGTH, 40.0,
+                                     0.0, 0.0, nullptr, 0, nullptr, nullptr, 0, nullptr, reason, 0),
+              VLEKIT_OUT_OF_RANGE);
+    EXPECT_STREQ(reason, "201 stages: from 0 (a pot still) to 200 theoretical stages");
+}
+
+// A bottoms of pure water: no column makes it, in the library as in vle.
+TEST(LibraryColumn, APureBottomsIsRefused) {
+    vlekit_column_answer answer{};
+    EXPECT_EQ(vlekit_column("fine", 101.325, 10.0, 80.0, 0.0, 1.0, 3.0, 1.0, &answer, 0, nullptr,
+                            nullptr, nullptr),
+              VLEKIT_NO_ANSWER);
+    EXPECT_EQ(answer.refusal, VLEKIT_COLUMN_PURE_BOTTOMS);
+    EXPECT_EQ(vlekit_column("fine", 101.325, 10.0, 80.0, 1e-6, 1.0, 3.0, 1.0, &answer, 0, nullptr,
+                            nullptr, nullptr),
+              VLEKIT_ANSWERED);
+    EXPECT_EQ(answer.refusal, VLEKIT_COLUMN_OK);
+}

@@ -12,6 +12,7 @@ import shutil
 import subprocess
 import sys
 import tempfile
+import warnings
 import xml.etree.ElementTree as ElementTree
 
 import numpy as np
@@ -235,6 +236,46 @@ def test_refusals_say_why():
             vlekit.column(12, 85, 1, reflux=3, q=q)
     with pytest.raises(ValueError, match='pure ethanol'):
         vlekit.column(12, 100, 1, p=2, reflux=3, data='fine')
+
+
+def test_a_pure_bottoms_is_refused_a_trace_is_counted():
+    """A bottoms of 0 takes endless stages (the curve is a straight line
+    through pure water): refused whatever q or the reflux. A trace is
+    counted; a rating that strips its bottoms below the distillate's last
+    digit finds the trace, with its own minimum stages."""
+    for q, reflux in ((1.0, 3.0), (0.0, None), (1.3, 3.0)):
+        with pytest.raises(ValueError, match=re.escape(
+                'vlekit.column: a bottoms of 0 mol % is pure water, which no column makes (the '
+                'stages to it never end); ask a bottoms with a trace of ethanol, as 0.01 mol %')):
+            vlekit.column(10, 80, 0, q=q, reflux=reflux)
+    assert vlekit.column(10, 80, 1e-6, reflux=3)['minimum_stages'] < 20
+    rated = vlekit.column(10, stages=100, feed_stage=50, reflux=10, distillate_rate=0.12,
+                          data='fine')
+    assert 0 < rated['bottoms_mol_percent'] < 1e-12
+    assert rated['profile']['liquid_mol_percent'][-1] == pytest.approx(
+        rated['bottoms_mol_percent'], rel=1e-6)
+    assert rated['minimum_stages'] < 100
+    with pytest.raises(ValueError, match='purer than any number can say'):
+        vlekit.column(10, stages=1000, feed_stage=10, reflux=10, distillate_rate=0.12,
+                      data='fine')
+
+
+def test_mole_fractions_warn_and_stand():
+    """Feed, distillate and bottoms all from 0 to 1: the answer for those
+    mol % and a warning, as `vle column` notes it; none for percent, nor for
+    a rating's feed alone."""
+    with pytest.warns(UserWarning, match=re.escape(
+            'vlekit.column: mole fractions? 0.1 is read as 0.1 mol %; give 10 for 10 mol %')):
+        fractions = vlekit.column(0.1, 0.8, 0.01, reflux=3, data='fine')
+    with warnings.catch_warnings():
+        warnings.simplefilter('error')
+        vlekit.column(12, 85, 1, reflux=3)
+        vlekit.column(0.5, stages=12, feed_stage=9, reflux=2, distillate_rate=0.005, data='fine')
+    # The same answer vle gives for 0.1, 0.8 and 0.01 mol %.
+    done = subprocess.run([os.path.join(BIN, 'vle'), 'column', '--data', 'fine', '0.1mol%',
+                           '0.8mol%', '0.01mol%', '--reflux', '3', '--format', 'raw'],
+                          capture_output=True, check=True, text=True)
+    assert float(done.stdout.split()[2]) == pytest.approx(fractions['stages'], abs=5e-7)
 
 
 def test_below_the_azeotropes_lowest_pressure_every_distillate_short_of_pure_ethanol():

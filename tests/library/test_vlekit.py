@@ -3,8 +3,10 @@ every answer written with six decimals as the programs write it must be the
 program's line; no answer and out of range give nan. Run by pytest with the
 module on PYTHONPATH and VLEKIT_BIN_DIR naming the built programs."""
 import os
+import re
 import subprocess
 import sys
+import warnings
 from decimal import Decimal, ROUND_HALF_UP
 
 import numpy as np
@@ -128,6 +130,19 @@ def test_alcoholometer_and_dilution_are_what_the_programs_print():
     water, volume = vlekit.dilute(spirit, target)
     pair_stream('dilute', list(zip(spirit, target)), [water, volume])
     assert np.count_nonzero(~np.isnan(water)) > 1000
+
+
+def test_dilution_of_fractions_warns_and_stands():
+    """Strengths all from 0 to 1 read as % vol, with a warning as `vle
+    dilute` notes it; percent, or any strength above 1, none."""
+    with pytest.warns(UserWarning, match=re.escape(
+            'vlekit.dilute: volume fractions? 0.96 is read as 0.96 % vol; give 96 for 96 % vol')):
+        water, volume = vlekit.dilute(0.96, 0.4)
+    assert volume == pytest.approx(0.96 / 0.4)  # the ethanol kept, in litres at 20 degC
+    with warnings.catch_warnings():
+        warnings.simplefilter('error')
+        vlekit.dilute(96, 40)
+        vlekit.dilute([0.96, 40.0], [0.4, 0.5])
 
 
 @pytest.mark.parametrize('function, outside', [

@@ -13,9 +13,9 @@ _vle_options() {
         boiling | azeotrope) echo "--format --data --altitude --temperature $units --help" ;;
         convert) echo "--format --to $units --help" ;;
         dilute) echo "--format --temperature $units --help" ;;
-        column) echo "--format --data --plot --pressure --q --reflux --reflux-factor --efficiency --stages --feed-stage --distillate-rate --feed-rate --feed-temperature --method --help" ;;
-        diagram) echo "--format --data --plot --help" ;;
-        still) echo "--format --pressure --data --stages --reflux --until --step --jars --plot --help" ;;
+        column) echo "--format --data --plot --pressure --altitude $units --q --reflux --reflux-factor --efficiency --stages --feed-stage --distillate-rate --feed-rate --feed-temperature --method --help" ;;
+        diagram) echo "--format --data --plot --altitude $units --help" ;;
+        still) echo "--format --pressure --altitude $units --data --stages --reflux --efficiency --until --step --jars --volume-unit --plot --help" ;;
         help) echo "--help" ;;
         *) echo "--format $units --help" ;;
     esac
@@ -38,8 +38,8 @@ _vle_units() {
     case $1 in
         temperature) echo "C °C K F °F" ;;
         pressure) echo "kPa Pa hPa mbar bar atm mmHg torr psi inHg" ;;
-        composition) echo "mol% mass% wt% %vol vol% abv" ;;
-        strength) echo "%vol vol% abv % mass% wt% mol%" ;;
+        composition) echo "mol% mass% wt% %vol vol% abv proof" ;;
+        strength) echo "%vol vol% abv % mass% wt% mol% proof" ;;
         altitude) echo "m ft" ;;
         volume) echo "L mL gal" ;;
         amount) echo "L mL hL gal kg mol" ;;
@@ -76,7 +76,8 @@ _vle() {
         --method) COMPREPLY=($(compgen -W "mccabe-thiele enthalpy" -- "$cur")); return ;;
         --temperature-unit) COMPREPLY=($(compgen -W "C F K" -- "$cur")); return ;;
         --pressure-unit) COMPREPLY=($(compgen -W "$(_vle_units pressure)" -- "$cur")); return ;;
-        --until) COMPREPLY=($(compgen -W "pot= distillate= collected= temperature=" -- "$cur")); return ;;
+        --until) COMPREPLY=($(compgen -W "pot= distillate= collected= temperature= head=" -- "$cur")); return ;;
+        --volume-unit) COMPREPLY=($(compgen -W "L mL hL gal" -- "$cur")); return ;;
         --step | --jars) return ;;
     esac
     # The command, and how many values stand before the word being typed.
@@ -87,7 +88,7 @@ _vle() {
             --format | --data | --to | --temperature-unit | --pressure-unit | --altitude | --temperature | --plot | \
                 --pressure | --q | --reflux | --reflux-factor | --efficiency | --stages | \
                 --feed-stage | --distillate-rate | --feed-rate | --feed-temperature | --method | \
-                --until | --step | --jars) ((i++)) ;;
+                --until | --step | --jars | --volume-unit) ((i++)) ;;
             -*) ;;
             *) if [[ -z $command ]]; then command=$word; else ((values++)); fi ;;
         esac

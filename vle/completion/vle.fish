@@ -36,17 +36,19 @@ complete -c vle -n "__fish_seen_subcommand_from column" -l distillate-rate -x -d
 complete -c vle -n "__fish_seen_subcommand_from column" -l feed-rate -x -a "(__vle_units mol/s mol/min mol/h kmol/h kg/s kg/min kg/h t/h L/s L/min L/h mL/min gal/min gal/h)" -d 'the feed rate: flows and duties'
 complete -c vle -n "__fish_seen_subcommand_from column" -l feed-temperature -x -a "(__vle_units C °C K F °F)" -d 'the feed temperature instead of --q'
 complete -c vle -n "__fish_seen_subcommand_from column" -l method -x -a 'mccabe-thiele enthalpy' -d 'how the stages are stepped'
-complete -c vle -n "__fish_seen_subcommand_from equilibrium bubble dew boiling azeotrope convert alcoholometer dilute" -l temperature-unit -x -a 'C F K' -d 'temperatures of the answer'
-complete -c vle -n "__fish_seen_subcommand_from equilibrium bubble dew boiling azeotrope convert alcoholometer dilute" -l pressure-unit -x -a 'kPa Pa hPa mbar bar atm mmHg torr psi inHg' -d 'pressures of the answer'
-complete -c vle -n "__fish_seen_subcommand_from equilibrium bubble dew boiling azeotrope" -l altitude -x -a "(__vle_units m ft)" -d 'standard atmosphere at a height'
+complete -c vle -n "__fish_seen_subcommand_from equilibrium bubble dew boiling azeotrope convert alcoholometer dilute column diagram still" -l temperature-unit -x -a 'C F K' -d 'temperatures of the answer'
+complete -c vle -n "__fish_seen_subcommand_from equilibrium bubble dew boiling azeotrope convert alcoholometer dilute column diagram still" -l pressure-unit -x -a 'kPa Pa hPa mbar bar atm mmHg torr psi inHg' -d 'pressures of the answer'
+complete -c vle -n "__fish_seen_subcommand_from equilibrium bubble dew boiling azeotrope column diagram still" -l altitude -x -a "(__vle_units m ft)" -d 'standard atmosphere at a height'
 complete -c vle -n "__fish_seen_subcommand_from bubble dew boiling azeotrope" -l temperature -x -a "(__vle_units C °C K F °F)" -d 'ask at a temperature: the pressure is the answer'
 complete -c vle -n "__fish_seen_subcommand_from equilibrium bubble dew" -l enthalpy -d 'also the enthalpies of the liquid and the vapour'
 complete -c vle -n "__fish_seen_subcommand_from dilute" -l temperature -x -a "(__vle_units C °C K F °F)" -d 'of the spirit and the water before mixing'
 complete -c vle -n "__fish_seen_subcommand_from still" -l pressure -x -a "(__vle_units kPa Pa hPa mbar bar atm mmHg torr psi inHg)" -d 'the pressure'
 complete -c vle -n "__fish_seen_subcommand_from still" -l data -x -a 'reference fine' -d 'the equilibrium data'
-complete -c vle -n "__fish_seen_subcommand_from still" -l stages -x -d 'theoretical stages above the pot'
+complete -c vle -n "__fish_seen_subcommand_from still" -l stages -x -d 'stages above the pot'
 complete -c vle -n "__fish_seen_subcommand_from still" -l reflux -x -d 'the reflux ratio L/D'
-complete -c vle -n "__fish_seen_subcommand_from still" -l until -x -a 'pot= distillate= collected= temperature=' -d 'where the run ends'
+complete -c vle -n "__fish_seen_subcommand_from still" -l efficiency -x -d 'Murphree vapour efficiency of the stages'
+complete -c vle -n "__fish_seen_subcommand_from still" -l volume-unit -x -a 'L mL hL gal' -d 'volumes of the answer'
+complete -c vle -n "__fish_seen_subcommand_from still" -l until -x -a 'pot= distillate= collected= temperature= head=' -d 'where the run ends'
 complete -c vle -n "__fish_seen_subcommand_from still" -l step -x -d 'a row every so much collected'
 complete -c vle -n "__fish_seen_subcommand_from still" -l jars -x -d 'the run cut into jars'
 
@@ -61,9 +63,9 @@ function __vle_units
 end
 complete -c vle -n "__fish_seen_subcommand_from equilibrium" -a "(__vle_units C °C K F °F kPa Pa hPa mbar bar atm mmHg torr psi inHg)"
 complete -c vle -n "__fish_seen_subcommand_from boiling azeotrope diagram" -a "(__vle_units kPa Pa hPa mbar bar atm mmHg torr psi inHg)"
-complete -c vle -n "__fish_seen_subcommand_from convert bubble dew column" -a "(__vle_units mol% mass% wt% %vol vol% abv)"
+complete -c vle -n "__fish_seen_subcommand_from convert bubble dew column" -a "(__vle_units mol% mass% wt% %vol vol% abv proof)"
 complete -c vle -n "__fish_seen_subcommand_from bubble dew" -a "(__vle_units kPa Pa hPa mbar bar atm mmHg torr psi inHg)"
-complete -c vle -n "__fish_seen_subcommand_from alcoholometer dilute" -a "(__vle_units %vol vol% abv % mass% wt% mol%)"
+complete -c vle -n "__fish_seen_subcommand_from alcoholometer dilute" -a "(__vle_units %vol vol% abv % mass% wt% mol% proof)"
 complete -c vle -n "__fish_seen_subcommand_from alcoholometer" -a "(__vle_units C °C K F °F)"
 complete -c vle -n "__fish_seen_subcommand_from dilute" -a "(__vle_units L mL gal)"
-complete -c vle -n "__fish_seen_subcommand_from still" -a "(__vle_units L mL hL gal kg mol abv %vol vol% mass% wt% mol%)"
+complete -c vle -n "__fish_seen_subcommand_from still" -a "(__vle_units L mL hL gal kg mol abv %vol vol% mass% wt% mol% proof)"

@@ -27,6 +27,7 @@ an array of int32 of the broadcast shape otherwise.
 import ctypes
 import os
 import re
+import warnings
 
 import numpy as np
 
@@ -434,13 +435,28 @@ def alcoholometer(reading, t, reasons=False):
     return _call('alcoholometer', _alcoholometer, [], [reading, t], 1, reasons)
 
 
+def _warn_fractions(function, kind, unit, *compositions):
+    """Warns, as `vle` notes, where every composition lies from 0 to 1 (and
+    not all are 0): fractions given where percent are read."""
+    values = [np.asarray(c, dtype=np.float64).reshape(-1) for c in compositions]
+    every = np.concatenate(values)
+    if every.size and np.all((every >= 0) & (every <= 1)) and np.any(every != 0):
+        shown = float(every[every != 0][0])
+        warnings.warn('vlekit.%s: %s fractions? %g is read as %g %s; give %g for %g %s'
+                      % (function, kind, shown, shown, unit, shown * 100, shown * 100, unit),
+                      stacklevel=3)
+
+
 def dilute(strength, target, reasons=False):
     """Diluting one litre of spirit of `strength` to `target` (both % vol at
     20 degC, 0 to 100): (water, volume), the litres of water to add and the
     litres of the mixture that result, both at 20 degC, as dilute; nan
-    unless 0 < target < strength.
+    unless 0 < target < strength. Both from 0 to 1 warn: fractions where
+    percent are read (0.4 is 0.4 % vol).
     """
-    return _call('dilute', _dilute, [], [strength, target], 2, reasons)
+    answer = _call('dilute', _dilute, [], [strength, target], 2, reasons)
+    _warn_fractions('dilute', 'volume', '% vol', strength, target)
+    return answer
 
 
 _REASONS_DOC = """
@@ -468,20 +484,25 @@ _STILL_MAX_LINES = 10000
 _CHARGE_UNITS = {'L': (0, 1.0), 'mL': (0, 1e-3), 'hL': (0, 100.0), 'gal': (0, 3.785411784),
                  'kg': (1, 1.0), 'mol': (2, 1.0)}
 _STRENGTH_UNITS = {'mol%': 0, 'mass%': 1, 'abv': 2, '%vol': 2}
-_UNTIL = {'pot': 0, 'distillate': 1, 'collected': 2, 'temperature': 3}
+_UNTIL = {'pot': 0, 'distillate': 1, 'collected': 2, 'temperature': 3, 'head': 4}
 
-_lib.vlekit_still.restype = ctypes.c_int
-_lib.vlekit_still.argtypes = [ctypes.c_char_p, ctypes.c_double, ctypes.c_int, ctypes.c_double,
-                              ctypes.c_double, ctypes.c_int, ctypes.c_double, ctypes.c_int,
-                              ctypes.c_int, ctypes.c_double, ctypes.c_double, ctypes.c_double,
-                              _double_p, _size, ctypes.POINTER(_size), _double_p, _size,
-                              ctypes.POINTER(_size)]
+_lib.vlekit_still_explained.restype = ctypes.c_int
+_lib.vlekit_still_explained.argtypes = [
+    ctypes.c_char_p, ctypes.c_double, ctypes.c_int, ctypes.c_double, ctypes.c_double,
+    ctypes.c_int, ctypes.c_double, ctypes.c_int, ctypes.c_int, ctypes.c_double, ctypes.c_double,
+    ctypes.c_double, _double_p, _size, ctypes.POINTER(_size), _double_p, _size,
+    ctypes.POINTER(_size), ctypes.c_char_p, _size]
+# Room for the longest reason the library gives.
+_REASON_SIZE = 640
+_lib.vlekit_still_efficiency.restype = ctypes.c_int
+_lib.vlekit_still_efficiency.argtypes = (_lib.vlekit_still_explained.argtypes[:4] + [ctypes.c_double]
+                                         + _lib.vlekit_still_explained.argtypes[4:])
 
 
 # The units a stopping condition's value may carry, as `vle still --until`
 # writes them (pot=1abv, distillate=40abv, collected=2.5L, temperature=99C).
 _UNTIL_SUFFIXES = {'pot': ('abv', '%vol', '%'), 'distillate': ('abv', '%vol', '%'),
-                   'collected': ('L',), 'temperature': ('C', 'degC')}
+                   'collected': ('L',), 'temperature': ('C', 'degC'), 'head': ('C', 'degC')}
 
 
 def _number(function, name, value):
@@ -532,19 +553,23 @@ def _until(value):
 
 def still(charge, strength, charge_unit='L', strength_unit='abv', pressure=None,
           data='reference', stages=0, reflux=0.0, until=('distillate', 1.0), step=0.0, jars=0.0,
-          p=None):
+          p=None, efficiency=1.0):
     """A batch distillation from charge to cut, as `vle still`.
 
     `charge` of mixture in `charge_unit` ('L', 'mL', 'hL', 'gal': litres at
     20 degC; 'kg'; 'mol') at `strength` on `strength_unit` ('abv' or '%vol',
     'mass%', 'mol%'), in a pot still (`stages` 0) or under `stages`
-    theoretical stages (0 to 200) at the reflux ratio `reflux` (L/D), at
-    pressure `p` kPa (101.325 by default; `pressure` is the same) on the
-    phase data set `data` ('reference' by default, or 'fine'). The run ends
-    at `until`, a pair (condition, value): ('pot', % vol), ('distillate',
-    % vol), ('collected', litres) or ('temperature', degC), or the same as
-    the command line writes it ('distillate=40abv', 'collected=2.5L'); by
-    default when the distillate falls to 1 % vol.
+    stages (0 to 200) at the reflux ratio `reflux` (L/D), each a plate of
+    Murphree vapour `efficiency` (0 < E <= 1; 1, the default, a theoretical
+    stage), at pressure `p` kPa (101.325 by default; `pressure` is the same)
+    on the phase data set `data` ('reference' by default, or 'fine'). A
+    reflux or an efficiency without stages, and stages at reflux 0 (dry
+    plates: a pot still), are answered with a warning. The run ends at
+    `until`, a pair (condition, value): ('pot', % vol), ('distillate',
+    % vol), ('collected', litres), ('temperature', degC: the pot's) or
+    ('head', degC: the head's, the dew point of the top vapour), or the same
+    as the command line writes it ('distillate=40abv', 'collected=2.5L',
+    'head=80C'); by default when the distillate falls to 1 % vol.
 
     Returns a dict: 'rows', an array of shape (n, 12) with a row every `step`
     litres collected (0: a twentieth of the run) from the start to the end,
@@ -552,8 +577,10 @@ def still(charge, strength, charge_unit='L', strength_unit='abv', pressure=None,
     (m, 3) of the run cut into jars of `jars` litres each (columns
     STILL_JAR_COLUMNS; empty unless `jars` > 0). The rows are a table:
     pandas.DataFrame(run['rows'], columns=vlekit.STILL_COLUMNS). Raises
-    ValueError for an input out of range or a run that never meets its end,
-    and TypeError for an array where one number goes (one run per call).
+    ValueError with the reason `vle still` gives for an input out of range or
+    a run that never meets its end ("until distillate=95abv: the distillate
+    never reaches 95 % vol; the strongest this still gives ..."), and
+    TypeError for an array where one number goes (one run per call).
     """
     if p is not None and pressure is not None:
         raise ValueError('vlekit.still: give p or pressure, not both')
@@ -568,20 +595,31 @@ def still(charge, strength, charge_unit='L', strength_unit='abv', pressure=None,
     if stages != int(stages):
         raise ValueError('vlekit.still: stages must be a whole number, not %r' % stages)
     reflux = _number('still', 'reflux', reflux)
+    efficiency = _number('still', 'efficiency', efficiency)
+    if not 0.0 < efficiency <= 1.0:
+        raise ValueError('vlekit.still: efficiency %r: the Murphree vapour efficiency of a plate '
+                         'is above 0 and at most 1 (1: a theoretical stage)' % efficiency)
     rows = np.empty((_STILL_MAX_LINES + 2, 12), dtype=np.float64)
     jar_rows = np.empty((_STILL_MAX_LINES + 2, 3), dtype=np.float64)
     row_count = _size(0)
     jar_count = _size(0)
-    status = _lib.vlekit_still(_phase_data('still', data), pressure, int(stages), reflux,
-                               float(charge) * factor, basis, float(strength), scale,
-                               _UNTIL[condition], float(value), float(step), float(jars),
-                               rows.ctypes.data_as(_double_p), rows.shape[0], ctypes.byref(row_count),
-                               jar_rows.ctypes.data_as(_double_p), jar_rows.shape[0],
-                               ctypes.byref(jar_count))
-    if status == NO_ANSWER:
-        raise ValueError('vlekit.still: the run never meets its end (see `vle still` for why)')
+    reason = ctypes.create_string_buffer(_REASON_SIZE)
+    status = _lib.vlekit_still_efficiency(
+        _phase_data('still', data), pressure, int(stages), reflux, efficiency,
+        float(charge) * factor, basis, float(strength), scale, _UNTIL[condition], float(value),
+        float(step), float(jars), rows.ctypes.data_as(_double_p), rows.shape[0],
+        ctypes.byref(row_count), jar_rows.ctypes.data_as(_double_p), jar_rows.shape[0],
+        ctypes.byref(jar_count), reason, _REASON_SIZE)
     if status != ANSWERED:
-        raise ValueError('vlekit.still: an input lies outside its range')
+        raise ValueError('vlekit.still: ' + reason.value.decode('utf-8', 'replace'))
+    # What `vle still` says of a column that does nothing; the command line
+    # refuses the first, but a sweep over stages from 0 is a fair use here.
+    if stages == 0 and (reflux > 0.0 or efficiency < 1.0):
+        warnings.warn('vlekit.still: %s without stages: a pot still has no plates; the run is a '
+                      'pot still\'s' % ('reflux' if reflux > 0.0 else 'efficiency'), stacklevel=2)
+    elif stages > 0 and reflux == 0.0:
+        warnings.warn('vlekit.still: at reflux 0 the plates are dry: the column only adds '
+                      'stages of equilibrium if liquid returns; give reflux', stacklevel=2)
     found = rows[:row_count.value].copy()
     return {'rows': found, 'end': found[-1].copy(), 'jars': jar_rows[:jar_count.value].copy()}
 # ---- Distillation columns ----------------------------------------------------
@@ -608,6 +646,8 @@ _COLUMN_REFUSALS = ['ok', 'pressure out of range', 'composition out of range',
                     'no column with those values closes the balance', 'unknown data set',
                     'q outside -1 to 1.5, the feeds a column takes (or a feed temperature '
                     'outside 0 to 160 degC)',
+                    'a bottoms of 0 mol % is pure water, which no column makes (the stages to it '
+                    'never end); ask a bottoms with a trace of ethanol, as 0.01 mol %',
                     'no duties: the column boils outside 0 to 160 degC, where the enthalpy model '
                     'holds', 'the feed rate must be above 0']
 _MAX_STAGES = 1000
@@ -737,9 +777,11 @@ def column(feed, distillate=None, bottoms=None, p=None, q=None, reflux=None,
     feed_stage and profile: a dict of arrays (stage, temperature_C,
     liquid_mol_percent, vapour_mol_percent) from the top.
     Raises ValueError, saying why, where no column answers (a distillate at
-    or past the azeotrope, a reflux at or below the minimum, more than 1000
-    stages, values out of range), and TypeError for an array where one
-    number goes (one column per call). The profile is a table:
+    or past the azeotrope, a bottoms of 0, a reflux at or below the minimum,
+    more than 1000 stages, values out of range), and TypeError for an array
+    where one number goes (one column per call). A design whose feed,
+    distillate and bottoms all lie from 0 to 1 warns (UserWarning): mole
+    fractions where mol % are read. The profile is a table:
     pandas.DataFrame(answer['profile']).
 
     Duties: with feed_rate (mol/s as a number, or '100kmol/h', '500kg/h',
@@ -798,6 +840,7 @@ def column(feed, distillate=None, bottoms=None, p=None, q=None, reflux=None,
     else:
         if distillate is None or bottoms is None:
             raise ValueError('vlekit.column: a design takes feed, distillate and bottoms')
+        _warn_fractions('column', 'mole', 'mol %', feed, distillate, bottoms)
         if reflux is not None and reflux_factor is not None:
             raise ValueError('vlekit.column: give reflux or reflux_factor, not both')
         def design(at, capacity, wanted):
@@ -823,6 +866,10 @@ def column(feed, distillate=None, bottoms=None, p=None, q=None, reflux=None,
                           'distillate below 100 mol %%)' % p)
             else:
                 reason += ' (%.2f mol %% at %g kPa)' % (answer.azeotrope, p)
+        if answer.refusal == 14 and stages is not None:
+            reason = ('this column strips its bottoms purer than any number can say (below '
+                      '2e-308 mol %), where the stages cannot be counted; rate fewer stages '
+                      'below the feed')
         if answer.refusal == 7:
             reason += ' %.6f (a %s pinch)' % (answer.minimum_reflux,
                                               'tangent' if answer.pinch == 1 else 'feed')
