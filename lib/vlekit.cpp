@@ -752,6 +752,22 @@ int check_duty_question(const DutyQuestion& question, const EquilibriumCurve& cu
     return 0;
 }
 
+// The curve, q and feed rate of a question with its duties, or its refusal.
+struct PreparedDuty {
+    EquilibriumCurve curve;
+    double q;
+    double rate;
+    int refusal;
+};
+
+PreparedDuty prepare_duty(const DutyQuestion& question) {
+    PreparedDuty prepared{question.data != nullptr ? equilibrium_curve(*question.data, question.pressure)
+                                                   : EquilibriumCurve{},
+                          question.q, 0.0, 0};
+    prepared.refusal = check_duty_question(question, prepared.curve, prepared.q, prepared.rate);
+    return prepared;
+}
+
 ColumnMethod method_of(int method) {
     return method == VLEKIT_METHOD_ENTHALPY ? ColumnMethod::enthalpy : ColumnMethod::mccabe_thiele;
 }
@@ -1002,18 +1018,14 @@ vlekit_status vlekit_column_energy(const char* data, double pressure, double fee
                                    vlekit_column_answer* answer, vlekit_column_duties* duties,
                                    size_t capacity, double* temperature, double* liquid,
                                    double* vapour) {
-    const DutyQuestion question{phase_data_named(data), pressure, feed, q, feed_temperature,
-                                method, feed_rate, feed_rate_basis};
-    const EquilibriumCurve curve = question.data != nullptr ? equilibrium_curve(*question.data, pressure)
-                                                            : EquilibriumCurve{};
-    double rate = 0.0;
-    if (const int refusal = check_duty_question(question, curve, q, rate))
-        return refused_duties(refusal, method, answer, duties);
-    design_column(curve, {feed, distillate, bottoms, q, reflux, efficiency, method_of(method)},
+    const PreparedDuty p = prepare_duty({phase_data_named(data), pressure, feed, q, feed_temperature,
+                                         method, feed_rate, feed_rate_basis});
+    if (p.refusal != 0) return refused_duties(p.refusal, method, answer, duties);
+    design_column(p.curve, {feed, distillate, bottoms, p.q, reflux, efficiency, method_of(method)},
                   column_scratch);
     return give_duties(column_scratch,
                        give_column(column_scratch, answer, capacity, temperature, liquid, vapour),
-                       rate, answer, duties);
+                       p.rate, answer, duties);
 }
 
 vlekit_status vlekit_column_rating_energy(const char* data, double pressure, double feed, double q,
@@ -1023,19 +1035,15 @@ vlekit_status vlekit_column_rating_energy(const char* data, double pressure, dou
                                           int feed_rate_basis, vlekit_column_answer* answer,
                                           vlekit_column_duties* duties, size_t capacity,
                                           double* temperature, double* liquid, double* vapour) {
-    const DutyQuestion question{phase_data_named(data), pressure, feed, q, feed_temperature,
-                                method, feed_rate, feed_rate_basis};
-    const EquilibriumCurve curve = question.data != nullptr ? equilibrium_curve(*question.data, pressure)
-                                                            : EquilibriumCurve{};
-    double rate = 0.0;
-    if (const int refusal = check_duty_question(question, curve, q, rate))
-        return refused_duties(refusal, method, answer, duties);
-    rate_column(curve,
-                {feed, q, stages, feed_stage, reflux, distillate_per_feed, efficiency, method_of(method)},
+    const PreparedDuty p = prepare_duty({phase_data_named(data), pressure, feed, q, feed_temperature,
+                                         method, feed_rate, feed_rate_basis});
+    if (p.refusal != 0) return refused_duties(p.refusal, method, answer, duties);
+    rate_column(p.curve,
+                {feed, p.q, stages, feed_stage, reflux, distillate_per_feed, efficiency, method_of(method)},
                 column_scratch);
     return give_duties(column_scratch,
                        give_column(column_scratch, answer, capacity, temperature, liquid, vapour),
-                       rate, answer, duties);
+                       p.rate, answer, duties);
 }
 
 size_t vlekit_diagram(const char* data, double pressure, size_t n, const double* liquid,

@@ -9,6 +9,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <initializer_list>
 #include <memory>
 #include <vector>
 
@@ -41,8 +42,18 @@ const Case cases[] = {
     {20.0, 4.0, 30.0, 0.2, 0.5, 5.0, 0.8},
 };
 
-const char* const data_sets[] = {"reference", "fine"};
 const ColumnMethod methods[] = {ColumnMethod::mccabe_thiele, ColumnMethod::enthalpy};
+
+// `check(curve, case)` for every case, on both data sets or on those named.
+template <typename Check>
+void each_case(Check check, std::initializer_list<const char*> data = {"reference", "fine"}) {
+    for (const char* name : data)
+        for (const Case& c : cases) {
+            SCOPED_TRACE(c.feed + c.distillate * 1000 + c.q * 1e6 + c.pressure * 1e9);
+            SCOPED_TRACE(name);
+            check(equilibrium_curve(*find_phase_data(name), c.pressure), c);
+        }
+}
 
 ColumnDuty duty_of(const Case& c, ColumnMethod method, double reflux) {
     return {c.feed, c.distillate, c.bottoms, c.q, reflux, c.efficiency, method};
@@ -56,12 +67,8 @@ double relative(double a, double b) { return std::fabs(a - b) / std::max(std::fa
 
 TEST(ColumnEnergy, OverallBalanceClosesAndTheCondenserCondensesTheTopVapour) {
     auto answer = std::make_unique<ColumnAnswer>();
-    for (const char* data : data_sets)
     for (const ColumnMethod method : methods)
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.feed + c.distillate * 1000 + c.q * 1e6 + c.pressure * 1e9);
-        SCOPED_TRACE(data);
-        const EquilibriumCurve curve = equilibrium_curve(*find_phase_data(data), c.pressure);
+    each_case([&](const EquilibriumCurve& curve, const Case& c) {
         design_column(curve, duty_of(c, method, c.reflux), *answer);
         ASSERT_EQ(answer->status, ColumnStatus::ok);
         const ColumnEnergy& e = answer->energy;
@@ -84,7 +91,7 @@ TEST(ColumnEnergy, OverallBalanceClosesAndTheCondenserCondensesTheTopVapour) {
         if (method == ColumnMethod::mccabe_thiele) {
             EXPECT_NEAR(e.boil_up, (c.reflux + 1.0) * d - (1.0 - c.q), 1e-14);
         }
-    }
+    });
 }
 
 // Every stage of the enthalpy method from its profile: the flows between
@@ -95,11 +102,7 @@ TEST(ColumnEnergy, OverallBalanceClosesAndTheCondenserCondensesTheTopVapour) {
 // the bottom. The reboiler's own balance gives its boil-up.
 TEST(ColumnEnergy, EnthalpyMethodBalancesEveryStage) {
     auto answer = std::make_unique<ColumnAnswer>();
-    for (const char* data : data_sets)
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.feed + c.distillate * 1000 + c.q * 1e6 + c.pressure * 1e9);
-        SCOPED_TRACE(data);
-        const EquilibriumCurve curve = equilibrium_curve(*find_phase_data(data), c.pressure);
+    each_case([&](const EquilibriumCurve& curve, const Case& c) {
         design_column(curve, duty_of(c, ColumnMethod::enthalpy, c.reflux), *answer);
         ASSERT_EQ(answer->status, ColumnStatus::ok);
         const ColumnEnergy& e = answer->energy;
@@ -130,7 +133,7 @@ TEST(ColumnEnergy, EnthalpyMethodBalancesEveryStage) {
         EXPECT_LT(relative(e.reboiler_liquid * liquid_h(curve, x_in) + e.reboiler,
                            e.boil_up * vapour_h(curve, y_b) + B * liquid_h(curve, c.bottoms)),
                   1e-9);
-    }
+    });
 }
 
 // A model with one molar latent heat and enthalpies linear in composition
@@ -143,11 +146,7 @@ constexpr SaturatedEnthalpies one_latent_heat{linear_liquid, linear_vapour};
 TEST(ColumnEnergy, EnthalpyMethodWithOneLatentHeatIsMcCabeThiele) {
     auto lines = std::make_unique<ColumnAnswer>();
     auto balance = std::make_unique<ColumnAnswer>();
-    for (const char* data : data_sets)
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.feed + c.distillate * 1000 + c.q * 1e6 + c.pressure * 1e9);
-        SCOPED_TRACE(data);
-        const EquilibriumCurve curve = equilibrium_curve(*find_phase_data(data), c.pressure);
+    each_case([&](const EquilibriumCurve& curve, const Case& c) {
         design_column(curve, duty_of(c, ColumnMethod::mccabe_thiele, c.reflux), *lines);
         ColumnDuty by_enthalpy = duty_of(c, ColumnMethod::enthalpy, c.reflux);
         by_enthalpy.enthalpies = &one_latent_heat;
@@ -164,7 +163,7 @@ TEST(ColumnEnergy, EnthalpyMethodWithOneLatentHeatIsMcCabeThiele) {
             EXPECT_NEAR(balance->profile[k].liquid, lines->profile[k].liquid, 1e-9) << "stage " << k + 1;
         // The boil-up of the balance is constant molar overflow's.
         EXPECT_LT(relative(balance->energy.boil_up, lines->energy.boil_up), 1e-9);
-    }
+    });
 }
 
 // The operating curve of the enthalpy method at a reflux, looked at on a
@@ -185,9 +184,7 @@ double most_above_curve(const EquilibriumCurve& curve, const Case& c, const Enth
 
 TEST(ColumnEnergy, EnthalpyMinimumRefluxIsWhereTheCurvesFirstTouch) {
     auto answer = std::make_unique<ColumnAnswer>();
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.feed + c.distillate * 1000 + c.q * 1e6 + c.pressure * 1e9);
-        const EquilibriumCurve curve = equilibrium_curve(*find_phase_data("reference"), c.pressure);
+    each_case([&](const EquilibriumCurve& curve, const Case& c) {
         // The difference points at a reflux, from their definitions: the
         // distillate's enthalpy with the condenser's duty per mole of it
         // added, and the bottoms' on the line through them and the feed.
@@ -213,7 +210,7 @@ TEST(ColumnEnergy, EnthalpyMinimumRefluxIsWhereTheCurvesFirstTouch) {
         const double top = difference_point_vapour(curve, at_least.enthalpies, at_least.upper, x);
         const double bottom = difference_point_vapour(curve, at_least.enthalpies, at_least.lower, x);
         EXPECT_NEAR(std::min(top, bottom), vapour_over(curve, x), 1e-7);
-    }
+    }, {"reference"});
 }
 
 // The condenser of worked example 1 (12 -> 85 mol %, bottoms 1 mol %, L/D 3,
@@ -241,7 +238,7 @@ TEST(ColumnEnergy, CondenserOfTheFirstWorkedExampleByHand) {
 }
 
 TEST(ColumnEnergy, FeedQFromItsTemperature) {
-    for (const char* data : data_sets) {
+    for (const char* data : {"reference", "fine"}) {
         SCOPED_TRACE(data);
         const EquilibriumCurve curve = equilibrium_curve(*find_phase_data(data), 101.325);
         for (const double feed : {5.0, 12.0, 40.0}) {
@@ -284,9 +281,7 @@ TEST(ColumnEnergy, FeedQFromItsTemperature) {
 TEST(ColumnEnergy, RatingTheDesignedColumnByTheEnthalpyMethodMeetsItsDuty) {
     auto design = std::make_unique<ColumnAnswer>();
     auto rating = std::make_unique<ColumnAnswer>();
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.feed + c.distillate * 1000 + c.q * 1e6 + c.pressure * 1e9);
-        const EquilibriumCurve curve = equilibrium_curve(*find_phase_data("reference"), c.pressure);
+    each_case([&](const EquilibriumCurve& curve, const Case& c) {
         design_column(curve, duty_of(c, ColumnMethod::enthalpy, c.reflux), *design);
         ASSERT_EQ(design->status, ColumnStatus::ok);
         const double d = design->distillate_per_feed;
@@ -304,7 +299,7 @@ TEST(ColumnEnergy, RatingTheDesignedColumnByTheEnthalpyMethodMeetsItsDuty) {
         EXPECT_LT(relative(h_f + e.reboiler, d * liquid_h(curve, rating->distillate) +
                                                  (1.0 - d) * liquid_h(curve, rating->bottoms) + e.condenser),
                   1e-9);
-    }
+    }, {"reference"});
 }
 
 }  // namespace
