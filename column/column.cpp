@@ -257,19 +257,26 @@ double step_build(const EquilibriumCurve& curve, const ColumnBuild& build,
 // reboiler, whose liquid is the bottoms: below a pinch at the feed the lines
 // meet the curve and stepping down multiplies every stage's last bit until
 // the profile runs off the curve, while stepping up, as a still's column is
-// shot, shrinks it. Left as stepped down where a step leaves the range.
-// (Constant molar overflow's straight stripping line; a column balanced by
-// enthalpy keeps its profile as stepped down.)
+// shot, shrinks it. Each stage's liquid is the one the stripping section's
+// line (or, balanced by enthalpy, its curve, which rises with the liquid)
+// sets against the vapour from below. Left as stepped down where a step
+// leaves the range.
 void restep_stripping_up(const EquilibriumCurve& curve, const ColumnBuild& build,
-                         const OperatingLines& lines, ColumnStage* profile) {
-    const OperatingLine stripping = stripping_line(lines);
+                         const OperatingCurve& stripping, double bottoms, ColumnStage* profile) {
+    const auto liquid_under = [&](double from_below) {
+        if (stripping.balance == nullptr)
+            return (from_below - stripping.lower.intercept) / stripping.lower.slope;
+        return solve_bracketed(
+            [&](double liquid) { return operating_curve_vapour(stripping, liquid) - from_below; },
+            0.0, 100.0);
+    };
     ColumnStage up[max_column_stages];
-    double liquid = lines.bottoms;
+    double liquid = bottoms;
     double vapour = vapour_over(curve, liquid);  // the reboiler: an equilibrium stage
     up[build.stages - 1] = {bubble_on(curve, liquid).temperature, liquid, vapour};
     for (int n = build.stages - 1; n >= build.feed_stage; --n) {
         const double from_below = vapour;
-        liquid = (from_below - stripping.intercept) / stripping.slope;
+        liquid = liquid_under(from_below);
         if (!(liquid >= 0.0 && liquid <= 100.0)) return;
         vapour = murphree_vapour(curve, liquid, from_below, build.efficiency);
         up[n - 1] = {bubble_on(curve, liquid).temperature, liquid, vapour};
@@ -577,10 +584,16 @@ void rate_column(const EquilibriumCurve& curve, const ColumnBuild& build, Column
     answer.distillate_per_feed = d;
     answer_energy(curve, enthalpies, ends, build.reflux, answer);
     miss_with(distillate, bottoms, answer.profile);
-    if (build.method != ColumnMethod::enthalpy)
-        restep_stripping_up(curve, build,
-                            lines_at(build.feed, distillate, bottoms, build.q, build.reflux, d),
-                            answer.profile);
+    if (build.method == ColumnMethod::enthalpy) {
+        const EnthalpyBalance balance =
+            column_balance(curve, enthalpies, ends, distillate, bottoms, d, build.reflux);
+        const OperatingCurve below{diagonal_line, diagonal_line,
+                                   std::numeric_limits<double>::infinity(), &balance};
+        restep_stripping_up(curve, build, below, bottoms, answer.profile);
+    } else {
+        const OperatingLines lines = lines_at(build.feed, distillate, bottoms, build.q, build.reflux, d);
+        restep_stripping_up(curve, build, one_line(stripping_line(lines)), bottoms, answer.profile);
+    }
     answer.stepped = answer.rated = true;
     answer.stages = build.stages;
     answer.stages_whole = build.stages;

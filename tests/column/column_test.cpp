@@ -388,10 +388,12 @@ TEST(Column, SmoothCurveThroughNodesFindsTheTangentPinch) {
 // above, its temperature between the azeotrope's and water's.
 TEST(Column, RatedProfileThroughAFeedPinchStaysOnTheCurve) {
     auto answer = std::make_unique<ColumnAnswer>();
+    for (const ColumnMethod method : {ColumnMethod::mccabe_thiele, ColumnMethod::enthalpy})
     for (const char* data : data_sets) {
         SCOPED_TRACE(data);
+        SCOPED_TRACE(method == ColumnMethod::enthalpy ? "enthalpy" : "McCabe-Thiele");
         const EquilibriumCurve curve = equilibrium_curve(*find_phase_data(data), 101.325);
-        rate_column(curve, {20, 1, 100, 50, 8, 0.22, 1}, *answer);
+        rate_column(curve, {20, 1, 100, 50, 8, 0.22, 1, method}, *answer);
         ASSERT_EQ(answer->status, ColumnStatus::ok);
         const double coolest = bubble_on(curve, curve.azeotrope).temperature;
         const double hottest = bubble_on(curve, 0.0).temperature;
