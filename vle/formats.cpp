@@ -22,7 +22,8 @@ double shown_value(const FieldDef& field, const OutputUnits& units, double value
     case FieldKind::composition:
     case FieldKind::volume:
     case FieldKind::amount:
-    case FieldKind::enthalpy: break;
+    case FieldKind::enthalpy:
+    case FieldKind::proof: break;
     }
     return value;
 }
@@ -54,7 +55,10 @@ void write_text_field(const FieldDef& field, const OutputUnits& units, const Ans
     if (field.kind == FieldKind::amount && std::isnan(values[0])) return;
     constexpr std::size_t label_width = 15;
     output_text(out, field.label);
-    const std::size_t label_length = std::strlen(field.label);
+    // Padded by characters: a UTF-8 continuation byte takes no column.
+    std::size_t label_length = 0;
+    for (const char* c = field.label; *c != '\0'; ++c)
+        label_length += (static_cast<unsigned char>(*c) & 0xc0u) == 0x80u ? 0 : 1;
     for (std::size_t i = label_length; i < label_width; ++i) output_bytes(out, " ", 1);
     const double value = shown_value(field, units, values[0]);
     switch (field.kind) {
@@ -91,6 +95,13 @@ void write_text_field(const FieldDef& field, const OutputUnits& units, const Ans
         output_text(out, " kJ/mol   ");
         output_number(out, 2, values[1]);
         output_text(out, " kJ/kg");
+        break;
+    case FieldKind::proof:
+        // US proof is the % vol at 60 °F, twice over.
+        output_number(out, 2, values[0] / 2.0);
+        output_text(out, " % vol = ");
+        output_number(out, 2, values[0]);
+        output_text(out, " proof");
         break;
     case FieldKind::composition:
         if (std::isnan(values[0])) {
@@ -139,6 +150,7 @@ void write_key(const FieldDef& field, const OutputUnits& units, int k, OutputBuf
     case FieldKind::volume:
     case FieldKind::amount: output_text(out, "_L"); return;
     case FieldKind::enthalpy: output_text(out, k == 0 ? "_kJ_mol" : "_kJ_kg"); return;
+    case FieldKind::proof: output_text(out, "_proof"); return;
     }
 }
 

@@ -25,6 +25,7 @@
 #include "help.hpp"
 #include "isothermal.hpp"
 #include "pressure_choice.hpp"
+#include "proof_convert.hpp"
 #include "standard_atmosphere.hpp"
 #include "units.hpp"
 #include "value_messages.hpp"
@@ -444,7 +445,7 @@ void build_app(CLI::App& app, Choices& choices, const char* only) {
         if (std::strcmp(commands[i].name, "convert") == 0) {
             command->add_option("--to", choices.to, "the scale to convert to (all three if none)")
                 ->type_name("SCALE")
-                ->check(CLI::IsMember({"mol", "mass", "vol"}));
+                ->check(CLI::IsMember({"mol", "mass", "vol", "proof"}));
         }
     }
     for (std::size_t i = 0; i < command_unit_count; ++i)
@@ -556,6 +557,7 @@ int run_parsed(CLI::App& app, Choices& choices, const ProgramIo& io, RunStreams 
                                               " alone"));
     }
     if (choices.enthalpy) chosen_command = enthalpy_command(*chosen_command);
+    if (choices.to == "proof") chosen_command = proof_convert_command();
     const CommandDef& command = *chosen_command;
     OutputUnits units = default_output_units();
     if (!find_temperature_unit(choices.temperature_unit.c_str(), units.temperature))
