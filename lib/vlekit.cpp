@@ -450,6 +450,19 @@ vlekit_status vlekit_still_explained(const char* data, double pressure, int stag
                                      double step, double jar, double* rows, size_t row_capacity,
                                      size_t* row_count, double* jars, size_t jar_capacity,
                                      size_t* jar_count, char* reason, size_t reason_size) {
+    return vlekit_still_efficiency(data, pressure, stages, reflux, 1.0, charge, charge_basis,
+                                   strength, strength_scale, until, until_value, step, jar, rows,
+                                   row_capacity, row_count, jars, jar_capacity, jar_count, reason,
+                                   reason_size);
+}
+
+vlekit_status vlekit_still_efficiency(const char* data, double pressure, int stages, double reflux,
+                                      double efficiency, double charge, int charge_basis,
+                                      double strength, int strength_scale, int until,
+                                      double until_value, double step, double jar, double* rows,
+                                      size_t row_capacity, size_t* row_count, double* jars,
+                                      size_t jar_capacity, size_t* jar_count, char* reason,
+                                      size_t reason_size) {
     store_count(row_count, 0);
     store_count(jar_count, 0);
     refuse(VLEKIT_ANSWERED, reason, reason_size, "%s", "");
@@ -457,9 +470,9 @@ vlekit_status vlekit_still_explained(const char* data, double pressure, int stag
     if (phase_data == nullptr)
         return refuse(VLEKIT_OUT_OF_RANGE, reason, reason_size,
                       "no phase data set of that name (vlekit_phase_data_name names them)");
-    if (!(0 <= until && until <= 3))
+    if (!(0 <= until && until <= 4))
         return refuse(VLEKIT_OUT_OF_RANGE, reason, reason_size,
-                      "until %d is no vlekit_still_until (0 to 3)", until);
+                      "until %d is no vlekit_still_until (0 to 4)", until);
     if (!(0 <= charge_basis && charge_basis <= 2))
         return refuse(VLEKIT_OUT_OF_RANGE, reason, reason_size,
                       "charge_basis %d is no vlekit_basis (0 to 2)", charge_basis);
@@ -482,9 +495,10 @@ vlekit_status vlekit_still_explained(const char* data, double pressure, int stag
     double mol = charge;
     if (charge_basis == VLEKIT_LITRES) mol = mixture_mol_of_litres(charge, mole_percent);
     else if (charge_basis == VLEKIT_KILOGRAMS) mol = mixture_mol_of_kilograms(charge, mole_percent);
-    const StillLimit limits[4] = {StillLimit::pot_strength, StillLimit::distillate_strength,
-                                  StillLimit::collected_volume, StillLimit::pot_temperature};
-    StillRun run = still_run({phase_data, pressure, stages, reflux}, {mol, mole_percent},
+    const StillLimit limits[5] = {StillLimit::pot_strength, StillLimit::distillate_strength,
+                                  StillLimit::collected_volume, StillLimit::pot_temperature,
+                                  StillLimit::head_temperature};
+    StillRun run = still_run({phase_data, pressure, stages, reflux, efficiency}, {mol, mole_percent},
                              {limits[until], until_value});
     const vlekit_status status = still_lines(run, step, jar, rows, row_capacity, row_count, jars,
                                              jar_capacity, jar_count, reason, reason_size);

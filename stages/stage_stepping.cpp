@@ -17,9 +17,9 @@ CurvePoint stage_below(const EquilibriumCurve& equilibrium, const OperatingCurve
 }
 
 double vapour_above(const EquilibriumCurve& equilibrium, const OperatingLine& line,
-                    double from_below) {
+                    double from_below, double efficiency) {
     double liquid = (from_below - line.intercept) / line.slope;
     if (liquid < 0.0) liquid = 0.0;
     if (liquid > 100.0) liquid = 100.0;
-    return vapour_over(equilibrium, liquid);
+    return murphree_vapour(equilibrium, liquid, from_below, efficiency);
 }

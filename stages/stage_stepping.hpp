@@ -46,6 +46,18 @@ inline double operating_curve_vapour(const OperatingCurve& curve, double liquid)
 // Total reflux: the diagonal.
 constexpr OperatingLine diagonal_line{1.0, 0.0};
 
+// The vapour a stage of Murphree vapour efficiency E makes over its liquid:
+// the vapour from below (`from_below`, the one the operating line sets
+// against that liquid) brought the share E of the way to the vapour over the
+// liquid, y = y_below + E (y* − y_below); an equilibrium stage (E = 1) makes
+// y* itself. Stepping down a column and up a still's both go through it.
+inline double murphree_vapour(const EquilibriumCurve& equilibrium, double liquid,
+                              double from_below, double efficiency) {
+    const double over = vapour_over(equilibrium, liquid);
+    if (efficiency >= 1.0) return over;
+    return from_below + efficiency * (over - from_below);
+}
+
 // The vapour leaving a stage of Murphree vapour efficiency E whose liquid
 // leaves at `liquid`: the vapour rising from below (by `line`, through the
 // stage's liquid) brought E of the way to the curve's, line + E (curve −
@@ -53,8 +65,7 @@ constexpr OperatingLine diagonal_line{1.0, 0.0};
 // such stages step on; E = 1 gives the curve itself.
 inline double stage_vapour(const EquilibriumCurve& equilibrium, const OperatingCurve& line,
                            double liquid, double efficiency) {
-    const double below = operating_curve_vapour(line, liquid);
-    return below + efficiency * (vapour_over(equilibrium, liquid) - below);
+    return murphree_vapour(equilibrium, liquid, operating_curve_vapour(line, liquid), efficiency);
 }
 
 // The stage whose vapour leaves at `vapour`, stepped down: the liquid
@@ -65,9 +76,10 @@ inline double stage_vapour(const EquilibriumCurve& equilibrium, const OperatingC
 CurvePoint stage_below(const EquilibriumCurve& equilibrium, const OperatingCurve& line,
                        double vapour, double efficiency);
 
-// The vapour leaving an equilibrium stage above a vapour `from_below`: the
-// stage's liquid is the one `line` sets against it (held within 0 to 100,
-// where a trial top has run the stage off the curve), its vapour the one over
-// that liquid. `line` must rise (a reflux above 0).
+// The vapour leaving a stage of Murphree vapour efficiency E (1: an
+// equilibrium stage) above a vapour `from_below`: the stage's liquid is the
+// one `line` sets against it (held within 0 to 100, where a trial top has run
+// the stage off the curve), its vapour murphree_vapour's over that liquid.
+// `line` must rise (a reflux above 0).
 double vapour_above(const EquilibriumCurve& equilibrium, const OperatingLine& line,
-                    double from_below);
+                    double from_below, double efficiency);

@@ -28,6 +28,7 @@ void write_condition(const StillUntil& until, char* text, std::size_t size) {
     case StillLimit::distillate_strength: write(text, size, "distillate=%sabv", value.text); return;
     case StillLimit::collected_volume: write(text, size, "collected=%sL", value.text); return;
     case StillLimit::pot_temperature: write(text, size, "temperature=%sC", value.text); return;
+    case StillLimit::head_temperature: write(text, size, "head=%sC", value.text); return;
     }
     write(text, size, "?");
 }
@@ -67,6 +68,16 @@ void write_limit(const StillRun& run, const char* until, char* text, std::size_t
                          num(a, reached, 2));
         return write(text, size,
                      "%s: the pot never boils that hot; it approaches water's %s °C at %s kPa",
+                     until, num(a, reached, 2), num(c, run.setup.pressure, 3));
+    case StillLimit::head_temperature:
+        if (passed)
+            return write(text, size,
+                         "%s: the head reads %s °C from the first distillate; the temperature to "
+                         "stop at must be above it",
+                         until, num(a, reached, 2));
+        return write(text, size,
+                     "%s: the head never reads that hot; it approaches water's %s °C at %s kPa as "
+                     "the distillate thins to water",
                      until, num(a, reached, 2), num(c, run.setup.pressure, 3));
     }
     write(text, size, "%s: the run never meets its end", until);
@@ -108,6 +119,11 @@ void still_refusal(const StillRun& run, const char* until, char* text, std::size
     case StillStatus::reflux_out_of_range:
         return write(text, size, "a reflux of %s: the reflux ratio L/D is 0 or more, and finite",
                      num(a, setup.reflux, 6));
+    case StillStatus::efficiency_out_of_range:
+        return write(text, size,
+                     "an efficiency of %s: the Murphree vapour efficiency of a plate is above 0 "
+                     "and at most 1 (1: a theoretical stage)",
+                     num(a, setup.efficiency, 6));
     case StillStatus::no_memory:
         return write(text, size, "the run found no memory to be followed in");
     case StillStatus::unresolved:

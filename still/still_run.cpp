@@ -55,7 +55,7 @@ Top top_and_uncertainty(const StillRun& run, double pot) {
         const OperatingLine line = rectifying_line_of(r, top);
         double vapour = first;
         for (int stage = 0; stage < stages; ++stage)
-            vapour = vapour_above(run.curve, line, vapour);
+            vapour = vapour_above(run.curve, line, vapour, run.setup.efficiency);
         return vapour - top;
     };
     if (!(first > 0.0 && first < richest)) return {first, rounding};
@@ -347,11 +347,30 @@ double pot_where(const StillRun& run, Function f) {
     return solve_bracketed(f, 0.0, run.charge.ethanol);
 }
 
+double at_least_leanest(double pot) { return pot > leanest ? pot : leanest; }
+
+// The end where a thermometer, the pot's or the head's, reads `value`: it
+// reads `start` at the charge and rises towards water's boiling point as the
+// run goes on; `reading(pot)` is what it reads over a pot.
+template <typename Reading>
+void end_at_temperature(StillRun& run, double value, double start, Reading reading) {
+    const double water = bubble_on(run.curve, 0.0).temperature;
+    if (!(value > start)) {
+        run.status = StillStatus::limit_passed;
+        run.limit_reached = start;
+    } else if (!(value < water)) {
+        run.status = StillStatus::limit_never_met;
+        run.limit_reached = water;
+    } else {
+        const double pot = pot_where(run, [&](double p) { return value - reading(p); });
+        run.end = at_least_leanest(pot == pot ? pot : 0.0);
+    }
+}
+
 // Sets the run's end from its limit, or its status when none can be.
 void find_end(StillRun& run, const StillUntil& until) {
     const double first_top = top_over_pot(run, run.start);
     const double value = until.value;
-    const auto at_least_leanest = [](double pot) { return pot > leanest ? pot : leanest; };
     switch (until.limit) {
     case StillLimit::pot_strength: {
         const double start = volume_percent_of_mole_percent(run.charge.ethanol);
@@ -382,22 +401,17 @@ void find_end(StillRun& run, const StillUntil& until) {
         }
         break;
     }
-    case StillLimit::pot_temperature: {
-        const double start = bubble_on(run.curve, run.charge.ethanol).temperature;
-        const double water = bubble_on(run.curve, 0.0).temperature;
-        if (!(value > start)) {
-            run.status = StillStatus::limit_passed;
-            run.limit_reached = start;
-        } else if (!(value < water)) {
-            run.status = StillStatus::limit_never_met;
-            run.limit_reached = water;
-        } else {
-            const double pot = pot_where(
-                run, [&](double p) { return value - bubble_on(run.curve, p).temperature; });
-            run.end = at_least_leanest(pot == pot ? pot : 0.0);
-        }
+    case StillLimit::pot_temperature:
+        end_at_temperature(run, value, bubble_on(run.curve, run.charge.ethanol).temperature,
+                           [&](double p) { return bubble_on(run.curve, p).temperature; });
         break;
-    }
+    case StillLimit::head_temperature:
+        // The head reads the dew point of the top vapour: the first
+        // distillate's, rising as the top leans.
+        end_at_temperature(run, value, dew_on(run.curve, first_top).temperature, [&](double p) {
+            return dew_on(run.curve, top_over_pot(run, p)).temperature;
+        });
+        break;
     case StillLimit::collected_volume:
         if (!(value > 0.0)) {
             run.status = StillStatus::limit_passed;
@@ -429,6 +443,8 @@ StillRun still_run(const StillSetup& setup, const MixtureAmount& charge, const S
         run.status = StillStatus::stages_out_of_range;
     else if (!(setup.reflux >= 0.0 && setup.reflux < std::numeric_limits<double>::infinity()))
         run.status = StillStatus::reflux_out_of_range;
+    else if (!(setup.efficiency > 0.0 && setup.efficiency <= 1.0))
+        run.status = StillStatus::efficiency_out_of_range;
     if (run.status != StillStatus::ran) return run;
     run.start = charge.ethanol;
     find_end(run, until);

@@ -10,7 +10,9 @@
 // bubble point); with stages, the top whose operating line
 // y = R/(R+1)·x + x_D/(R+1), stepped up from the pot's vapour through N
 // stages on the bubble points, gives back x_D (shot upward from the pot, the
-// direction in which errors shrink near the azeotrope). The run is followed
+// direction in which errors shrink near the azeotrope); a stage of Murphree
+// vapour efficiency E below 1 brings its vapour the share E of the way from
+// the vapour below to the one over its liquid (stage_stepping.hpp). The run is followed
 // in the pot's composition, its integral kept piece by piece with dense
 // output, so that rows, jars and the stopping condition are found on it
 // without integrating again. Once the pot's ethanol is gone (below 1e-30 mol
@@ -30,8 +32,11 @@ constexpr double still_max_lines = 10000.0;
 struct StillSetup {
     const PhaseData* data;
     double pressure;  // kPa
-    int stages;       // theoretical stages above the pot; 0 for a pot still
+    int stages;       // stages above the pot; 0 for a pot still
     double reflux;    // reflux ratio L/D, 0 or more
+    // The Murphree vapour efficiency of each stage above the pot, 0 < E <= 1
+    // (1: theoretical stages); the pot is an equilibrium stage whatever it is.
+    double efficiency = 1.0;
 };
 
 // Where the run ends.
@@ -40,6 +45,7 @@ enum class StillLimit {
     distillate_strength,  // what comes off now falls to `value` % vol
     collected_volume,     // `value` litres collected (as one mixture, at 20 °C)
     pot_temperature,      // the pot's boiling temperature reaches `value` °C
+    head_temperature,     // the head's (the top vapour's dew point) reaches `value` °C
 };
 
 struct StillUntil {
@@ -84,6 +90,7 @@ enum class StillStatus {
     beyond_azeotrope,       // a charge at or beyond the curve's azeotrope
     stages_out_of_range,    // negative or more than still_max_stages
     reflux_out_of_range,    // negative or not finite
+    efficiency_out_of_range,  // not above 0 and at most 1
     no_memory,              // the integral's pieces found no room
     unresolved,             // the integral could not be resolved (a distillate no richer than the pot)
     limit_passed,           // the run starts beyond the stopping condition

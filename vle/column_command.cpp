@@ -123,22 +123,34 @@ int read_whole(OutputBuffer& err, const char* command, const char* what, const s
     return status_answered;
 }
 
-// The data set and its curve at the pressure asked.
+// The units an answer is written in, and where its pressure came from.
+struct Shown {
+    OutputUnits units;
+    PressureChoice pressure;
+};
+
+// The data set and its curve at the pressure asked: `typed` (given as
+// `what`), or --altitude's, or one atmosphere; and the answer's units.
 int read_curve(OutputBuffer& err, const char* command, const ProcessChoices& choices,
-               EquilibriumCurve& curve) {
-    ValueRead pressure{};
-    if (!read_one(err, "pressure", Quantity::pressure, choices.pressure, pressure))
-        return status_usage;
+               const std::string& typed, const char* what, EquilibriumCurve& curve, Shown& shown) {
+    const std::string see = std::string("vle help ") + command;
+    if (const int status =
+            read_unit_options(choices.units, err, see.c_str(), shown.units, shown.pressure))
+        return status;
+    if (const int status =
+            choose_pressure(choices.units, typed, what, err, see.c_str(), shown.pressure))
+        return status;
+    const double pressure = shown.pressure.kpa;
     const PhaseData* data = find_phase_data(choices.data.c_str());
     if (data == nullptr) {
         return usage(err, command, unknown_data_message(choices.data).c_str());
     }
-    if (!(pressure.value >= data->pressure_low && pressure.value <= data->pressure_high))
+    if (!(pressure >= data->pressure_low && pressure <= data->pressure_high))
         return report(err, status_unanswered,
                       "pressure %s kPa is outside the range of %s: %s to %s kPa",
-                      brief(pressure.value, 3).text, data->description,
+                      brief(pressure, 3).text, data->description,
                       brief(data->pressure_low, 3).text, brief(data->pressure_high, 3).text);
-    curve = equilibrium_curve(*data, pressure.value);
+    curve = equilibrium_curve(*data, pressure);
     return status_answered;
 }
 
@@ -165,6 +177,31 @@ void write_printf(OutputBuffer& out, const char* format, ...) {
 }
 
 void write_label(OutputBuffer& out, const char* label) { write_printf(out, "%-19s", label); }
+
+// "pressure           29.921 inHg (standard atmosphere at 1600 m), the reference model ..."
+void write_pressure_line(OutputBuffer& out, const EquilibriumCurve& curve, const Shown& shown) {
+    const PressureUnit& unit = *shown.units.pressure;
+    write_label(out, "pressure");
+    write_printf(out, "%.*f %s", unit.decimals, pressure_in(unit, curve.pressure), unit.name);
+    if (shown.pressure.altitude_given) write_printf(out, " (%s)", shown.pressure.note.c_str());
+    write_printf(out, ", %s\n", curve.data->description);
+}
+
+// A temperature for people: "78.32 °C", "173.00 °F", "351.47 K " (as wide as
+// the others).
+void write_temperature(OutputBuffer& out, const char* format, const Shown& shown, double celsius) {
+    write_printf(out, format, temperature_in(shown.units.temperature, celsius));
+    const TemperatureUnit unit = shown.units.temperature;
+    write_printf(out, " %s", unit == TemperatureUnit::kelvin ? "K " : temperature_symbol(unit));
+}
+
+// The csv and json keys of a temperature and a pressure: "temperature_F".
+std::string temperature_key_of(const Shown& shown) {
+    return std::string("temperature_") + temperature_key(shown.units.temperature);
+}
+std::string pressure_key_of(const Shown& shown) {
+    return std::string("pressure_") + shown.units.pressure->name;
+}
 
 void write_composition_line(OutputBuffer& out, const char* label, double mol) {
     double scales[3];
@@ -194,9 +231,9 @@ bool boil_up_limited(const ColumnAnswer& answer) {
            answer.pinch_liquid == answer.bottoms;
 }
 
-void write_text(OutputBuffer& out, const EquilibriumCurve& curve, const ColumnAnswer& answer) {
-    write_label(out, "pressure");
-    write_printf(out, "%.3f kPa, %s\n", answer.pressure, curve.data->description);
+void write_text(OutputBuffer& out, const EquilibriumCurve& curve, const Shown& shown,
+                const ColumnAnswer& answer) {
+    write_pressure_line(out, curve, shown);
     write_composition_line(out, "feed", answer.feed);
     write_label(out, "feed condition");
     write_printf(out, "q = %s (%s)\n", brief(answer.q, 6).text, feed_condition(answer.q));
@@ -237,8 +274,9 @@ void write_text(OutputBuffer& out, const EquilibriumCurve& curve, const ColumnAn
     output_text(out, "\nstage  temperature  liquid mol %  vapour mol %\n");
     for (int n = 0; n < answer.stage_count; ++n) {
         const ColumnStage& stage = answer.profile[n];
-        write_printf(out, "%5d  %8.2f °C   %11.2f  %12.2f\n", n + 1, stage.temperature,
-                     stage.liquid, stage.vapour);
+        write_printf(out, "%5d  ", n + 1);
+        write_temperature(out, "%8.2f", shown, stage.temperature);
+        write_printf(out, "   %11.2f  %12.2f\n", stage.liquid, stage.vapour);
     }
 }
 
@@ -248,8 +286,8 @@ struct ScalarKey {
     double ColumnAnswer::*value;
 };
 
+// After the pressure, in the unit shown.
 constexpr ScalarKey leading_keys[] = {
-    {"pressure_kPa", &ColumnAnswer::pressure},
     {"feed_mol_percent", &ColumnAnswer::feed},
     {"q", &ColumnAnswer::q},
     {"distillate_mol_percent", &ColumnAnswer::distillate},
@@ -258,15 +296,18 @@ constexpr ScalarKey leading_keys[] = {
     {"minimum_reflux", &ColumnAnswer::minimum_reflux},
 };
 
-void write_csv(OutputBuffer& out, const ColumnAnswer& answer) {
+void write_csv(OutputBuffer& out, const Shown& shown, const ColumnAnswer& answer) {
+    write_printf(out, "%s,", pressure_key_of(shown).c_str());
     for (const ScalarKey& key : leading_keys) write_printf(out, "%s,", key.key);
     output_text(out, "pinch,pinch_section,pinch_liquid_mol_percent,minimum_stages");
     if (answer.stepped)
-        output_text(out, ",reflux,efficiency,stages,stages_whole,feed_stage,stage,temperature_C,"
-                         "liquid_mol_percent,vapour_mol_percent");
+        write_printf(out, ",reflux,efficiency,stages,stages_whole,feed_stage,stage,%s,"
+                          "liquid_mol_percent,vapour_mol_percent", temperature_key_of(shown).c_str());
     output_text(out, "\n");
     const int rows = answer.stepped ? answer.stage_count : 1;
     for (int n = 0; n < rows; ++n) {
+        write_fixed(out, pressure_in(*shown.units.pressure, answer.pressure), "");
+        output_text(out, ",");
         for (const ScalarKey& key : leading_keys) {
             write_fixed(out, answer.*key.value, "");
             output_text(out, ",");
@@ -284,7 +325,7 @@ void write_csv(OutputBuffer& out, const ColumnAnswer& answer) {
             write_fixed(out, answer.stages, "");
             write_printf(out, ",%d,%d,%d,", answer.stages_whole, answer.feed_stage, n + 1);
             const ColumnStage& stage = answer.profile[n];
-            write_fixed(out, stage.temperature, "");
+            write_fixed(out, temperature_in(shown.units.temperature, stage.temperature), "");
             output_text(out, ",");
             write_fixed(out, stage.liquid, "");
             output_text(out, ",");
@@ -294,8 +335,10 @@ void write_csv(OutputBuffer& out, const ColumnAnswer& answer) {
     }
 }
 
-void write_json(OutputBuffer& out, const ColumnAnswer& answer) {
-    output_text(out, "{");
+void write_json(OutputBuffer& out, const Shown& shown, const ColumnAnswer& answer) {
+    write_printf(out, "{\"%s\":", pressure_key_of(shown).c_str());
+    write_fixed(out, pressure_in(*shown.units.pressure, answer.pressure), "null");
+    output_text(out, ",");
     for (const ScalarKey& key : leading_keys) {
         write_printf(out, "\"%s\":", key.key);
         write_fixed(out, answer.*key.value, "null");
@@ -317,8 +360,9 @@ void write_json(OutputBuffer& out, const ColumnAnswer& answer) {
                      answer.stages_whole, answer.feed_stage);
         for (int n = 0; n < answer.stage_count; ++n) {
             const ColumnStage& stage = answer.profile[n];
-            write_printf(out, "%s{\"stage\":%d,\"temperature_C\":", n > 0 ? "," : "", n + 1);
-            write_fixed(out, stage.temperature, "null");
+            write_printf(out, "%s{\"stage\":%d,\"%s\":", n > 0 ? "," : "", n + 1,
+                         temperature_key_of(shown).c_str());
+            write_fixed(out, temperature_in(shown.units.temperature, stage.temperature), "null");
             output_text(out, ",\"liquid_mol_percent\":");
             write_fixed(out, stage.liquid, "null");
             output_text(out, ",\"vapour_mol_percent\":");
@@ -526,7 +570,10 @@ int run_column(const ProcessChoices& choices, OutputBuffer& out, OutputBuffer& e
     if (const std::string note = fraction_note(compositions, rating ? 1 : 3); !note.empty())
         write_message(err, 0, note);
     EquilibriumCurve curve{};
-    if (const int read = read_curve(err, "column", choices, curve)) return read;
+    Shown shown{};
+    if (const int read = read_curve(err, "column", choices, choices.pressure, "--pressure", curve,
+                                    shown))
+        return read;
 
     static ColumnAnswer answer;
     if (rating) {
@@ -553,9 +600,9 @@ int run_column(const ProcessChoices& choices, OutputBuffer& out, OutputBuffer& e
     if (answer.status != ColumnStatus::ok)
         return explain_refusal(err, curve, answer, rating, stages, feed_stage);
     switch (format_named(choices.format)) {
-    case Format::text: write_text(out, curve, answer); break;
-    case Format::csv: write_csv(out, answer); break;
-    case Format::json: write_json(out, answer); break;
+    case Format::text: write_text(out, curve, shown, answer); break;
+    case Format::csv: write_csv(out, shown, answer); break;
+    case Format::json: write_json(out, shown, answer); break;
     case Format::raw: write_raw(out, answer, rating); break;
     }
     if (!choices.plot.empty())
@@ -566,16 +613,18 @@ int run_column(const ProcessChoices& choices, OutputBuffer& out, OutputBuffer& e
 // ---- vle diagram ------------------------------------------------------------------
 
 int run_diagram(const ProcessChoices& choices, OutputBuffer& out, OutputBuffer& err) {
-    if (choices.values.size() != 1) {
+    // With --altitude the PRESSURE is that of the standard atmosphere.
+    const std::size_t given = choices.values.size();
+    if (given > 1 || (given == 0 && choices.units.altitude.empty())) {
         char message[64];
-        std::snprintf(message, sizeof message, "expected PRESSURE, found %zu values",
-                      choices.values.size());
+        std::snprintf(message, sizeof message, "expected PRESSURE, found %zu values", given);
         return usage(err, "diagram", message);
     }
-    ProcessChoices at_pressure = choices;
-    at_pressure.pressure = choices.values[0];
     EquilibriumCurve curve{};
-    if (const int read = read_curve(err, "diagram", at_pressure, curve)) return read;
+    Shown shown{};
+    if (const int read = read_curve(err, "diagram", choices, given == 1 ? choices.values[0] : "",
+                                    "pressure", curve, shown))
+        return read;
     // Every 10 mol %, and the azeotrope in its place.
     double liquids[12];
     int count = 0;
@@ -586,18 +635,21 @@ int run_diagram(const ProcessChoices& choices, OutputBuffer& out, OutputBuffer& 
         liquids[count++] = percent;
     }
     const Format format = format_named(choices.format);
+    // Raw holds the kit's own units, as every raw answer of vle does.
+    const TemperatureUnit degrees =
+        format == Format::raw ? TemperatureUnit::celsius : shown.units.temperature;
     if (format == Format::csv)
-        output_text(out, "liquid_mol_percent,temperature_C,vapour_mol_percent\n");
+        write_printf(out, "liquid_mol_percent,%s,vapour_mol_percent\n",
+                     temperature_key_of(shown).c_str());
     if (format == Format::json) {
-        output_text(out, "{\"pressure_kPa\":");
-        write_fixed(out, curve.pressure, "null");
+        write_printf(out, "{\"%s\":", pressure_key_of(shown).c_str());
+        write_fixed(out, pressure_in(*shown.units.pressure, curve.pressure), "null");
         output_text(out, ",\"azeotrope_mol_percent\":");
         write_fixed(out, curve.azeotrope, "null");
         output_text(out, ",\"points\":[");
     }
     if (format == Format::text) {
-        write_label(out, "pressure");
-        write_printf(out, "%.3f kPa, %s\n", curve.pressure, curve.data->description);
+        write_pressure_line(out, curve, shown);
         write_label(out, "azeotrope");
         if (std::isfinite(curve.azeotrope))
             write_printf(out, "%.2f mol %% (where the curve's vapour equals its liquid)\n",
@@ -608,16 +660,18 @@ int run_diagram(const ProcessChoices& choices, OutputBuffer& out, OutputBuffer& 
     }
     for (int i = 0; i < count; ++i) {
         const BubblePoint bubble = curve.data->bubble(liquids[i], curve.pressure);
+        const double temperature = temperature_in(degrees, bubble.temperature);
         switch (format) {
         case Format::text:
-            write_printf(out, "%12.2f  %6.2f °C  %12.2f\n", liquids[i], bubble.temperature,
-                         bubble.vapour);
+            write_printf(out, "%12.2f  ", liquids[i]);
+            write_temperature(out, "%6.2f", shown, bubble.temperature);
+            write_printf(out, "  %12.2f\n", bubble.vapour);
             break;
         case Format::csv:
         case Format::raw:
             write_fixed(out, liquids[i], "");
             output_text(out, format == Format::csv ? "," : "\n");
-            write_fixed(out, bubble.temperature, "");
+            write_fixed(out, temperature, "");
             output_text(out, format == Format::csv ? "," : "\n");
             write_fixed(out, bubble.vapour, "");
             output_text(out, "\n");
@@ -625,8 +679,8 @@ int run_diagram(const ProcessChoices& choices, OutputBuffer& out, OutputBuffer& 
         case Format::json:
             output_text(out, i > 0 ? ",{\"liquid_mol_percent\":" : "{\"liquid_mol_percent\":");
             write_fixed(out, liquids[i], "null");
-            output_text(out, ",\"temperature_C\":");
-            write_fixed(out, bubble.temperature, "null");
+            write_printf(out, ",\"%s\":", temperature_key_of(shown).c_str());
+            write_fixed(out, temperature, "null");
             output_text(out, ",\"vapour_mol_percent\":");
             write_fixed(out, bubble.vapour, "null");
             output_text(out, "}");
@@ -640,6 +694,7 @@ int run_diagram(const ProcessChoices& choices, OutputBuffer& out, OutputBuffer& 
 
 void add_common_options(CLI::App& command, const CommandHelp& help, ProcessChoices& choices) {
     add_format_of(command, choices.format);
+    add_unit_options(command, choices.units, true);
     command.add_option("--data", choices.data, "the equilibrium data (below); reference by default")
         ->type_name("DATA");
     command.add_option("--plot", choices.plot, "also draw the diagram into an SVG file")

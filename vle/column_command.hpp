@@ -8,6 +8,7 @@
 
 #include "command_unit.hpp"
 #include "numio.hpp"
+#include "unit_options.hpp"
 
 namespace CLI {
 class App;
@@ -17,7 +18,7 @@ class App;
 struct ProcessChoices {
     std::vector<std::string> values;
     std::string format = "text";
-    std::string pressure = "101.325";
+    std::string pressure;  // empty: one atmosphere, or --altitude's
     std::string data = "reference";
     std::string q = "1";
     std::string reflux;
@@ -27,6 +28,7 @@ struct ProcessChoices {
     std::string feed_stage;
     std::string distillate_rate;
     std::string plot;
+    UnitOptions units;
 };
 
 // `vle column` and `vle diagram` as commands of their own: their help and

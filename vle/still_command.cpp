@@ -17,6 +17,7 @@
 #include "still_refusal.hpp"
 #include "still_run.hpp"
 #include "svg_chart.hpp"
+#include "unit_options.hpp"
 #include "units.hpp"
 #include "value_messages.hpp"
 
@@ -80,11 +81,33 @@ int read_volume(OutputBuffer& err, const char* what, const std::string& text, do
     return status_answered;
 }
 
+// The units the answer is written in: temperatures and pressures as the
+// unit options say, volumes in --volume-unit (the charge's by default).
+struct Shown {
+    OutputUnits units;
+    VolumeUnit volume;
+    int volume_decimals;  // as litres to the millilitre
+};
+
+double shown_volume(const Shown& shown, double litres) {
+    return shown.volume.litres_per_unit == 1.0 ? litres : litres / shown.volume.litres_per_unit;
+}
+double shown_temperature(const Shown& shown, double celsius) {
+    return temperature_in(shown.units.temperature, celsius);
+}
+const char* temperature_symbol_of(const Shown& shown) {
+    return temperature_symbol(shown.units.temperature);
+}
+
 struct Parsed {
     const PhaseData* data;
     double pressure;
+    PressureChoice pressure_choice;
     int stages;
     double reflux;
+    double efficiency;
+    bool dry_plates;  // stages without reflux: noted, not refused
+    Shown shown;
     MixtureAmount charge;
     double charge_litres;
     double charge_volume_percent;
@@ -102,6 +125,11 @@ int read_charge(OutputBuffer& err, const std::vector<std::string>& operands, Par
     }
     ValueRead amount{}, strength{};
     if (!read_one(err, "charge", Quantity::amount, operands[0], amount)) return status_usage;
+    // The answer's volumes in the charge's unit unless --volume-unit says.
+    if (parsed.shown.volume.name == nullptr &&
+        !find_volume_unit(operands[0].data() + amount.unit_offset,
+                          operands[0].size() - amount.unit_offset, parsed.shown.volume))
+        parsed.shown.volume = VolumeUnit{"L", 1.0};
     if (amount.basis == Basis::none) {
         output_text(err, "vle: charge ");
         write_quoted_value(err, operands[0].data(), operands[0].size());
@@ -155,10 +183,16 @@ int read_charge(OutputBuffer& err, const std::vector<std::string>& operands, Par
     return status_answered;
 }
 
-// --stages and --reflux: plain numbers, the stages a whole one.
+// --stages, --reflux and --efficiency: plain numbers, the stages a whole
+// one. A reflux or an efficiency without stages would change nothing: the
+// pot still they would describe is not what was meant.
 int read_column(OutputBuffer& err, const StillOptions& options, Parsed& parsed) {
-    ValueRead stages{}, reflux{};
-    if (!read_one(err, "--stages", Quantity::number, options.stages, stages)) return status_usage;
+    ValueRead stages{ValueStatus::ok, 0.0, Scale::mol, Basis::none, 0};
+    ValueRead reflux = stages;
+    ValueRead efficiency{ValueStatus::ok, 1.0, Scale::mol, Basis::none, 0};
+    if (!options.stages.empty() &&
+        !read_one(err, "--stages", Quantity::number, options.stages, stages))
+        return status_usage;
     if (stages.value != std::floor(stages.value))
         return report(err, status_usage,
                       "--stages %s: a whole number of theoretical stages, as in 4",
@@ -171,11 +205,36 @@ int read_column(OutputBuffer& err, const StillOptions& options, Parsed& parsed) 
         return report(err, status_unanswered, "--stages %s: at most %d theoretical stages",
                     num(stages.value, 0), still_max_stages);
     parsed.stages = static_cast<int>(stages.value);
-    if (!read_one(err, "--reflux", Quantity::number, options.reflux, reflux)) return status_usage;
+    if (!options.reflux.empty() &&
+        !read_one(err, "--reflux", Quantity::number, options.reflux, reflux))
+        return status_usage;
     if (!(reflux.value >= 0.0 && std::isfinite(reflux.value)))
         return report(err, status_unanswered, "--reflux %s: the reflux ratio L/D is 0 or more",
                     num(reflux.value, 6));
     parsed.reflux = reflux.value;
+    if (!options.efficiency.empty() &&
+        !read_one(err, "--efficiency", Quantity::number, options.efficiency, efficiency))
+        return status_usage;
+    if (!(efficiency.value > 0.0 && efficiency.value <= 1.0))
+        return report(err, status_unanswered,
+                      "--efficiency %s: the Murphree vapour efficiency of a plate is above 0 "
+                      "and at most 1 (1: a theoretical stage)",
+                      num(efficiency.value, 6));
+    parsed.efficiency = efficiency.value;
+    if (parsed.stages == 0 && parsed.reflux > 0.0)
+        return report_usage(err,
+                            "--reflux " + options.reflux +
+                                " without --stages: a reflux ratio returns liquid down a "
+                                "column, and a pot still has none; give --stages N, the stages "
+                                "above the pot",
+                            "vle help still");
+    if (parsed.stages == 0 && parsed.efficiency < 1.0)
+        return report_usage(err,
+                            "--efficiency " + options.efficiency +
+                                " without --stages: the efficiency is that of the plates above "
+                                "the pot; give --stages N",
+                            "vle help still");
+    parsed.dry_plates = parsed.stages > 0 && parsed.reflux == 0.0;
     return status_answered;
 }
 
@@ -205,17 +264,30 @@ int read_until(OutputBuffer& err, const std::string& typed, Parsed& parsed) {
         parsed.until = {StillLimit::collected_volume, litres};
         return status;
     }
-    if (equals != std::string::npos && name == "temperature") {
-        if (!read_one(err, "--until temperature=", Quantity::temperature, value, read))
+    if (equals != std::string::npos && (name == "temperature" || name == "head")) {
+        if (!read_one(err, name == "head" ? "--until head=" : "--until temperature=",
+                      Quantity::temperature, value, read))
             return status_usage;
-        parsed.until = {StillLimit::pot_temperature, read.value};
+        parsed.until = {name == "head" ? StillLimit::head_temperature : StillLimit::pot_temperature,
+                        read.value};
         return status_answered;
     }
     output_text(err, "vle: --until ");
     write_quoted_value(err, text.data(), text.size());
-    output_text(err, ": write pot=STRENGTH, distillate=STRENGTH, collected=VOLUME or "
-                     "temperature=TEMPERATURE, as in distillate=40abv\n");
+    output_text(err, ": write pot=STRENGTH, distillate=STRENGTH, collected=VOLUME, "
+                     "temperature=TEMPERATURE (the pot's) or head=TEMPERATURE, as in "
+                     "distillate=40abv\n");
     return status_usage;
+}
+
+// --volume-unit: any unit of litres at 20 °C a charge takes.
+int read_volume_unit(OutputBuffer& err, const std::string& typed, Shown& shown) {
+    shown.volume = VolumeUnit{nullptr, 1.0};
+    if (typed.empty()) return status_answered;
+    if (find_volume_unit(typed.data(), typed.size(), shown.volume)) return status_answered;
+    return report_usage(err,
+                        "--volume-unit '" + typed + "': not a unit of volume; use L, mL, hL or gal",
+                        "vle help still");
 }
 
 int read_options(OutputBuffer& err, const std::vector<std::string>& operands,
@@ -225,10 +297,13 @@ int read_options(OutputBuffer& err, const std::vector<std::string>& operands,
         write_message(err, 0, unknown_data_message(options.data));
         return report(err, status_usage, "see 'vle help still'");
     }
-    ValueRead pressure{};
-    if (!read_one(err, "--pressure", Quantity::pressure, options.pressure, pressure))
-        return status_usage;
-    parsed.pressure = pressure.value;
+    if (int status = read_unit_options(options.units, err, "vle help still", parsed.shown.units,
+                                       parsed.pressure_choice))
+        return status;
+    if (int status = choose_pressure(options.units, options.pressure, "--pressure", err,
+                                     "vle help still", parsed.pressure_choice))
+        return status;
+    parsed.pressure = parsed.pressure_choice.kpa;
     if (int status = read_column(err, options, parsed)) return status;
     if (int status = read_until(err, options.until, parsed)) return status;
     parsed.step = parsed.jars = 0.0;
@@ -236,7 +311,11 @@ int read_options(OutputBuffer& err, const std::vector<std::string>& operands,
         if (int status = read_volume(err, "--step", options.step, parsed.step)) return status;
     if (!options.jars.empty())
         if (int status = read_volume(err, "--jars", options.jars, parsed.jars)) return status;
+    if (int status = read_volume_unit(err, options.volume_unit, parsed.shown)) return status;
     if (int status = read_charge(err, operands, parsed)) return status;
+    // To the millilitre, whatever the unit.
+    const double per_unit = parsed.shown.volume.litres_per_unit;
+    parsed.shown.volume_decimals = per_unit < 0.01 ? 0 : per_unit > 10.0 ? 5 : 3;
     if (!(parsed.data->pressure_low <= parsed.pressure &&
           parsed.pressure <= parsed.data->pressure_high))
         return report(err, status_unanswered,
@@ -256,20 +335,46 @@ int explain_run(OutputBuffer& err, const Parsed& p, const StillRun& run) {
 
 // ---- Writing ---------------------------------------------------------------
 
-constexpr const char* row_keys[] = {
-    "collected_L",         "collected_kg",           "collected_mol",
-    "collected_vol_percent", "distillate_vol_percent", "distillate_mol_percent",
-    "pot_L",               "pot_vol_percent",        "pot_mol_percent",
-    "pot_temperature_C",   "head_temperature_C",     "ethanol_recovered_percent"};
+// The columns of a row for csv and json: a volume, a temperature, or a value
+// with a key of its own.
+enum class Column { volume, temperature, plain };
+struct RowKey {
+    const char* key;  // the unit's name follows a volume's or temperature's
+    Column column;
+};
+constexpr RowKey row_keys[] = {
+    {"collected_", Column::volume},         {"collected_kg", Column::plain},
+    {"collected_mol", Column::plain},       {"collected_vol_percent", Column::plain},
+    {"distillate_vol_percent", Column::plain}, {"distillate_mol_percent", Column::plain},
+    {"pot_", Column::volume},               {"pot_vol_percent", Column::plain},
+    {"pot_mol_percent", Column::plain},     {"pot_temperature_", Column::temperature},
+    {"head_temperature_", Column::temperature}, {"ethanol_recovered_percent", Column::plain}};
 constexpr int row_key_count = 12;
 
-void row_values(const StillRow& row, double (&v)[row_key_count]) {
+std::string key_of(const RowKey& key, const Shown& shown) {
+    switch (key.column) {
+    case Column::volume: return std::string(key.key) + shown.volume.name;
+    case Column::temperature: return std::string(key.key) + temperature_key(shown.units.temperature);
+    case Column::plain: break;
+    }
+    return key.key;
+}
+
+// A row in the units shown (`raw` keeps the kit's: litres and °C, as every
+// raw answer of vle does).
+void row_values(const StillRow& row, const Shown& shown, double (&v)[row_key_count]) {
     const double values[row_key_count] = {
         row.collected_litres,         row.collected_kilograms,      row.collected_mol,
         row.collected_volume_percent, row.distillate_volume_percent, row.distillate_mole_percent,
         row.pot_litres,               row.pot_volume_percent,       row.pot_mole_percent,
         row.pot_temperature,          row.head_temperature,         row.ethanol_recovered_percent};
-    for (int i = 0; i < row_key_count; ++i) v[i] = values[i];
+    for (int i = 0; i < row_key_count; ++i) {
+        switch (row_keys[i].column) {
+        case Column::volume: v[i] = shown_volume(shown, values[i]); break;
+        case Column::temperature: v[i] = shown_temperature(shown, values[i]); break;
+        case Column::plain: v[i] = values[i]; break;
+        }
+    }
 }
 
 void write_number(OutputBuffer& out, double value) {
@@ -287,18 +392,28 @@ double mass_percent_of_mol(double mole_percent) {
     return scales[1];
 }
 
-void write_text_row(OutputBuffer& out, const StillRow& r) {
+// `text` right-aligned in `width` columns (a UTF-8 character, as in "°C", one
+// column).
+std::string right_aligned(const std::string& text, std::size_t width) {
+    std::size_t columns = 0;
+    for (const char c : text) columns += (static_cast<unsigned char>(c) & 0xc0) != 0x80;
+    return columns >= width ? text : std::string(width - columns, ' ') + text;
+}
+
+void write_text_row(OutputBuffer& out, const Shown& shown, const StillRow& r) {
     double collected[3];
     composition_scales(r.collected_volume_percent, Scale::vol, collected);
+    const int d = shown.volume_decimals;
     output_format(out,
-                  "%8.3f %8.3f %9.2f %6.2f %6.2f %6.2f  %6.2f %6.2f %6.2f  %8.3f %6.2f %6.2f %6.2f "
+                  "%8.*f %8.3f %9.2f %6.2f %6.2f %6.2f  %6.2f %6.2f %6.2f  %8.*f %6.2f %6.2f %6.2f "
                   "%7.2f  %7.2f  %6.2f\n",
-                  r.collected_litres, r.collected_kilograms, r.collected_mol, collected[2],
-                  collected[1], collected[0], r.distillate_volume_percent,
-                  mass_percent_of_mol(r.distillate_mole_percent), r.distillate_mole_percent,
-                  r.pot_litres, r.pot_volume_percent, mass_percent_of_mol(r.pot_mole_percent),
-                  r.pot_mole_percent, r.pot_temperature, r.head_temperature,
-                  r.ethanol_recovered_percent);
+                  d, shown_volume(shown, r.collected_litres), r.collected_kilograms, r.collected_mol,
+                  collected[2], collected[1], collected[0], r.distillate_volume_percent,
+                  mass_percent_of_mol(r.distillate_mole_percent), r.distillate_mole_percent, d,
+                  shown_volume(shown, r.pot_litres), r.pot_volume_percent,
+                  mass_percent_of_mol(r.pot_mole_percent), r.pot_mole_percent,
+                  shown_temperature(shown, r.pot_temperature),
+                  shown_temperature(shown, r.head_temperature), r.ethanol_recovered_percent);
 }
 
 const char* limit_words(StillLimit limit) {
@@ -307,65 +422,107 @@ const char* limit_words(StillLimit limit) {
     case StillLimit::distillate_strength: return "the distillate falls to";
     case StillLimit::collected_volume: return "collected:";
     case StillLimit::pot_temperature: return "the pot boils at";
+    case StillLimit::head_temperature: return "the head reads";
     }
     return "";
 }
 
-const char* limit_unit(StillLimit limit) {
-    switch (limit) {
-    case StillLimit::pot_strength:
-    case StillLimit::distillate_strength: return "% vol";
-    case StillLimit::collected_volume: return "L";
-    case StillLimit::pot_temperature: return "°C";
-    }
-    return "";
+// The stopping condition's value in the units shown: "1 % vol", "2.5 L", "99 °C".
+std::string limit_value(const Parsed& p) {
+    const StillLimit limit = p.until.limit;
+    if (limit == StillLimit::collected_volume)
+        return std::string(num(shown_volume(p.shown, p.until.value), 3)) + " " + p.shown.volume.name;
+    if (limit == StillLimit::pot_temperature || limit == StillLimit::head_temperature)
+        return std::string(num(shown_temperature(p.shown, p.until.value), 3)) + " " +
+               temperature_symbol_of(p.shown);
+    return std::string(num(p.until.value, 3)) + " % vol";
 }
+
+// The pressure as the header shows it: "101.325 kPa", "29.921 inHg
+// (standard atmosphere at 1600 m)".
+std::string pressure_text(const Parsed& p) {
+    const PressureUnit& unit = *p.shown.units.pressure;
+    std::string text = num(pressure_in(unit, p.pressure), unit.decimals);
+    text += " ";
+    text += unit.name;
+    if (p.pressure_choice.altitude_given) text += " (" + p.pressure_choice.note + ")";
+    return text;
+}
+
+// What a column above the pot is made of: "4 theoretical stages", "1 plate
+// of Murphree efficiency 0.65".
+std::string stages_text(const Parsed& p) {
+    const bool one = p.stages == 1;
+    std::string text = std::to_string(p.stages);
+    if (p.efficiency == 1.0) return text + (one ? " theoretical stage" : " theoretical stages");
+    return text + (one ? " plate" : " plates") + " of Murphree efficiency " + num(p.efficiency, 6);
+}
+
+constexpr const char* dry_plates_note =
+    "at reflux 0 the plates are dry: the column only adds stages of equilibrium if liquid "
+    "returns; give --reflux R";
 
 void write_text(OutputBuffer& out, const Parsed& p, const std::vector<StillRow>& rows,
                 const std::vector<StillJar>& jars) {
+    const Shown& shown = p.shown;
+    const char* volume = shown.volume.name;
+    const int d = shown.volume_decimals;
     const double mass = mixture_kilograms(p.charge.mol, p.charge.ethanol);
     output_format(out,
-                  "charge     %.3f L, %.3f kg, %.2f mol: %.2f %% vol, %.2f mass %%, %.2f mol %%\n",
-                  p.charge_litres, mass, p.charge.mol, p.charge_volume_percent,
-                  mass_percent_of_mol(p.charge.ethanol), p.charge.ethanol);
+                  "charge     %.*f %s, %.3f kg, %.2f mol: %.2f %% vol, %.2f mass %%, %.2f mol %%\n",
+                  d, shown_volume(shown, p.charge_litres), volume, mass, p.charge.mol,
+                  p.charge_volume_percent, mass_percent_of_mol(p.charge.ethanol), p.charge.ethanol);
     if (p.stages == 0)
-        output_format(out, "still      a pot still at %s kPa, on %s\n", num(p.pressure, 3),
+        output_format(out, "still      a pot still at %s, on %s\n", pressure_text(p).c_str(),
                       p.data->description);
     else
         output_format(
             out,
-            "still      %d theoretical stage%s above the pot at reflux %s, %s kPa, on %s;\n"
+            "still      %s above the pot at reflux %s, %s, on %s;\n"
             "           the column's holdup neglected\n",
-            p.stages, p.stages == 1 ? "" : "s", num(p.reflux, 6), num(p.pressure, 3),
+            stages_text(p).c_str(), num(p.reflux, 6), pressure_text(p).c_str(),
             p.data->description);
-    output_format(out, "until      %s %s %s\n\n", limit_words(p.until.limit), num(p.until.value, 3),
-                  limit_unit(p.until.limit));
-    output_text(out,
-                "collected, all as one mixture               distillate now         pot"
-                "                                 head     ethanol\n"
-                "       L       kg       mol  % vol mass %  mol %   % vol mass %  mol %"
-                "         L  % vol mass %  mol %      °C       °C  recovered %\n");
-    for (const StillRow& row : rows) write_text_row(out, row);
+    if (p.dry_plates) output_format(out, "note       %s\n", dry_plates_note);
+    output_format(out, "until      %s %s\n\n", limit_words(p.until.limit), limit_value(p).c_str());
+    const std::string degrees = temperature_symbol_of(shown);
+    output_format(out,
+                  "collected, all as one mixture               distillate now         pot"
+                  "                                 head     ethanol\n"
+                  "%s       kg       mol  %% vol mass %%  mol %%   %% vol mass %%  mol %%"
+                  "  %s  %% vol mass %%  mol %% %s  %s  recovered %%\n",
+                  right_aligned(volume, 8).c_str(), right_aligned(volume, 8).c_str(),
+                  right_aligned(degrees, 7).c_str(), right_aligned(degrees, 7).c_str());
+    for (const StillRow& row : rows) write_text_row(out, shown, row);
     const StillRow& end = rows.back();
     output_format(out,
-                  "\nThe run ends when %s %s %s: %.3f L collected at %.2f %% vol, %.2f %% of the "
-                  "ethanol;\nthe pot holds %.3f L at %.2f %% vol, boiling at %.2f °C.\n",
-                  limit_words(p.until.limit), num(p.until.value, 3), limit_unit(p.until.limit),
-                  end.collected_litres, end.collected_volume_percent, end.ethanol_recovered_percent,
-                  end.pot_litres, end.pot_volume_percent, end.pot_temperature);
+                  "\nThe run ends when %s %s: %.*f %s collected at %.2f %% vol, %.2f %% of the "
+                  "ethanol;\nthe pot holds %.*f %s at %.2f %% vol, boiling at %.2f %s.\n",
+                  limit_words(p.until.limit), limit_value(p).c_str(), d,
+                  shown_volume(shown, end.collected_litres), volume, end.collected_volume_percent,
+                  end.ethanol_recovered_percent, d, shown_volume(shown, end.pot_litres), volume,
+                  end.pot_volume_percent, shown_temperature(shown, end.pot_temperature),
+                  degrees.c_str());
     if (jars.empty()) return;
-    output_text(out, "\njar   volume L   % vol  ethanol L\n");
+    // As wide as "volume L" and "ethanol L" at the least.
+    const std::string volume_label = std::string("volume ") + volume;
+    const std::string ethanol_label = std::string("ethanol ") + volume;
+    const int volume_width = static_cast<int>(std::max<std::size_t>(8, volume_label.size()));
+    const int ethanol_width = static_cast<int>(std::max<std::size_t>(9, ethanol_label.size()));
+    output_format(out, "\njar   %s   %% vol  %s\n",
+                  right_aligned(volume_label, static_cast<std::size_t>(volume_width)).c_str(),
+                  right_aligned(ethanol_label, static_cast<std::size_t>(ethanol_width)).c_str());
     for (std::size_t i = 0; i < jars.size(); ++i)
-        output_format(out, "%3zu   %8.3f  %6.2f  %9.3f\n", i + 1, jars[i].litres,
-                      jars[i].volume_percent, jars[i].ethanol_litres);
+        output_format(out, "%3zu   %*.*f  %6.2f  %*.*f\n", i + 1, volume_width, d,
+                      shown_volume(shown, jars[i].litres), jars[i].volume_percent, ethanol_width,
+                      d, shown_volume(shown, jars[i].ethanol_litres));
 }
 
-void write_json_row(OutputBuffer& out, const StillRow& row) {
+void write_json_row(OutputBuffer& out, const Shown& shown, const StillRow& row) {
     double v[row_key_count];
-    row_values(row, v);
+    row_values(row, shown, v);
     output_text(out, "{");
     for (int i = 0; i < row_key_count; ++i) {
-        output_format(out, "%s\"%s\":", i > 0 ? "," : "", row_keys[i]);
+        output_format(out, "%s\"%s\":", i > 0 ? "," : "", key_of(row_keys[i], shown).c_str());
         write_number(out, v[i]);
     }
     output_text(out, "}");
@@ -373,16 +530,23 @@ void write_json_row(OutputBuffer& out, const StillRow& row) {
 
 void write_json(OutputBuffer& out, const Parsed& p, const std::vector<StillRow>& rows,
                 const std::vector<StillJar>& jars) {
-    output_text(out, "{\"charge_L\":");
-    write_number(out, p.charge_litres);
+    const Shown& shown = p.shown;
+    const char* volume = shown.volume.name;
+    output_format(out, "{\"charge_%s\":", volume);
+    write_number(out, shown_volume(shown, p.charge_litres));
     output_text(out, ",\"charge_mol\":");
     write_number(out, p.charge.mol);
     output_text(out, ",\"charge_vol_percent\":");
     write_number(out, p.charge_volume_percent);
-    output_text(out, ",\"pressure_kPa\":");
-    write_number(out, p.pressure);
+    output_format(out, ",\"pressure_%s\":", shown.units.pressure->name);
+    write_number(out, pressure_in(*shown.units.pressure, p.pressure));
     output_format(out, ",\"stages\":%d,\"reflux\":", p.stages);
     write_number(out, p.reflux);
+    // The plates' efficiency where they are not theoretical stages.
+    if (p.efficiency < 1.0) {
+        output_text(out, ",\"efficiency\":");
+        write_number(out, p.efficiency);
+    }
     output_format(out, ",\"data\":\"%s\",\"until\":\"", p.data->name);
     // The condition as typed, read already: letters, digits, signs, '.', '=', '%', '°'.
     for (const char c : p.until_text)
@@ -391,35 +555,41 @@ void write_json(OutputBuffer& out, const Parsed& p, const std::vector<StillRow>&
     output_text(out, "\",\"rows\":[");
     for (std::size_t i = 0; i < rows.size(); ++i) {
         if (i > 0) output_text(out, ",");
-        write_json_row(out, rows[i]);
+        write_json_row(out, shown, rows[i]);
     }
     output_text(out, "]");
     if (p.jars > 0.0) {
         output_text(out, ",\"jars\":[");
         for (std::size_t i = 0; i < jars.size(); ++i) {
-            output_format(out, "%s{\"jar\":%zu,\"volume_L\":", i > 0 ? "," : "", i + 1);
-            write_number(out, jars[i].litres);
+            output_format(out, "%s{\"jar\":%zu,\"volume_%s\":", i > 0 ? "," : "", i + 1, volume);
+            write_number(out, shown_volume(shown, jars[i].litres));
             output_text(out, ",\"vol_percent\":");
             write_number(out, jars[i].volume_percent);
-            output_text(out, ",\"ethanol_L\":");
-            write_number(out, jars[i].ethanol_litres);
+            output_format(out, ",\"ethanol_%s\":", volume);
+            write_number(out, shown_volume(shown, jars[i].ethanol_litres));
             output_text(out, "}");
         }
         output_text(out, "]");
     }
     output_text(out, ",\"end\":");
-    write_json_row(out, rows.back());
+    write_json_row(out, shown, rows.back());
     output_text(out, "}\n");
 }
 
-void write_csv(OutputBuffer& out, const std::vector<StillRow>& rows,
-               const std::vector<StillJar>& jars, bool with_jars, char separator) {
-    if (with_jars) {
-        if (separator == ',') output_text(out, "jar,volume_L,vol_percent,ethanol_L\n");
+// CSV, or raw (`separator` ' ', no header, the kit's own units).
+void write_csv(OutputBuffer& out, const Parsed& p, const std::vector<StillRow>& rows,
+               const std::vector<StillJar>& jars, char separator) {
+    const bool raw = separator != ',';
+    Shown shown = p.shown;
+    if (raw) shown = Shown{default_output_units(), VolumeUnit{"L", 1.0}, 3};
+    if (p.jars > 0.0) {
+        if (!raw)
+            output_format(out, "jar,volume_%s,vol_percent,ethanol_%s\n", shown.volume.name,
+                          shown.volume.name);
         for (std::size_t i = 0; i < jars.size(); ++i) {
             output_format(out, "%zu", i + 1);
-            for (const double value :
-                 {jars[i].litres, jars[i].volume_percent, jars[i].ethanol_litres}) {
+            for (const double value : {shown_volume(shown, jars[i].litres), jars[i].volume_percent,
+                                       shown_volume(shown, jars[i].ethanol_litres)}) {
                 output_bytes(out, &separator, 1);
                 write_number(out, value);
             }
@@ -427,14 +597,14 @@ void write_csv(OutputBuffer& out, const std::vector<StillRow>& rows,
         }
         return;
     }
-    if (separator == ',') {
+    if (!raw) {
         for (int i = 0; i < row_key_count; ++i)
-            output_format(out, "%s%s", i > 0 ? "," : "", row_keys[i]);
+            output_format(out, "%s%s", i > 0 ? "," : "", key_of(row_keys[i], shown).c_str());
         output_text(out, "\n");
     }
     for (const StillRow& row : rows) {
         double v[row_key_count];
-        row_values(row, v);
+        row_values(row, shown, v);
         for (int i = 0; i < row_key_count; ++i) {
             if (i > 0) output_bytes(out, &separator, 1);
             write_number(out, v[i]);
@@ -452,8 +622,11 @@ int run_still(const std::vector<std::string>& operands, const StillOptions& opti
               const std::string& format, OutputBuffer& out, OutputBuffer& err) {
     Parsed parsed{};
     if (int status = read_options(err, operands, options, parsed)) return status;
-    StillRun run = still_run({parsed.data, parsed.pressure, parsed.stages, parsed.reflux},
-                             parsed.charge, parsed.until);
+    // Answered as asked: dry plates are a pot still, which may be meant.
+    if (parsed.dry_plates) report(err, status_answered, "note: %s", dry_plates_note);
+    StillSetup setup{parsed.data, parsed.pressure, parsed.stages, parsed.reflux};
+    setup.efficiency = parsed.efficiency;
+    StillRun run = still_run(setup, parsed.charge, parsed.until);
     const int status = write_run(out, err, parsed, run, format, options.plot);
     still_release(run);
     return status;
@@ -484,19 +657,24 @@ int write_run(OutputBuffer& out, OutputBuffer& err, const Parsed& parsed, const 
                                                         static_cast<long>(jars.size()))));
     }
     if (format == "json") write_json(out, parsed, rows, jars);
-    else if (format == "csv") write_csv(out, rows, jars, parsed.jars > 0.0, ',');
-    else if (format == "raw") write_csv(out, rows, jars, parsed.jars > 0.0, ' ');
+    else if (format == "csv") write_csv(out, parsed, rows, jars, ',');
+    else if (format == "raw") write_csv(out, parsed, rows, jars, ' ');
     else write_text(out, parsed, rows, jars);
     if (!plot.empty()) {
         char charge[80];
-        std::snprintf(charge, sizeof charge, "%.3f L at %.2f %% vol; ", parsed.charge_litres,
+        std::snprintf(charge, sizeof charge, "%.*f %s at %.2f %% vol; ",
+                      parsed.shown.volume_decimals,
+                      shown_volume(parsed.shown, parsed.charge_litres), parsed.shown.volume.name,
                       parsed.charge_volume_percent);
         std::string subtitle = charge;
         if (parsed.stages == 0) subtitle += "a pot still";
         else
             subtitle += std::to_string(parsed.stages) +
-                        (parsed.stages == 1 ? " stage" : " stages") + " at reflux " +
-                        num(parsed.reflux, 6);
+                        (parsed.stages == 1 ? " stage" : " stages") +
+                        (parsed.efficiency < 1.0
+                             ? std::string(" at E ") + num(parsed.efficiency, 6)
+                             : std::string()) +
+                        " at reflux " + num(parsed.reflux, 6);
         subtitle += "; until " + parsed.until_text;
         const std::string svg = still_run_svg(run, subtitle.c_str(), jars.data(),
                                               static_cast<int>(jars.size()), parsed.jars);
@@ -530,17 +708,26 @@ CommandAnswer add_still_command(CLI::App& app) {
     StillOptions& still = typed->still;
     command.add_option("--pressure", still.pressure, "the pressure (101.325 kPa by default)")
         ->type_name("P");
+    add_unit_options(command, still.units, true);
     command.add_option("--data", still.data, "the equilibrium data (reference by default)")
         ->type_name("DATA");
-    command.add_option("--stages", still.stages, "theoretical stages above the pot (0: a pot still)")
+    command.add_option("--stages", still.stages, "stages above the pot (0: a pot still)")
         ->type_name("N");
-    command.add_option("--reflux", still.reflux, "the reflux ratio L/D (0 by default)")
+    command.add_option("--reflux", still.reflux, "the reflux ratio L/D (0 by default; needs --stages)")
         ->type_name("R");
+    command
+        .add_option("--efficiency", still.efficiency,
+                    "Murphree vapour efficiency of each stage, 0 < E <= 1 (1: theoretical)")
+        ->type_name("E");
     command.add_option("--until", still.until, "where the run ends (distillate=1abv by default)")
         ->type_name("CONDITION");
     command.add_option("--step", still.step, "a row every V collected (a twentieth of the run)")
         ->type_name("V");
     command.add_option("--jars", still.jars, "the run cut into jars of V each")->type_name("V");
+    command
+        .add_option("--volume-unit", still.volume_unit,
+                    "volumes of the answer in L, mL, hL or gal (the charge's by default)")
+        ->type_name("UNIT");
     command.add_option("--plot", still.plot, "also draw the run into an SVG file")
         ->type_name("FILE.svg")
         ->check(plot_file_problem);

@@ -7,17 +7,22 @@
 
 #include "command_unit.hpp"
 #include "numio.hpp"
+#include "unit_options.hpp"
 
-// The options of `vle still` as typed; read and checked by run_still.
+// The options of `vle still` as typed; read and checked by run_still. An
+// option left empty was not given.
 struct StillOptions {
-    std::string pressure = "101.325";
+    std::string pressure;  // empty: one atmosphere, or --altitude's
     std::string data = "reference";
-    std::string stages = "0";
-    std::string reflux = "0";
-    std::string until;  // empty: the default
-    std::string step;   // empty: a twentieth of the run
-    std::string jars;   // empty: no jars
-    std::string plot;   // empty: no picture
+    std::string stages;      // empty: 0, a pot still
+    std::string reflux;      // empty: 0
+    std::string efficiency;  // empty: 1, theoretical stages
+    std::string until;       // empty: the default
+    std::string step;        // empty: a twentieth of the run
+    std::string jars;        // empty: no jars
+    std::string volume_unit; // empty: the charge's (L for kg or mol)
+    std::string plot;        // empty: no picture
+    UnitOptions units;
 };
 
 // The stopping condition when none is given.

@@ -248,6 +248,13 @@ VolumeUnit volume_unit(const char* text, std::size_t length) {
     return unit != nullptr ? VolumeUnit{unit->name, unit->factor} : VolumeUnit{"L", 1.0};
 }
 
+bool find_volume_unit(const char* text, std::size_t length, VolumeUnit& unit) {
+    const UnitName* found = find_unit(amount_units, text, length);
+    if (found == nullptr || found->unit != Unit::litres) return false;
+    unit = VolumeUnit{found->name, found->factor};
+    return true;
+}
+
 // ---- Units of the answers ----
 
 namespace {

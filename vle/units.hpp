@@ -75,6 +75,10 @@ struct VolumeUnit {
 };
 VolumeUnit volume_unit(const char* text, std::size_t length);
 
+// A unit of litres at 20 °C as an amount of mixture takes it (L, mL, hL,
+// gal; either case), its name as the kit writes it; false for any other.
+bool find_volume_unit(const char* text, std::size_t length, VolumeUnit& unit);
+
 // ---- Units of the answers ----
 
 enum class TemperatureUnit { celsius, fahrenheit, kelvin };

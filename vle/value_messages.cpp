@@ -218,3 +218,16 @@ std::string fraction_note(const ValueRead* compositions, int count) {
                   short_number(first.value * 100.0, 6).text, unit);
     return note;
 }
+
+int report_usage(OutputBuffer& err, const std::string& message, const char* see) {
+    std::string shown = "vle: ";
+    for (const char c : message) {
+        if (static_cast<unsigned char>(c) < 0x20 || c == 0x7f) write_quoted_byte(shown, c);
+        else shown += c;
+    }
+    shown += "\nvle: see '";
+    shown += see;
+    shown += "'\n";
+    write_string(err, shown);
+    return 2;
+}

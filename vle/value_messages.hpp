@@ -51,3 +51,7 @@ std::string unknown_data_message(const std::string& name);
 // "vle: " and the sentence `format` makes, on a line of its own; returns
 // `status`, the run's exit status.
 [[gnu::format(printf, 3, 4)]] int report(OutputBuffer& err, int status, const char* format, ...);
+
+// A usage error: "vle: " and the message (anything unprintable in it, as it
+// may quote the command line, escaped), then "vle: see '<see>'"; returns 2.
+int report_usage(OutputBuffer& err, const std::string& message, const char* see);

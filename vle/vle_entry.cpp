@@ -26,7 +26,7 @@
 #include "isothermal.hpp"
 #include "pressure_choice.hpp"
 #include "proof_convert.hpp"
-#include "standard_atmosphere.hpp"
+#include "unit_options.hpp"
 #include "units.hpp"
 #include "value_messages.hpp"
 #include "command_unit.hpp"
@@ -297,9 +297,7 @@ struct Choices {
     std::string format = "text";
     std::string data = "reference";
     std::string to;
-    std::string temperature_unit = "C";
-    std::string pressure_unit = "kPa";
-    std::string altitude;
+    UnitOptions units;
     std::string temperature;  // --temperature: the question at a temperature
     std::string help_topic;
     std::vector<std::string> values;
@@ -317,26 +315,6 @@ void add_format_option(CLI::App& command, Choices& choices) {
                     "(the small program's lines, answered queries only)")
         ->type_name("FORMAT")
         ->check(CLI::IsMember({"text", "csv", "json", "raw"}));
-}
-
-// The units of the answers, and the altitude that gives the pressure.
-void add_unit_options(CLI::App& command, const CommandDef& def, Choices& choices) {
-    command
-        .add_option("--temperature-unit", choices.temperature_unit,
-                    "temperatures of the answer in C (the default), F or K")
-        ->type_name("UNIT");
-    command
-        .add_option("--pressure-unit", choices.pressure_unit,
-                    "pressures of the answer in kPa (the default), Pa, hPa, mbar, bar, atm, mmHg, "
-                    "torr, psi or inHg")
-        ->type_name("UNIT");
-    if (pressure_operand(def) >= 0) {
-        command
-            .add_option("--altitude", choices.altitude,
-                        "the pressure of the standard atmosphere at this height (m or ft) "
-                        "instead of a pressure value")
-            ->type_name("HEIGHT");
-    }
 }
 
 OutputFormat format_of(const std::string& name) {
@@ -412,7 +390,7 @@ void build_app(CLI::App& app, Choices& choices, const char* only) {
         command->group("Commands");
         command->footer(values_help(commands[i], *help) + help->details);
         add_format_option(*command, choices);
-        add_unit_options(*command, commands[i], choices);
+        add_unit_options(*command, choices.units, pressure_operand(commands[i]) >= 0);
         command->add_option("values", choices.values, help->operands);
         if (std::strcmp(commands[i].name, "equilibrium") == 0) {
             std::vector<std::string> names = {"fine", "compact", "liquid", "liquid-compact",
@@ -457,40 +435,8 @@ void build_app(CLI::App& app, Choices& choices, const char* only) {
     help->add_option("command", choices.help_topic, "the command");
 }
 
-// A usage error; the message may quote the command line, so anything
-// unprintable in it is escaped.
 int usage_error(OutputBuffer& err, const std::string& message) {
-    output_text(err, "vle: ");
-    for (const char c : message) {
-        std::string shown;
-        if (static_cast<unsigned char>(c) < 0x20 || c == 0x7f) write_quoted_byte(shown, c);
-        else shown = c;
-        write_string(err, shown);
-    }
-    output_text(err, "\nvle: see 'vle --help'\n");
-    return status_usage;
-}
-
-// The pressure of the standard atmosphere at --altitude; status 2 for a
-// height that cannot be read, 1 for one outside the standard atmosphere's
-// troposphere (its formula holds there only).
-int altitude_pressure(const std::string& text, OutputBuffer& err, PressureChoice& pressure) {
-    ValueRead read{};
-    switch (pressure_at_altitude(text, pressure, read)) {
-    case AltitudeOutcome::chosen: break;
-    case AltitudeOutcome::unreadable:
-    case AltitudeOutcome::no_unit: return usage_error(err, altitude_usage_message(text, read));
-    case AltitudeOutcome::outside: {
-        char message[160];
-        std::snprintf(message, sizeof message,
-                      "altitude %.0f m is outside the standard atmosphere's troposphere: "
-                      "%.0f to %.0f m",
-                      read.value, standard_atmosphere_lowest_m, standard_atmosphere_highest_m);
-        write_message(err, 0, message);
-        return status_unanswered;
-    }
-    }
-    return status_answered;
+    return report_usage(err, message, "vle --help");
 }
 
 // "vle: reading liquid [pressure] per line; Ctrl-D ends", as an interpreter
@@ -536,7 +482,7 @@ int run_parsed(CLI::App& app, Choices& choices, const ProgramIo& io, RunStreams 
     QueryOptions options{data_of(choices.data), scale_of(choices.to), phase_data_of(choices.data)};
     options.every_scale = choices.to.empty();
     if (!choices.temperature.empty()) {
-        if (!choices.altitude.empty())
+        if (!choices.units.altitude.empty())
             return usage_error(*streams.err,
                                "--temperature and --altitude given: at a temperature the answer "
                                "is a pressure; give one of them");
@@ -559,20 +505,10 @@ int run_parsed(CLI::App& app, Choices& choices, const ProgramIo& io, RunStreams 
     if (choices.enthalpy) chosen_command = enthalpy_command(*chosen_command);
     if (choices.to == "proof") chosen_command = proof_convert_command();
     const CommandDef& command = *chosen_command;
-    OutputUnits units = default_output_units();
-    if (!find_temperature_unit(choices.temperature_unit.c_str(), units.temperature))
-        return usage_error(*streams.err, "--temperature-unit '" + choices.temperature_unit +
-                                             "': not a temperature unit; use C, F or K");
-    units.pressure = find_pressure_unit(choices.pressure_unit.c_str());
-    if (units.pressure == nullptr)
-        return usage_error(*streams.err, "--pressure-unit '" + choices.pressure_unit +
-                                             "': not a pressure unit; use " +
-                                             unit_list(Quantity::pressure));
-    PressureChoice pressure = default_pressure();
-    if (!choices.altitude.empty()) {
-        const int status = altitude_pressure(choices.altitude, *streams.err, pressure);
-        if (status != status_answered) return status;
-    }
+    OutputUnits units{};
+    PressureChoice pressure{};
+    if (const int status = read_unit_options(choices.units, *streams.err, "vle --help", units, pressure))
+        return status;
     QueryRun run{&command, options, format_of(choices.format), units, pressure, streams, 0};
     write_preamble(run.format, command, units, out);
     // Without values, each line of standard input is a query; with

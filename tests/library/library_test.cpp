@@ -383,6 +383,60 @@ TEST(LibraryInterface, DataSetsNamedWithAHashEach) {
 
 }  // namespace
 
+// vlekit_still is vlekit_still_efficiency at E = 1, bit for bit; plates
+// below 1 make a weaker first distillate; an efficiency outside (0, 1] is out
+// of range; the head temperature ends a run where a row reads it.
+TEST(LibraryStill, PlateEfficiencyAndTheHeadTemperature) {
+    constexpr int size = VLEKIT_STILL_ROW_SIZE;
+    std::vector<double> a(100 * size), b(100 * size);
+    std::size_t count_a = 0, count_b = 0;
+    ASSERT_EQ(vlekit_still("fine", 101.325, 4, 3.0, 25.0, VLEKIT_LITRES, 10.0, VLEKIT_VOL_PERCENT,
+                           VLEKIT_UNTIL_HEAD_TEMPERATURE, 85.0, 0.0, 0.0, a.data(), 100, &count_a,
+                           nullptr, 0, nullptr),
+              VLEKIT_ANSWERED);
+    ASSERT_EQ(vlekit_still_efficiency("fine", 101.325, 4, 3.0, 1.0, 25.0, VLEKIT_LITRES, 10.0,
+                                      VLEKIT_VOL_PERCENT, VLEKIT_UNTIL_HEAD_TEMPERATURE, 85.0, 0.0,
+                                      0.0, b.data(), 100, &count_b, nullptr, 0, nullptr, nullptr,
+                                      0),
+              VLEKIT_ANSWERED);
+    ASSERT_EQ(count_a, count_b);
+    for (std::size_t i = 0; i < count_a * size; ++i) EXPECT_TRUE(same_bits(a[i], b[i])) << i;
+    // The head (column 10) at the end.
+    EXPECT_NEAR(a[(count_a - 1) * size + 10], 85.0, 1e-9);
+    std::size_t count = 0;
+    ASSERT_EQ(vlekit_still_efficiency("fine", 101.325, 4, 3.0, 0.6, 25.0, VLEKIT_LITRES, 10.0,
+                                      VLEKIT_VOL_PERCENT, VLEKIT_UNTIL_HEAD_TEMPERATURE, 85.0, 0.0,
+                                      0.0, b.data(), 100, &count, nullptr, 0, nullptr, nullptr, 0),
+              VLEKIT_ANSWERED);
+    EXPECT_LT(b[5], a[5]);  // distillate_mol_percent at the start
+    for (const double efficiency : {0.0, 1.5, std::numeric_limits<double>::quiet_NaN()})
+        EXPECT_EQ(vlekit_still_efficiency("fine", 101.325, 4, 3.0, efficiency, 25.0, VLEKIT_LITRES,
+                                          10.0, VLEKIT_VOL_PERCENT, VLEKIT_UNTIL_POT_STRENGTH, 1.0,
+                                          0.0, 0.0, b.data(), 100, &count, nullptr, 0, nullptr,
+                                          nullptr, 0),
+                  VLEKIT_OUT_OF_RANGE);
+    char reason[640];
+    EXPECT_EQ(vlekit_still_efficiency("fine", 101.325, 4, 3.0, 1.5, 25.0, VLEKIT_LITRES, 10.0,
+                                      VLEKIT_VOL_PERCENT, VLEKIT_UNTIL_POT_STRENGTH, 1.0, 0.0, 0.0,
+                                      nullptr, 0, nullptr, nullptr, 0, nullptr, reason,
+                                      sizeof reason),
+              VLEKIT_OUT_OF_RANGE);
+    EXPECT_STREQ(reason, "an efficiency of 1.5: the Murphree vapour efficiency of a plate is above "
+                         "0 and at most 1 (1: a theoretical stage)");
+    // A head the first distillate is already past, named as the command line
+    // writes it; a condition past the last.
+    EXPECT_EQ(vlekit_still_explained("fine", 101.325, 4, 3.0, 25.0, VLEKIT_LITRES, 10.0,
+                                     VLEKIT_VOL_PERCENT, VLEKIT_UNTIL_HEAD_TEMPERATURE, 70.0, 0.0,
+                                     0.0, b.data(), 100, &count, nullptr, 0, nullptr, reason,
+                                     sizeof reason),
+              VLEKIT_NO_ANSWER);
+    EXPECT_STREQ(reason, "until head=70C: the head reads 78.77 °C from the first distillate; the "
+                         "temperature to stop at must be above it");
+    EXPECT_EQ(vlekit_still("fine", 101.325, 4, 3.0, 25.0, VLEKIT_LITRES, 10.0, VLEKIT_VOL_PERCENT,
+                           5, 85.0, 0.0, 0.0, b.data(), 100, &count, nullptr, 0, nullptr),
+              VLEKIT_OUT_OF_RANGE);
+}
+
 // A still run's reason comes with the answer where asked for; the plain
 // function answers as before. The reason is the command line's sentence,
 // cut to the room given.

@@ -4,7 +4,9 @@ composition of every row, ln(W0/W) = integral of dx / (x_D - x) from it to
 the charge's, by the trapezoid rule on 2n and n intervals with Richardson's
 extrapolation; x_D the bubble point's vapour (a pot still) or, with stages,
 the top found by bisection whose stages, stepped down the operating line on
-the dew points, reach the pot. Every row within 0.01 % vol, 0.01 degC and
+the dew points (a plate of Murphree efficiency E below 1 on its own
+bisection: the liquid whose vapour from below, brought E of the way to the
+vapour over it, is the vapour leaving), reach the pot. Every row within 0.01 % vol, 0.01 degC and
 1e-4 relative in amounts. Run by pytest with the module on PYTHONPATH."""
 import re
 import sys
@@ -41,7 +43,21 @@ def litres(mol, mol_percent):
     return ethanol_kg / ETHANOL_DENSITY * 1000.0 / (vol_percent(mol_percent) / 100.0)
 
 
-def tops(pots, stages, reflux, pressure):
+def murphree_liquid(vapour, top, reflux, pressure, efficiency):
+    """The liquid on plates of efficiency E whose vapours leave at `vapour`
+    (arrays): the x whose line(x) + E (y*(x) - line(x)) is the vapour."""
+    low, high = np.zeros_like(vapour), np.full_like(vapour, 100.0)
+    for _ in range(64):
+        x = 0.5 * (low + high)
+        line = reflux / (reflux + 1.0) * x + top / (reflux + 1.0)
+        made = line + efficiency * (process_curve.vapour(x, pressure, DATA) - line)
+        below = made < vapour
+        low = np.where(below, x, low)
+        high = np.where(below, high, x)
+    return 0.5 * (low + high)
+
+
+def tops(pots, stages, reflux, pressure, efficiency=1.0):
     """The tops over pots (arrays), by bisection between the pot and the azeotrope."""
     pots = np.asarray(pots, dtype=np.float64)
     azeotrope = vlekit.diagram(pressure, [50.0], data=DATA)['azeotrope_mol_percent']
@@ -49,8 +65,11 @@ def tops(pots, stages, reflux, pressure):
 
     def pot_under(top):
         vapour = top
-        for _ in range(stages + 1):
-            liquid = process_curve.liquid(vapour, pressure, DATA)
+        for stage in range(stages + 1):
+            if stage < stages and efficiency < 1.0:
+                liquid = murphree_liquid(vapour, top, reflux, pressure, efficiency)
+            else:
+                liquid = process_curve.liquid(vapour, pressure, DATA)
             vapour = reflux / (reflux + 1.0) * liquid + top / (reflux + 1.0)
         return liquid
 
@@ -62,16 +81,16 @@ def tops(pots, stages, reflux, pressure):
     return 0.5 * (low + high)
 
 
-def top_of(pots, stages, reflux, pressure):
+def top_of(pots, stages, reflux, pressure, efficiency=1.0):
     if stages == 0:
         return process_curve.vapour(pots, pressure, DATA)
-    return tops(pots, stages, reflux, pressure)
+    return tops(pots, stages, reflux, pressure, efficiency)
 
 
-def ln_w_ratio(pot, charge, stages, reflux, pressure, n):
+def ln_w_ratio(pot, charge, stages, reflux, pressure, n, efficiency=1.0):
     def trapezoid(intervals):
         x = np.linspace(pot, charge, intervals + 1)
-        f = 1.0 / (top_of(x, stages, reflux, pressure) - x)
+        f = 1.0 / (top_of(x, stages, reflux, pressure, efficiency) - x)
         return (f.sum() - 0.5 * (f[0] + f[-1])) * (charge - pot) / intervals
     return (4.0 * trapezoid(2 * n) - trapezoid(n)) / 3.0
 
@@ -84,6 +103,8 @@ CASES = [
     (25.0, 'L', 10.0, 'abv', 50.0, 0, 0.0, ('pot', 1.0)),
     (25.0, 'L', 10.0, 'abv', 101.325, 4, 3.0, ('distillate', 40.0)),
     (20.0, 'kg', 8.0, 'mass%', 101.325, 2, 1.5, ('temperature', 98.0)),
+    # and the efficiency of the plates, where it is not 1
+    (25.0, 'L', 10.0, 'abv', 101.325, 4, 3.0, ('head', 85.0), 0.6),
 ]
 
 
@@ -96,16 +117,17 @@ def test_rows_match_an_independent_integration(case):
 def test_reference_runs(case, monkeypatch):
     monkeypatch.setattr(sys.modules[__name__], 'DATA', 'reference')
     check_rows(case)
-    charge, _, strength, _, _, _, _, until = case
+    charge, _, strength, _, _, _, _, until = case[:8]
     assert np.array_equal(vlekit.still(charge, strength, until=until)['end'],
                           vlekit.still(charge, strength, until=until, data='reference')['end'])
 
 
 def check_rows(case):
-    charge, unit, strength, strength_unit, pressure, stages, reflux, until = case
+    charge, unit, strength, strength_unit, pressure, stages, reflux, until = case[:8]
+    efficiency = case[8] if len(case) > 8 else 1.0
     run = vlekit.still(charge, strength, charge_unit=unit, strength_unit=strength_unit,
                        pressure=pressure, stages=stages, reflux=reflux, until=until,
-                       step=0.0 if stages == 0 else 0.5, data=DATA)
+                       step=0.0 if stages == 0 else 0.5, data=DATA, efficiency=efficiency)
     rows = run['rows']
     first = rows[0]
     x0 = first[COLUMNS['pot_mol_percent']]
@@ -115,10 +137,10 @@ def check_rows(case):
     n = 1 << 15 if stages == 0 else 1 << 10
     for row in rows[1:]:
         x = row[COLUMNS['pot_mol_percent']]
-        w = w0 * np.exp(-ln_w_ratio(x, x0, stages, reflux, pressure, n))
+        w = w0 * np.exp(-ln_w_ratio(x, x0, stages, reflux, pressure, n, efficiency))
         d = w0 - w
         collected = (w0 * x0 - w * x) / d
-        top = float(top_of(np.array([x]), stages, reflux, pressure)[0])
+        top = float(top_of(np.array([x]), stages, reflux, pressure, efficiency)[0])
         expected = {
             'collected_mol': d, 'collected_kg': kilograms(d, collected),
             'collected_L': litres(d, collected), 'pot_L': litres(w, x),
@@ -139,7 +161,7 @@ def check_rows(case):
     end = run['end']
     condition, value = until
     column = {'pot': 'pot_vol_percent', 'distillate': 'distillate_vol_percent',
-              'temperature': 'pot_temperature_C'}[condition]
+              'temperature': 'pot_temperature_C', 'head': 'head_temperature_C'}[condition]
     assert abs(end[COLUMNS[column]] - value) <= 1e-9
 
 
@@ -180,7 +202,11 @@ def test_out_of_range_raises(arguments):
     (dict(charge_unit='litre'), ValueError, "charge_unit must be one of 'L'"),
     (dict(strength_unit='proof'), ValueError, "strength_unit must be one of 'mol%'"),
     (dict(until='distillate'), ValueError, "until must be (condition, value) or 'condition=value'"),
-    (dict(until='head=80C'), ValueError, 'with a condition of pot, distillate'),
+    (dict(until='vapour=80C'), ValueError, 'with a condition of pot, distillate'),
+    (dict(stages=4, reflux=3.0, efficiency=1.5), ValueError, 'efficiency 1.5: the Murphree'),
+    (dict(stages=4, reflux=3.0, efficiency=0.0), ValueError, 'efficiency 0.0: the Murphree'),
+    (dict(stages=4, reflux=3.0, until='head=70C'), ValueError,
+     'until head=70C: the head reads 78.75 °C from the first distillate'),
     (dict(until='distillate=forty'), ValueError, "'forty' is not a number"),
     (dict(until=('pot',)), ValueError, 'until must be'),
     (dict(charge=[25.0, 30.0]), TypeError, 'charge must be one number, not an array'),
@@ -197,11 +223,35 @@ def test_mistakes_are_named(arguments, error, says):
 
 def test_until_as_the_command_line_writes_it_and_p_as_elsewhere():
     for text, pair in (('distillate=40abv', ('distillate', 40.0)), ('pot=1%vol', ('pot', 1.0)),
-                       ('collected=2.5L', ('collected', 2.5)), ('temperature=99C', ('temperature', 99.0))):
+                       ('collected=2.5L', ('collected', 2.5)), ('temperature=99C', ('temperature', 99.0)),
+                       ('head=96C', ('head', 96.0))):
         assert np.array_equal(vlekit.still(25.0, 10.0, until=text)['end'],
                               vlekit.still(25.0, 10.0, until=pair)['end'])
     assert np.array_equal(vlekit.still(25.0, 10.0, p=50.0)['end'],
                           vlekit.still(25.0, 10.0, pressure=50.0)['end'])
+
+
+def test_efficiency_one_is_theoretical_stages():
+    """E = 1 is the run without it; a lower E a weaker first distillate,
+    though four plates at 0.65 still beat two theoretical stages."""
+    def first(stages, **arguments):
+        return vlekit.still(25.0, 10.0, stages=stages, reflux=3.0, **arguments)['rows'][0]
+    run = vlekit.still(25.0, 10.0, stages=4, reflux=3.0, until='head=85C')
+    assert np.array_equal(run['rows'],
+                          vlekit.still(25.0, 10.0, stages=4, reflux=3.0, until='head=85C',
+                                       efficiency=1.0)['rows'])
+    distillate = COLUMNS['distillate_mol_percent']
+    assert first(2)[distillate] < first(4, efficiency=0.65)[distillate] < first(4)[distillate]
+
+
+def test_a_still_without_its_column_warns():
+    """Reflux without stages, or stages without reflux, is a pot still:
+    answered, with a warning saying so."""
+    with pytest.warns(UserWarning, match='reflux without stages'):
+        pot = vlekit.still(25.0, 10.0, reflux=3.0)
+    assert np.array_equal(pot['end'], vlekit.still(25.0, 10.0)['end'])
+    with pytest.warns(UserWarning, match='at reflux 0 the plates are dry'):
+        vlekit.still(25.0, 10.0, stages=4)
 
 
 def test_a_run_that_cannot_be_made_says_why_as_the_command_line_does():

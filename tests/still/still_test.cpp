@@ -30,15 +30,34 @@ double trapezoid_richardson(const std::function<double(double)>& f, double a, do
     return (4.0 * fine_sum - coarse) / 3.0;
 }
 
-// A top composition by plain bisection: the top whose N stages and the pot,
-// stepped down the operating line on the curve's dew points, give the pot's
-// liquid (the other direction from the run's own).
-double top_by_bisection(double pot, int stages, double reflux, double pressure) {
+// The liquid on a plate of Murphree vapour efficiency E whose vapour leaves
+// at `vapour`, by bisection: the liquid x whose vapour from below,
+// line(x), brought E of the way to the vapour over x gives `vapour`.
+double murphree_liquid(const EquilibriumCurve& curve, double vapour, double reflux, double top,
+                       double efficiency) {
+    const auto line = [&](double x) { return reflux / (reflux + 1.0) * x + top / (reflux + 1.0); };
+    double low = 0.0, high = 100.0;
+    for (int i = 0; i < 200; ++i) {
+        const double x = 0.5 * (low + high);
+        const double made = line(x) + efficiency * (vapour_over(curve, x) - line(x));
+        (made < vapour ? low : high) = x;
+    }
+    return 0.5 * (low + high);
+}
+
+// A top composition by plain bisection: the top whose N stages (plates of
+// Murphree efficiency E) and the pot (an equilibrium stage), stepped down
+// the operating line, on the curve's dew points for an equilibrium stage,
+// give the pot's liquid (the other direction from the run's own).
+double top_by_bisection(double pot, int stages, double reflux, double pressure,
+                        double efficiency = 1.0) {
     const EquilibriumCurve curve = fine_curve(pressure);
     const auto pot_under = [&](double top) {
         double vapour = top, liquid = top;
         for (int stage = 0; stage <= stages; ++stage) {
-            liquid = liquid_under(curve, vapour);
+            liquid = stage < stages && efficiency < 1.0
+                         ? murphree_liquid(curve, vapour, reflux, top, efficiency)
+                         : liquid_under(curve, vapour);
             vapour = reflux / (reflux + 1.0) * liquid + top / (reflux + 1.0);
         }
         return liquid;
@@ -77,9 +96,10 @@ struct HeldRun {
 };
 
 HeldRun pot_still_run(double litres, double strength, StillUntil until, double pressure = 101.325,
-                  int stages = 0, double reflux = 0.0) {
+                  int stages = 0, double reflux = 0.0, double efficiency = 1.0) {
     const double x = mole_percent_of_volume_percent(strength);
-    return HeldRun(still_run({&fine(), pressure, stages, reflux}, {mixture_mol_of_litres(litres, x), x}, until));
+    return HeldRun(still_run({&fine(), pressure, stages, reflux, efficiency},
+                             {mixture_mol_of_litres(litres, x), x}, until));
 }
 
 std::vector<StillJar> jars_of(const StillRun& run, double litres) {
@@ -97,13 +117,16 @@ TEST(StillRun, MatchesAnIndependentIntegration) {
         double pressure;
         int stages;
         double reflux;
+        double efficiency;
     };
-    for (const Case c : {Case{10.0, 1.0, 101.325, 0, 0.0}, Case{30.0, 5.0, 101.325, 0, 0.0},
-                         Case{10.0, 2.0, 50.0, 0, 0.0}, Case{10.0, 3.0, 101.325, 4, 3.0},
-                         Case{30.0, 10.0, 101.325, 2, 1.0}}) {
-        SCOPED_TRACE(testing::Message() << c.strength << " % vol, " << c.stages << " stages");
+    for (const Case c : {Case{10.0, 1.0, 101.325, 0, 0.0, 1.0}, Case{30.0, 5.0, 101.325, 0, 0.0, 1.0},
+                         Case{10.0, 2.0, 50.0, 0, 0.0, 1.0}, Case{10.0, 3.0, 101.325, 4, 3.0, 1.0},
+                         Case{30.0, 10.0, 101.325, 2, 1.0, 1.0},
+                         Case{10.0, 3.0, 101.325, 4, 3.0, 0.6}}) {
+        SCOPED_TRACE(testing::Message() << c.strength << " % vol, " << c.stages << " stages at E "
+                                        << c.efficiency);
         const HeldRun run = pot_still_run(25.0, c.strength, {StillLimit::pot_strength, c.pot_end},
-                                           c.pressure, c.stages, c.reflux);
+                                           c.pressure, c.stages, c.reflux, c.efficiency);
         ASSERT_EQ(run.status(), StillStatus::ran);
         const double x0 = mole_percent_of_volume_percent(c.strength);
         const double x1 = mole_percent_of_volume_percent(c.pot_end);
@@ -112,8 +135,9 @@ TEST(StillRun, MatchesAnIndependentIntegration) {
         const EquilibriumCurve curve = fine_curve(c.pressure);
         const double lnw = trapezoid_richardson(
             [&](double x) {
-                const double top = c.stages == 0 ? vapour_over(curve, x)
-                                                 : top_by_bisection(x, c.stages, c.reflux, c.pressure);
+                const double top =
+                    c.stages == 0 ? vapour_over(curve, x)
+                                  : top_by_bisection(x, c.stages, c.reflux, c.pressure, c.efficiency);
                 return 1.0 / (top - x);
             },
             x1, x0, intervals);
@@ -178,6 +202,15 @@ TEST(StillRun, EachStoppingConditionHolds) {
     EXPECT_NEAR(still_end_row(by_volume).collected_litres, 5.0, 1e-9);
     const HeldRun by_temperature = pot_still_run(25.0, 10.0, {StillLimit::pot_temperature, 99.0});
     EXPECT_NEAR(still_end_row(by_temperature).pot_temperature, 99.0, 1e-9);
+    // The head, with a column, where it reads below the pot.
+    const HeldRun by_head =
+        pot_still_run(25.0, 10.0, {StillLimit::head_temperature, 85.0}, 101.325, 4, 3.0);
+    const StillRow head_end = still_end_row(by_head);
+    EXPECT_NEAR(head_end.head_temperature, 85.0, 1e-9);
+    EXPECT_GT(head_end.pot_temperature, 85.0);
+    // Each row before the end reads cooler at the head, the first the coolest.
+    for (long i = 0; i + 1 < still_row_count(by_head, 0.2); ++i)
+        EXPECT_LT(still_row(by_head, 0.2, i).head_temperature, 85.0);
     ASSERT_EQ(still_row_count(by_volume, 1.0), 6);
     for (long i = 0; i < 6; ++i) EXPECT_NEAR(still_row(by_volume, 1.0, i).collected_litres, i, 1e-9);
     // The same moment found by volume or by condition.
@@ -203,6 +236,22 @@ TEST(StillRun, ConditionsNeverMetSayTheBestReached) {
               StillStatus::stages_out_of_range);
     EXPECT_EQ(pot_still_run(25.0, 10.0, {StillLimit::pot_strength, 1.0}, 101.325, 2, -1.0).status(),
               StillStatus::reflux_out_of_range);
+    for (const double efficiency : {0.0, -0.5, 1.5, std::nan("")})
+        EXPECT_EQ(pot_still_run(25.0, 10.0, {StillLimit::pot_strength, 1.0}, 101.325, 2, 3.0,
+                                efficiency)
+                      .status(),
+                  StillStatus::efficiency_out_of_range);
+    // A head temperature the first distillate is already past, or one
+    // beyond water's boiling point, which the head only approaches.
+    const HeldRun column = pot_still_run(25.0, 10.0, {StillLimit::head_temperature, 78.5},
+                                         101.325, 4, 3.0);
+    EXPECT_EQ(column.status(), StillStatus::limit_passed);
+    const HeldRun column_to_one =
+        pot_still_run(25.0, 10.0, {StillLimit::pot_strength, 1.0}, 101.325, 4, 3.0);
+    EXPECT_EQ(column.run.limit_reached, still_start_row(column_to_one).head_temperature);
+    const HeldRun hot = pot_still_run(25.0, 10.0, {StillLimit::head_temperature, 100.5});
+    EXPECT_EQ(hot.status(), StillStatus::limit_never_met);
+    EXPECT_EQ(hot.run.limit_reached, fine().bubble(0.0, 101.325).temperature);
 }
 
 // A column with reflux gives a stronger first distillate than the pot still,
@@ -222,6 +271,70 @@ TEST(StillRun, StagesAndRefluxEnrich) {
     const double dry = first(4, 0.0).distillate_mole_percent;
     const double x0 = mole_percent_of_volume_percent(10.0);
     EXPECT_NEAR(liquid_under(fine_curve(101.325), dry), x0, 1e-9);
+}
+
+// Plates below equilibrium: at E = 1 the run is that of theoretical stages
+// to the bit; over the same pot a lower efficiency gives a weaker distillate
+// than E = 1, but four plates at E 0.65 (about 2.6 theoretical stages) a
+// stronger one than two theoretical stages; the weaker the plates, the
+// weaker the distillate.
+TEST(StillRun, PlateEfficiencyWeakensTheDistillate) {
+    const StillUntil until{StillLimit::pot_strength, 0.5};
+    const auto first = [&](double strength, int stages, double efficiency) {
+        const HeldRun run = pot_still_run(25.0, strength, until, 101.325, stages, 3.0, efficiency);
+        return still_start_row(run).distillate_mole_percent;
+    };
+    for (const double strength : {2.0, 5.0, 10.0, 30.0}) {
+        SCOPED_TRACE(strength);
+        const double at_one = first(strength, 4, 1.0);
+        const double at_plates = first(strength, 4, 0.65);
+        EXPECT_LT(at_plates, at_one);
+        EXPECT_GT(at_plates, first(strength, 2, 1.0));
+        EXPECT_LT(first(strength, 4, 0.3), at_plates);
+        EXPECT_GT(first(strength, 4, 0.3), first(strength, 0, 1.0));
+    }
+    // E = 1 given is the run without it, row for row.
+    const double x = mole_percent_of_volume_percent(10.0);
+    const HeldRun implied(still_run({&fine(), 101.325, 4, 3.0}, {mixture_mol_of_litres(25.0, x), x},
+                                    until));
+    const HeldRun one = pot_still_run(25.0, 10.0, until, 101.325, 4, 3.0, 1.0);
+    ASSERT_EQ(still_row_count(implied, 0.25), still_row_count(one, 0.25));
+    for (long i = 0; i < still_row_count(one, 0.25); ++i) {
+        const StillRow a = still_row(implied, 0.25, i);
+        const StillRow b = still_row(one, 0.25, i);
+        EXPECT_EQ(a.distillate_mole_percent, b.distillate_mole_percent);
+        EXPECT_EQ(a.pot_mole_percent, b.pot_mole_percent);
+        EXPECT_EQ(a.collected_litres, b.collected_litres);
+    }
+}
+
+// One plate of efficiency 0.5 over a pot of 5 mol % at reflux 2, stepped by
+// hand: the pot's vapour y_W = y*(5); the plate's liquid x1 on the line,
+// y_W = (2 x1 + x_D)/3; the plate's vapour y_W + 0.5 (y*(x1) − y_W) is the
+// top x_D. Solved here by bisection on x_D, apart from the run's search.
+TEST(StillRun, OneMurphreePlateByHand) {
+    const EquilibriumCurve curve = fine_curve(101.325);
+    const double pot = 5.0;
+    const double y_pot = vapour_over(curve, pot);
+    const auto top_made = [&](double top) {
+        const double x1 = (3.0 * y_pot - top) / 2.0;
+        return y_pot + 0.5 * (vapour_over(curve, x1) - y_pot);
+    };
+    double low = y_pot, high = 89.0;
+    for (int i = 0; i < 200; ++i) {
+        const double top = 0.5 * (low + high);
+        (top_made(top) > top ? low : high) = top;
+    }
+    const double by_hand = 0.5 * (low + high);
+    const HeldRun run(still_run({&fine(), 101.325, 1, 2.0, 0.5}, {1000.0, pot},
+                                {StillLimit::pot_strength, 1.0}));
+    ASSERT_EQ(run.status(), StillStatus::ran);
+    EXPECT_NEAR(still_start_row(run).distillate_mole_percent, by_hand, 1e-9);
+    // Between the pot's vapour and a theoretical plate's top.
+    const HeldRun theoretical(still_run({&fine(), 101.325, 1, 2.0}, {1000.0, pot},
+                                        {StillLimit::pot_strength, 1.0}));
+    EXPECT_GT(by_hand, y_pot);
+    EXPECT_LT(by_hand, still_start_row(theoretical).distillate_mole_percent);
 }
 
 // Many stages at much reflux, where the top sits at the azeotrope and then

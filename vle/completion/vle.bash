@@ -13,9 +13,9 @@ _vle_options() {
         boiling | azeotrope) echo "--format --data --altitude --temperature $units --help" ;;
         convert) echo "--format --to $units --help" ;;
         dilute) echo "--format --temperature $units --help" ;;
-        column) echo "--format --data --plot --pressure --q --reflux --reflux-factor --efficiency --stages --feed-stage --distillate-rate --help" ;;
-        diagram) echo "--format --data --plot --help" ;;
-        still) echo "--format --pressure --data --stages --reflux --until --step --jars --plot --help" ;;
+        column) echo "--format --data --plot --pressure --altitude $units --q --reflux --reflux-factor --efficiency --stages --feed-stage --distillate-rate --help" ;;
+        diagram) echo "--format --data --plot --altitude $units --help" ;;
+        still) echo "--format --pressure --altitude $units --data --stages --reflux --efficiency --until --step --jars --volume-unit --plot --help" ;;
         help) echo "--help" ;;
         *) echo "--format $units --help" ;;
     esac
@@ -71,7 +71,8 @@ _vle() {
         --to) COMPREPLY=($(compgen -W "mol mass vol" -- "$cur")); return ;;
         --temperature-unit) COMPREPLY=($(compgen -W "C F K" -- "$cur")); return ;;
         --pressure-unit) COMPREPLY=($(compgen -W "$(_vle_units pressure)" -- "$cur")); return ;;
-        --until) COMPREPLY=($(compgen -W "pot= distillate= collected= temperature=" -- "$cur")); return ;;
+        --until) COMPREPLY=($(compgen -W "pot= distillate= collected= temperature= head=" -- "$cur")); return ;;
+        --volume-unit) COMPREPLY=($(compgen -W "L mL hL gal" -- "$cur")); return ;;
         --step | --jars) return ;;
     esac
     # The command, and how many values stand before the word being typed.
@@ -81,7 +82,7 @@ _vle() {
         case $word in
             --format | --data | --to | --temperature-unit | --pressure-unit | --altitude | --temperature | --plot | \
                 --pressure | --q | --reflux | --reflux-factor | --efficiency | --stages | \
-                --feed-stage | --distillate-rate | --until | --step | --jars) ((i++)) ;;
+                --feed-stage | --distillate-rate | --until | --step | --jars | --volume-unit) ((i++)) ;;
             -*) ;;
             *) if [[ -z $command ]]; then command=$word; else ((values++)); fi ;;
         esac

@@ -77,6 +77,9 @@ const CALCULATORS = [
               { name: "step", label: "A row every (volume)", example: "" },
               { name: "jars", label: "Jars of", example: "1L" },
               PHASE_DATA],
+    // The page shows a run in litres, whatever the charge's unit: its marks
+    // and its picture read the litres' keys (collected_L).
+    fixed: ["--volume-unit", "L"],
     marks: [[/^charge +(\S+) L/m, "charge_L"], [/^charge .* kg, (\S+) mol:/m, "charge_mol"],
             [/^charge .* mol: (\S+) % vol/m, "charge_vol_percent"],
             [/^still .* (\S+) kPa/m, "pressure_kPa"], [/^still +(\d+) theoretical stage/m, "stages"],

@@ -6,6 +6,8 @@
 
 const Diagrams = (() => {
   const SVG = "http://www.w3.org/2000/svg";
+  // Numbers written the reader's way (decimals.js: the decimal comma).
+  const local = (text) => (typeof Decimals === "undefined" ? text : Decimals.shown(text));
 
   function element(parent, name, attributes, text) {
     const node = document.createElementNS(SVG, name);
@@ -41,11 +43,11 @@ const Diagrams = (() => {
     };
     for (const x of ticks(xRange, 5)) {
       element(svg, "line", { class: "grid", x1: sx(x), x2: sx(x), y1: sy(yRange[0]), y2: sy(yRange[1]) });
-      element(svg, "text", { x: sx(x), y: height - margin.bottom + 14, "text-anchor": "middle" }, String(x));
+      element(svg, "text", { x: sx(x), y: height - margin.bottom + 14, "text-anchor": "middle" }, local(String(x)));
     }
     for (const y of ticks(yRange, 6)) {
       element(svg, "line", { class: "grid", x1: sx(xRange[0]), x2: sx(xRange[1]), y1: sy(y), y2: sy(y) });
-      element(svg, "text", { x: margin.left - 4, y: sy(y) + 4, "text-anchor": "end" }, String(y));
+      element(svg, "text", { x: margin.left - 4, y: sy(y) + 4, "text-anchor": "end" }, local(String(y)));
     }
     element(svg, "rect", { class: "axis", x: margin.left, y: margin.top,
                            width: width - margin.left - margin.right, height: height - margin.top - margin.bottom });
@@ -224,7 +226,7 @@ const Diagrams = (() => {
       ? `${stages.length} stages stepped from the distillate (top right) down to the bottoms; the feed on stage ${numbers.get("feed_stage")}.`
       : "The minimum reflux and its pinch; give a reflux for the stages.";
     follow(f, stages, (s) => s.liquid_mol_percent, (s) => {
-      picture.readout.textContent = `stage ${s.stage}: ${s.temperature_C.toFixed(2)} °C · liquid ${s.liquid_mol_percent.toFixed(2)} mol % · vapour ${s.vapour_mol_percent.toFixed(2)} mol %`;
+      picture.readout.textContent = local(`stage ${s.stage}: ${s.temperature_C.toFixed(2)} °C · liquid ${s.liquid_mol_percent.toFixed(2)} mol % · vapour ${s.vapour_mol_percent.toFixed(2)} mol %`);
     });
   }
 
@@ -266,8 +268,8 @@ const Diagrams = (() => {
     path(heat, rows.map((r) => [r.collected_L, r.pot_temperature_C]), "potT");
     picture.caption.textContent = "The run against the volume collected: strengths above, temperatures below.";
     const show = (r) => {
-      picture.readout.textContent = `${r.collected_L.toFixed(3)} L collected: distillate ${r.distillate_vol_percent.toFixed(2)} % vol, ` +
-        `all ${r.collected_vol_percent.toFixed(2)} % vol, pot ${r.pot_vol_percent.toFixed(2)} % vol at ${r.pot_temperature_C.toFixed(2)} °C, head ${r.head_temperature_C.toFixed(2)} °C`;
+      picture.readout.textContent = local(`${r.collected_L.toFixed(3)} L collected: distillate ${r.distillate_vol_percent.toFixed(2)} % vol, ` +
+        `all ${r.collected_vol_percent.toFixed(2)} % vol, pot ${r.pot_vol_percent.toFixed(2)} % vol at ${r.pot_temperature_C.toFixed(2)} °C, head ${r.head_temperature_C.toFixed(2)} °C`);
     };
     follow(strengths, rows, (r) => r.collected_L, show);
     follow(heat, rows, (r) => r.collected_L, show);

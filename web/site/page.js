@@ -12,6 +12,8 @@
   let diagramPressure = null;
   let diagramsWait = true;   // until the first answer is out, the diagrams wait
   let pointPressure = null;  // the pressure of the point asked (kPa, as vle wrote it)
+  let chosen = null;        // the calculator a print shows: the one last asked
+  let versionLine = "";     // vle --version's first line
 
   // ---- loading ------------------------------------------------------------
 
@@ -72,6 +74,15 @@
     title.innerHTML = `${calculator.title} <code></code>`;
     title.querySelector("code").textContent = `vle ${command}`;
     form.appendChild(title);
+    // What a link asked that this calculator does not have, and the
+    // question as a print shows it (instead of the inputs).
+    const linkNote = document.createElement("p");
+    linkNote.className = "link-note";
+    linkNote.dataset.linkNote = "";
+    const question = document.createElement("div");
+    question.className = "question";
+    question.innerHTML = "<p></p><code></code>";
+    form.append(linkNote, question);
     // The inputs together, the answer and its picture after them.
     const fields = document.createElement("div");
     fields.className = "fields";
@@ -105,6 +116,13 @@
       field.querySelector("label").textContent = option.label;
       fields.appendChild(field);
     }
+    const actions = document.createElement("div");
+    actions.className = "actions";
+    actions.innerHTML = `<button type="button" data-action="link">Link</button>
+      <button type="button" data-action="print">Print</button><span class="action-status" role="status"></span>`;
+    actions.querySelector('[data-action="link"]').title = "Copy a link that opens this calculator with these values";
+    actions.querySelector('[data-action="print"]').title = "Print this question with its answer";
+    form.appendChild(actions);
     const answer = document.createElement(calculator.tables ? "div" : "dl");
     answer.className = "answer";
     answer.dataset.answer = "";
@@ -128,9 +146,18 @@
     } else {
       form.append(answer, explanation);
     }
-    form.addEventListener("input", () => {
+    form.addEventListener("input", (event) => {
       if (calculator.diagram === "txy") linked = form;
+      clearNotes(form, event.target);
+      choose(form);
       calculate(form);
+      rememberSoon(form);
+    });
+    actions.querySelector('[data-action="link"]').addEventListener("click", () => copyLink(form));
+    actions.querySelector('[data-action="print"]').addEventListener("click", () => {
+      remember(form);
+      choose(form);
+      window.print();
     });
     form.addEventListener("submit", (event) => { event.preventDefault(); calculate(form); });
     return form;
@@ -141,15 +168,17 @@
   function argumentsOf(form, calculator) {
     const options = [];
     for (const option of calculator.options || []) {
-      const value = form.elements[option.name].value.trim();
+      const value = Decimals.toVle(form.elements[option.name].value.trim());
       if (value !== "") options.push(`--${option.name}`, value);
     }
+    // Options the page always passes: the units its marks and pictures read.
+    options.push(...(calculator.fixed || []));
     // An empty field at the end is a value left out, as at a terminal: no
     // pressure is one atmosphere, a column without distillate and bottoms is
     // rated. The first field always goes (vle without values would read its
     // questions from standard input), and so does an empty field before a
     // filled one: vle says what is missing.
-    const values = calculator.values.map((value) => form.elements[value.name].value.trim());
+    const values = calculator.values.map((value) => Decimals.toVle(form.elements[value.name].value.trim()));
     while (values.length > 1 && values[values.length - 1] === "") values.pop();
     return { options, values };
   }
@@ -320,6 +349,7 @@
     const json = run([command, ...options, "--format", "json", "--", ...values]);
     const list = form.querySelector("[data-answer]");
     const explanation = form.querySelector("[data-explanation]");
+    showQuestion(form, calculator, options, values);
     if (json.status !== 0) {
       list.textContent = "";
       explanation.textContent = Vle.explanation(json.err);
@@ -331,6 +361,7 @@
     const members = Vle.jsonMembers(json.out.split("\n")[0]);
     if (calculator.tables) showProcess(list, text.out, new Map(Vle.jsonNumbers(json.out)), calculator);
     else showAnswer(list, text.out, members);
+    Decimals.showIn(list);
     explanation.textContent = Vle.explanation(json.err);
     form.dataset.status = 0;
     const numbers = Vle.jsonNumbers(json.out.split("\n")[0]);
@@ -367,7 +398,7 @@
     return { rows, azeotrope: mark, explanation: rows.length ? "" : Vle.explanation(bubble.err.split("\n")[0]) };
   }
 
-  const two = (text) => Number(text).toFixed(2);
+  const two = (text) => Decimals.shown(Number(text).toFixed(2));
 
   function readout(row) {
     const vapour = row.y === null ? "" : ` · vapour ${two(row.text.vapour_mol_percent)} mol %`;
@@ -404,7 +435,7 @@
     Diagrams.txy(document.getElementById("txy"), data, readout);
     Diagrams.xy(document.getElementById("xy"), data, readout);
     document.getElementById("diagram-explanation").textContent = curves.explanation;
-    document.getElementById("diagram-pressure-value").textContent = `${Number(pressure)} kPa`;
+    document.getElementById("diagram-pressure-value").textContent = Decimals.shown(`${Number(pressure)} kPa`);
   }
 
   // The point a calculator answered, drawn at its pressure.
@@ -434,12 +465,234 @@
 
   function pressureChanged(pressure) {
     if (linked && linked.elements.pressure) {
-      linked.elements.pressure.value = `${pressure}kPa`;
+      linked.elements.pressure.value = Decimals.forInput(`${pressure}kPa`);
+      clearNotes(linked, linked.elements.pressure);
+      choose(linked);
       calculate(linked);
+      rememberSoon(linked);
     } else {
       point = null;
       drawDiagrams(pressure);
     }
+  }
+
+  // ---- links: a calculator's question in the address ---------------------------
+
+  const fieldsOf = (calculator) => [...calculator.values, ...(calculator.options || [])];
+  const defaultOf = (field) => (field.choices ? field.choices[0] : field.example || "");
+
+  // A form's fields for its link, as vle reads them: every field but an
+  // empty one that is empty by default too (opening the link empties it).
+  function linkFields(form, calculator) {
+    const fields = [];
+    for (const field of fieldsOf(calculator)) {
+      const value = Decimals.toVle(form.elements[field.name].value.trim());
+      if (value !== "" || defaultOf(field) !== "") fields.push([field.name, value]);
+    }
+    return fields;
+  }
+
+  // The address follows the calculator last changed, without a new entry in
+  // the history for each keystroke, and at most five times a second.
+  function remember(form) {
+    const hash = Links.format(form.dataset.command, linkFields(form, forms.get(form)));
+    if (location.hash !== hash) history.replaceState(history.state, "", hash);
+    if (form === chosen) printNote();
+  }
+  let rememberTimer = 0, rememberedAt = -Infinity, remembering = null;
+  function rememberSoon(form) {
+    remembering = form;
+    if (rememberTimer) return;
+    rememberTimer = setTimeout(() => {
+      rememberTimer = 0;
+      rememberedAt = performance.now();
+      remember(remembering);
+    }, Math.max(0, rememberedAt + 200 - performance.now()));
+  }
+
+  const note = (element, text) => { if (element.textContent !== text) element.textContent = text; };
+
+  // A link's notes go once its reader changes what they are about.
+  function clearNotes(form, field) {
+    if (field && field.closest) {
+      const own = field.closest(".field");
+      if (own) own.querySelectorAll(".link-note").forEach((n) => n.remove());
+    } else {
+      form.querySelectorAll(".field .link-note").forEach((n) => n.remove());
+    }
+    note(form.querySelector("[data-link-note]"), "");
+    note(document.getElementById("link-note"), "");
+  }
+
+  function fieldNote(element, text) {
+    const paragraph = document.createElement("p");
+    paragraph.className = "link-note";
+    paragraph.textContent = text;
+    element.closest(".field").appendChild(paragraph);
+  }
+
+  // Fills the calculator a link names with its values; what this page does
+  // not have (a calculator, a field, a choice) is said where it would be.
+  // Returns the form, or null.
+  function openLink(hash) {
+    const link = Links.parse(hash);
+    const pageNote = document.getElementById("link-note");
+    note(pageNote, "");
+    if (link === null) return null;
+    const form = [...forms.keys()].find((f) => f.dataset.command === link.command);
+    if (!form) {
+      note(pageNote, `This link asks the calculator “${link.command}”, which this page does not have; ` +
+                     `its calculators are ${[...forms.values()].map((c) => c.command).join(", ")}.`);
+      return null;
+    }
+    const calculator = forms.get(form);
+    clearNotes(form);
+    for (const field of fieldsOf(calculator)) form.elements[field.name].value = defaultOf(field);
+    const unknown = [];
+    for (const [name, value] of link.fields) {
+      const field = fieldsOf(calculator).find((f) => f.name === name);
+      if (!field) {
+        unknown.push(`“${name}=${value}”`);
+      } else if (field.choices && !field.choices.includes(value)) {
+        fieldNote(form.elements[name], `The link asks for “${value}” here, which this page does not have ` +
+                                       `(its choices: ${field.choices.join(", ")}); answered with “${form.elements[name].value}”.`);
+      } else {
+        form.elements[name].value = field.choices ? value : Decimals.forInput(value);
+      }
+    }
+    if (unknown.length)
+      note(form.querySelector("[data-link-note]"),
+           `The link's ${unknown.join(", ")} ${unknown.length > 1 ? "are not fields" : "is not a field"} of this calculator; left out.`);
+    if (calculator.diagram === "txy") linked = form;
+    choose(form);
+    for (const other of forms.keys()) other.classList.toggle("opened", other === form);
+    return form;
+  }
+
+  async function copyLink(form) {
+    const status = form.querySelector(".action-status");
+    remember(form);
+    choose(form);
+    const link = location.href;
+    try {
+      await navigator.clipboard.writeText(link);
+      status.textContent = "Link copied.";
+    } catch {
+      // No clipboard for scripts here (a page from a file, an older
+      // browser): the old way, and failing that the link to copy by hand.
+      const area = document.createElement("textarea");
+      area.value = link;
+      area.setAttribute("readonly", "");
+      area.style.position = "fixed";
+      area.style.opacity = "0";
+      document.body.appendChild(area);
+      area.select();
+      let copied = false;
+      try { copied = document.execCommand("copy"); } catch { copied = false; }
+      area.remove();
+      status.textContent = copied ? "Link copied." : `Copy this link: ${link}`;
+    }
+  }
+
+  // ---- print: the calculator last asked, on one page ---------------------------
+
+  // The question as a print shows it: each field filled in, and the vle
+  // command that asks the same at a terminal.
+  function showQuestion(form, calculator, options, values) {
+    const box = form.querySelector(".question");
+    box.querySelector("p").textContent = fieldsOf(calculator)
+      .map((field) => [field.label, form.elements[field.name].value.trim()])
+      .filter(([, value]) => value !== "")
+      .map(([label, value]) => `${label}: ${value}`).join(" · ");
+    const quote = (a) => (/^[\w.,%=:/+@-]+$/.test(a) ? a : `'${a.replace(/'/g, "'\\''")}'`);
+    box.querySelector("code").textContent = ["vle", calculator.command, ...options,
+      ...(values.some((v) => v.startsWith("-")) ? ["--"] : []), ...values].map(quote).join(" ");
+  }
+
+  function choose(form) {
+    if (form === chosen) return;
+    if (chosen) chosen.classList.remove("chosen");
+    chosen = form;
+    form.classList.add("chosen");
+    const calculator = forms.get(form);
+    document.body.dataset.print = calculator.command;
+    document.body.toggleAttribute("data-print-diagrams", calculator.diagram === "txy");
+    printNote();
+  }
+
+  // Under the print: the kit's version, the data set and the day, and the
+  // link that asks the same again.
+  function printNote() {
+    const parts = [versionLine || "vlekit"];
+    const data = chosen && chosen.elements.data;
+    if (data) parts.push(`data set ${data.value}`);
+    const day = new Date();
+    const two = (n) => String(n).padStart(2, "0");
+    parts.push(`printed ${day.getFullYear()}-${two(day.getMonth() + 1)}-${two(day.getDate())}`);
+    parts.push(location.href);
+    document.getElementById("print-note").textContent = parts.join(" · ");
+  }
+
+  // ---- the decimal comma's setting -------------------------------------------
+
+  function decimalSetting() {
+    const select = document.getElementById("decimal-separator");
+    const language = Decimals.browserLanguage();
+    select.options[0].textContent = `as the language writes them (${language}: ${Decimals.languageComma(language) ? "40,5" : "40.5"})`;
+    select.value = Decimals.setting;
+    select.addEventListener("change", () => {
+      Decimals.set(select.value);
+      for (const form of forms.keys()) calculate(form);
+      if (diagramPressure !== null) drawDiagrams(diagramPressure);
+    });
+  }
+
+  // ---- offline: the service worker -------------------------------------------
+
+  // Served over http(s), the page keeps its files for the times without a
+  // network (sw.js). A new version, once its worker holds all its files,
+  // is offered; taking it reloads the page (the question is in the address).
+  function offline() {
+    if (!/^https?:$/.test(location.protocol)) return;
+    const status = document.getElementById("offline");
+    if (!("serviceWorker" in navigator)) {
+      if (!window.isSecureContext)
+        status.textContent = "Served over plain http from another machine, this page cannot keep itself " +
+                             "for use offline: browsers keep pages from https addresses only.";
+      return;
+    }
+    const update = document.getElementById("update");
+    const controlled = Boolean(navigator.serviceWorker.controller);
+    navigator.serviceWorker.addEventListener("controllerchange", () => {
+      if (controlled) location.reload();
+    });
+    const watch = (worker) => {
+      if (!worker) return;
+      const check = () => {
+        if (worker.state === "installed" && navigator.serviceWorker.controller && update.hidden) {
+          update.hidden = false;
+          update.querySelector("button").addEventListener("click", () => worker.postMessage("take over"));
+        }
+      };
+      worker.addEventListener("statechange", check);
+      check();
+    };
+    navigator.serviceWorker.register("sw.js").then((registration) => {
+      watch(registration.waiting);
+      watch(registration.installing);
+      registration.addEventListener("updatefound", () => watch(registration.installing));
+      return navigator.serviceWorker.ready;
+    }).then((registration) => {
+      const ready = () => {
+        status.textContent = "Works offline: this page keeps its files for the times without a network.";
+        document.body.dataset.offline = "true";
+      };
+      const worker = registration.active;
+      if (worker.state === "activated") ready();
+      else worker.addEventListener("statechange", () => { if (worker.state === "activated") ready(); });
+    }).catch((error) => {
+      status.textContent = `Not kept for offline use: ${error.message}`;
+    });
   }
 
   // ---- start ----------------------------------------------------------------
@@ -447,7 +700,12 @@
   async function start() {
     const status = document.getElementById("loading");
     try {
-      run = await loadModule();
+      const module = loadModule();
+      // The reader's decimal separator while the module compiles: the first
+      // use of Intl reads its locale data, some 15 ms.
+      Decimals.load();
+      Decimals.comma();
+      run = await module;
       performance.mark("vlekit-module-ready");
     } catch (error) {
       status.textContent = `The calculators could not start: ${error.message}`;
@@ -461,14 +719,17 @@
       forms.set(form, calculator);
       container.appendChild(form);
     }
-    // The boiling liquid's form first, then the diagrams of its point, then
-    // each other form in a task of its own, so that the first answer shows
-    // at once.
-    const order = [...forms.keys()].sort((a, b) =>
-      (b.dataset.command === "bubble") - (a.dataset.command === "bubble"));
+    // The boiling liquid's form first (a link's calculator instead, scrolled
+    // to), then the diagrams of its point, then each other form in a task of
+    // its own, so that the first answer shows at once.
     linked = document.querySelector('form[data-command="bubble"]');
+    if (linked) choose(linked);
+    const opened = openLink(location.hash);
+    const first = opened || linked;
+    const order = [...forms.keys()].sort((a, b) => (b === first) - (a === first));
     const tasks = order.map((form) => () => calculate(form));
-    tasks.splice(1, 0, () => performance.mark("vlekit-first-answer"), () => {
+    const scroll = () => { if (opened) opened.scrollIntoView({ block: "start" }); };
+    tasks.splice(1, 0, () => { performance.mark("vlekit-first-answer"); scroll(); }, () => {
       diagramsWait = false;
       drawDiagrams(pointPressure ?? document.getElementById("diagram-pressure").value);
     });
@@ -476,8 +737,21 @@
     tasks.push(() => {
       document.getElementById("diagram-pressure").addEventListener("input", pressureMoved);
       status.textContent = "";
+      versionLine = run(["--version"]).out.split("\n")[0];
+      document.getElementById("version").textContent = versionLine;
+      printNote();
+      decimalSetting();
+      window.addEventListener("hashchange", () => {
+        const form = openLink(location.hash);
+        if (form) {
+          calculate(form);
+          form.scrollIntoView({ block: "start" });
+        }
+      });
+      window.addEventListener("beforeprint", printNote);
+      scroll();
       document.body.dataset.ready = "true";
-      document.getElementById("version").textContent = run(["--version"]).out.split("\n")[0];
+      offline();
     });
     const next = () => {
       tasks.shift()();

@@ -483,7 +483,7 @@ _STILL_MAX_LINES = 10000
 _CHARGE_UNITS = {'L': (0, 1.0), 'mL': (0, 1e-3), 'hL': (0, 100.0), 'gal': (0, 3.785411784),
                  'kg': (1, 1.0), 'mol': (2, 1.0)}
 _STRENGTH_UNITS = {'mol%': 0, 'mass%': 1, 'abv': 2, '%vol': 2}
-_UNTIL = {'pot': 0, 'distillate': 1, 'collected': 2, 'temperature': 3}
+_UNTIL = {'pot': 0, 'distillate': 1, 'collected': 2, 'temperature': 3, 'head': 4}
 
 _lib.vlekit_still_explained.restype = ctypes.c_int
 _lib.vlekit_still_explained.argtypes = [
@@ -493,12 +493,15 @@ _lib.vlekit_still_explained.argtypes = [
     ctypes.POINTER(_size), ctypes.c_char_p, _size]
 # Room for the longest reason the library gives.
 _REASON_SIZE = 640
+_lib.vlekit_still_efficiency.restype = ctypes.c_int
+_lib.vlekit_still_efficiency.argtypes = (_lib.vlekit_still_explained.argtypes[:4] + [ctypes.c_double]
+                                         + _lib.vlekit_still_explained.argtypes[4:])
 
 
 # The units a stopping condition's value may carry, as `vle still --until`
 # writes them (pot=1abv, distillate=40abv, collected=2.5L, temperature=99C).
 _UNTIL_SUFFIXES = {'pot': ('abv', '%vol', '%'), 'distillate': ('abv', '%vol', '%'),
-                   'collected': ('L',), 'temperature': ('C', 'degC')}
+                   'collected': ('L',), 'temperature': ('C', 'degC'), 'head': ('C', 'degC')}
 
 
 def _number(function, name, value):
@@ -549,19 +552,23 @@ def _until(value):
 
 def still(charge, strength, charge_unit='L', strength_unit='abv', pressure=None,
           data='reference', stages=0, reflux=0.0, until=('distillate', 1.0), step=0.0, jars=0.0,
-          p=None):
+          p=None, efficiency=1.0):
     """A batch distillation from charge to cut, as `vle still`.
 
     `charge` of mixture in `charge_unit` ('L', 'mL', 'hL', 'gal': litres at
     20 degC; 'kg'; 'mol') at `strength` on `strength_unit` ('abv' or '%vol',
     'mass%', 'mol%'), in a pot still (`stages` 0) or under `stages`
-    theoretical stages (0 to 200) at the reflux ratio `reflux` (L/D), at
-    pressure `p` kPa (101.325 by default; `pressure` is the same) on the
-    phase data set `data` ('reference' by default, or 'fine'). The run ends
-    at `until`, a pair (condition, value): ('pot', % vol), ('distillate',
-    % vol), ('collected', litres) or ('temperature', degC), or the same as
-    the command line writes it ('distillate=40abv', 'collected=2.5L'); by
-    default when the distillate falls to 1 % vol.
+    stages (0 to 200) at the reflux ratio `reflux` (L/D), each a plate of
+    Murphree vapour `efficiency` (0 < E <= 1; 1, the default, a theoretical
+    stage), at pressure `p` kPa (101.325 by default; `pressure` is the same)
+    on the phase data set `data` ('reference' by default, or 'fine'). A
+    reflux or an efficiency without stages, and stages at reflux 0 (dry
+    plates: a pot still), are answered with a warning. The run ends at
+    `until`, a pair (condition, value): ('pot', % vol), ('distillate',
+    % vol), ('collected', litres), ('temperature', degC: the pot's) or
+    ('head', degC: the head's, the dew point of the top vapour), or the same
+    as the command line writes it ('distillate=40abv', 'collected=2.5L',
+    'head=80C'); by default when the distillate falls to 1 % vol.
 
     Returns a dict: 'rows', an array of shape (n, 12) with a row every `step`
     litres collected (0: a twentieth of the run) from the start to the end,
@@ -587,19 +594,31 @@ def still(charge, strength, charge_unit='L', strength_unit='abv', pressure=None,
     if stages != int(stages):
         raise ValueError('vlekit.still: stages must be a whole number, not %r' % stages)
     reflux = _number('still', 'reflux', reflux)
+    efficiency = _number('still', 'efficiency', efficiency)
+    if not 0.0 < efficiency <= 1.0:
+        raise ValueError('vlekit.still: efficiency %r: the Murphree vapour efficiency of a plate '
+                         'is above 0 and at most 1 (1: a theoretical stage)' % efficiency)
     rows = np.empty((_STILL_MAX_LINES + 2, 12), dtype=np.float64)
     jar_rows = np.empty((_STILL_MAX_LINES + 2, 3), dtype=np.float64)
     row_count = _size(0)
     jar_count = _size(0)
     reason = ctypes.create_string_buffer(_REASON_SIZE)
-    status = _lib.vlekit_still_explained(
-        _phase_data('still', data), pressure, int(stages), reflux, float(charge) * factor, basis,
-        float(strength), scale, _UNTIL[condition], float(value), float(step), float(jars),
-        rows.ctypes.data_as(_double_p), rows.shape[0], ctypes.byref(row_count),
-        jar_rows.ctypes.data_as(_double_p), jar_rows.shape[0], ctypes.byref(jar_count),
-        reason, _REASON_SIZE)
+    status = _lib.vlekit_still_efficiency(
+        _phase_data('still', data), pressure, int(stages), reflux, efficiency,
+        float(charge) * factor, basis, float(strength), scale, _UNTIL[condition], float(value),
+        float(step), float(jars), rows.ctypes.data_as(_double_p), rows.shape[0],
+        ctypes.byref(row_count), jar_rows.ctypes.data_as(_double_p), jar_rows.shape[0],
+        ctypes.byref(jar_count), reason, _REASON_SIZE)
     if status != ANSWERED:
         raise ValueError('vlekit.still: ' + reason.value.decode('utf-8', 'replace'))
+    # What `vle still` says of a column that does nothing; the command line
+    # refuses the first, but a sweep over stages from 0 is a fair use here.
+    if stages == 0 and (reflux > 0.0 or efficiency < 1.0):
+        warnings.warn('vlekit.still: %s without stages: a pot still has no plates; the run is a '
+                      'pot still\'s' % ('reflux' if reflux > 0.0 else 'efficiency'), stacklevel=2)
+    elif stages > 0 and reflux == 0.0:
+        warnings.warn('vlekit.still: at reflux 0 the plates are dry: the column only adds '
+                      'stages of equilibrium if liquid returns; give reflux', stacklevel=2)
     found = rows[:row_count.value].copy()
     return {'rows': found, 'end': found[-1].copy(), 'jars': jar_rows[:jar_count.value].copy()}
 # ---- Distillation columns ----------------------------------------------------
