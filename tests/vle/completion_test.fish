@@ -10,7 +10,7 @@ function expect -a line expected
     end
 end
 expect 'vle eq' 'equilibrium'; or set failures (math $failures + 1)
-expect 'vle help b' 'boiling bubble'; or set failures (math $failures + 1)
+expect 'vle help b' 'blend boiling bubble'; or set failures (math $failures + 1)
 expect 'vle boiling --format ' 'csv json raw text'; or set failures (math $failures + 1)
 expect 'vle equilibrium --data liq' 'liquid liquid-compact'; or set failures (math $failures + 1)
 expect 'vle convert --to m' 'mass mol'; or set failures (math $failures + 1)
@@ -27,5 +27,11 @@ expect 'vle column --temperature-unit ' 'C F K'; or set failures (math $failures
 expect 'vle still 25m' '25mL 25mass% 25mol 25mol%'; or set failures (math $failures + 1)
 expect 'vle column --reflux-f' '--reflux-factor'; or set failures (math $failures + 1)
 expect 'vle diagram 760m' '760mbar 760mmHg'; or set failures (math $failures + 1)
+expect 'vle gau' 'gauge'; or set failures (math $failures + 1)
+expect 'vle proof --method ' 'formula table'; or set failures (math $failures + 1)
+expect 'vle gauge --to-' '--to-proof'; or set failures (math $failures + 1)
+expect 'vle gauge 53k' '53kg'; or set failures (math $failures + 1)
+expect 'vle blend --strength-unit ' 'mass proof vol'; or set failures (math $failures + 1)
+expect 'vle convert --to p' 'proof'; or set failures (math $failures + 1)
 echo "$failures failed"
 test $failures -eq 0

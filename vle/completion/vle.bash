@@ -3,7 +3,7 @@
 # "101.3atm", ...). Installed as share/bash-completion/completions/vle.
 
 # The commands and, for each, its options and the quantities of its values.
-_vle_commands="equilibrium bubble dew boiling azeotrope convert alcoholometer dilute column diagram still help"
+_vle_commands="equilibrium bubble dew boiling azeotrope convert alcoholometer dilute column diagram still proof gauge blend help"
 
 _vle_options() {
     local units="--temperature-unit --pressure-unit"
@@ -16,6 +16,9 @@ _vle_options() {
         column) echo "--format --data --plot --pressure --altitude $units --q --reflux --reflux-factor --efficiency --stages --feed-stage --distillate-rate --help" ;;
         diagram) echo "--format --data --plot --altitude $units --help" ;;
         still) echo "--format --pressure --altitude $units --data --stages --reflux --efficiency --until --step --jars --volume-unit --plot --help" ;;
+        proof) echo "--format --strength-unit --method --hydrometer-correction --thermometer-correction --help" ;;
+        gauge) echo "--format --strength-unit --method --reading --reading-temperature --hydrometer-correction --thermometer-correction --to-proof --help" ;;
+        blend) echo "--format --strength-unit --help" ;;
         help) echo "--help" ;;
         *) echo "--format $units --help" ;;
     esac
@@ -31,6 +34,10 @@ _vle_quantities() {
         column) echo "composition composition composition" ;;
         convert) echo "composition" ;;
         still) echo "amount composition" ;;
+        proof) echo "proof temperature" ;;
+        gauge) echo "quantity proof temperature" ;;
+        # A lot's temperature may be left out: any value's units, after the first.
+        blend) echo "quantity lot lot lot lot lot" ;;
     esac
 }
 
@@ -43,6 +50,9 @@ _vle_units() {
         altitude) echo "m ft" ;;
         volume) echo "L mL gal" ;;
         amount) echo "L mL hL gal kg mol" ;;
+        proof) echo "proof" ;;
+        quantity) echo "gal L mL hL lb kg" ;;
+        lot) echo "gal L mL hL lb kg proof F °F C °C K" ;;
     esac
 }
 
@@ -68,7 +78,9 @@ _vle() {
             fi
             return ;;
         --q | --reflux | --reflux-factor | --efficiency | --stages | --feed-stage | --distillate-rate) return ;;
-        --to) COMPREPLY=($(compgen -W "mol mass vol" -- "$cur")); return ;;
+        --to) COMPREPLY=($(compgen -W "mol mass vol proof" -- "$cur")); return ;;
+        --method) COMPREPLY=($(compgen -W "table formula" -- "$cur")); return ;;
+        --strength-unit) COMPREPLY=($(compgen -W "proof vol mass" -- "$cur")); return ;;
         --temperature-unit) COMPREPLY=($(compgen -W "C F K" -- "$cur")); return ;;
         --pressure-unit) COMPREPLY=($(compgen -W "$(_vle_units pressure)" -- "$cur")); return ;;
         --until) COMPREPLY=($(compgen -W "pot= distillate= collected= temperature= head=" -- "$cur")); return ;;
@@ -82,7 +94,9 @@ _vle() {
         case $word in
             --format | --data | --to | --temperature-unit | --pressure-unit | --altitude | --temperature | --plot | \
                 --pressure | --q | --reflux | --reflux-factor | --efficiency | --stages | \
-                --feed-stage | --distillate-rate | --until | --step | --jars | --volume-unit) ((i++)) ;;
+                --feed-stage | --distillate-rate | --until | --step | --jars | --volume-unit | \
+                --method | --strength-unit | --reading | --reading-temperature | --hydrometer-correction | \
+                --thermometer-correction | --to-proof) ((i++)) ;;
             -*) ;;
             *) if [[ -z $command ]]; then command=$word; else ((values++)); fi ;;
         esac
@@ -104,6 +118,8 @@ _vle() {
     local quantity=${quantities[values]:-}
     [[ $prev == --altitude ]] && quantity=altitude
     [[ $prev == --temperature ]] && quantity=temperature
+    [[ $prev == --reading-temperature || $prev == --thermometer-correction ]] && quantity=temperature
+    [[ $prev == --reading || $prev == --to-proof || $prev == --hydrometer-correction ]] && quantity=proof
     if [[ -n $quantity && $cur =~ ^([-+]?([0-9]+\.?[0-9]*|\.[0-9]+)([eE][-+]?[0-9]+)?)(.*)$ ]]; then
         local number=${BASH_REMATCH[1]} typed=${BASH_REMATCH[4]} unit
         for unit in $(_vle_units "$quantity"); do
