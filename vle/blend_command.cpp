@@ -143,7 +143,7 @@ int run_blend(const GaugingOptions& options, OutputBuffer& out, OutputBuffer& er
     report.number("proof_gallons", b.proof_gallons);
     report.raw(b.proof_gallons);
     report.number("pounds", b.pounds);
-    report.word("method", b.method == GaugingMethod::tables ? "tables" : "formula");
+    report.word("method", method_key(b.method));
     report.write(options.format, out);
     return gauging_answered;
 }

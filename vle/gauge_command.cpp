@@ -67,11 +67,9 @@ constexpr CommandHelp help_text = {
 
 struct GaugeChoices {
     GaugingOptions common;
-    std::string method = "table";
+    ReadingOptions instruments;  // --method and the corrections
     std::string reading;
     std::string reading_temperature;
-    std::string hydrometer_correction;
-    std::string thermometer_correction;
     std::string to_proof;
 };
 
@@ -113,7 +111,7 @@ int read_question(const GaugeChoices& choices, OutputBuffer& err, Parsed& p) {
         if (int status = read_temperature(err, "temperature", values.back(), p.temperature)) return status;
         q.fahrenheit = p.temperature.fahrenheit;
     }
-    if (int status = read_method(err, "gauge", choices.method, q.method)) return status;
+    if (int status = read_method(err, "gauge", choices.instruments.method, q.method)) return status;
     if (int status = read_strength_unit(err, "gauge", choices.common.strength_unit, p.unit)) return status;
     if (with_reading) {
         if (choices.reading_temperature.empty())
@@ -125,17 +123,17 @@ int read_question(const GaugeChoices& choices, OutputBuffer& err, Parsed& p) {
                                           p.reading_temperature))
             return status;
         q.reading_fahrenheit = p.reading_temperature.fahrenheit;
-        if (!choices.hydrometer_correction.empty())
-            if (int status = read_proof(err, "--hydrometer-correction", choices.hydrometer_correction,
+        if (!choices.instruments.hydrometer_correction.empty())
+            if (int status = read_proof(err, "--hydrometer-correction", choices.instruments.hydrometer_correction,
                                         q.corrections.hydrometer))
                 return status;
-        if (!choices.thermometer_correction.empty())
-            if (int status = read_temperature_correction(err, choices.thermometer_correction,
+        if (!choices.instruments.thermometer_correction.empty())
+            if (int status = read_temperature_correction(err, choices.instruments.thermometer_correction,
                                                          p.reading_temperature, q.corrections.thermometer))
                 return status;
     } else {
-        for (const std::string* option : {&choices.reading_temperature, &choices.hydrometer_correction,
-                                          &choices.thermometer_correction})
+        for (const std::string* option : {&choices.reading_temperature, &choices.instruments.hydrometer_correction,
+                                          &choices.instruments.thermometer_correction})
             if (!option->empty())
                 return gauging_usage_error(err, "gauge",
                                            "--reading-temperature and the instruments' corrections go "
@@ -168,10 +166,6 @@ std::string table7_factor_words(double factor) {
     if (text.find('.') == std::string::npos) text += '.';
     while (text.size() - text.find('.') < 4) text += '0';
     return text;
-}
-
-const char* method_name(GaugingMethod method) {
-    return method == GaugingMethod::tables ? "tables" : "formula";
 }
 
 void report_reading(const Parsed& p, const GaugeAnswer& a, GaugingReport& report) {
@@ -267,7 +261,7 @@ int run_gauge(const GaugeChoices& choices, OutputBuffer& out, OutputBuffer& err)
     report_gauge(parsed, answer, report);
     const bool reduced = !std::isnan(parsed.question.to_proof);
     if (reduced) report_reduction(answer, report);
-    report.word("method", method_name(answer.gauge.method));
+    report.word("method", method_key(answer.gauge.method));
     if (choices.common.format == "raw") {
         if (reduced) numbers.raw(answer.reduction.water);
         numbers.raw(reduced ? answer.reduction.wine_gallons : answer.gauge.wine_gallons);
@@ -287,20 +281,11 @@ CommandAnswer add_gauge_command(CLI::App& app) {
     auto choices = std::make_shared<GaugeChoices>();
     CLI::App& command = add_command_of(app, help_text);
     add_gauging_options(command, choices->common, help_text.operands);
-    command.add_option("--method", choices->method, "table (the federal tables, the default) or formula")
-        ->type_name("METHOD");
+    add_reading_options(command, choices->instruments);
     command.add_option("--reading", choices->reading, "a hydrometer reading (proof) instead of PROOF")
         ->type_name("R");
     command.add_option("--reading-temperature", choices->reading_temperature, "the reading's temperature (°F)")
         ->type_name("T");
-    command
-        .add_option("--hydrometer-correction", choices->hydrometer_correction,
-                    "the hydrometer's certificate correction, proof")
-        ->type_name("C");
-    command
-        .add_option("--thermometer-correction", choices->thermometer_correction,
-                    "the thermometer's certificate correction")
-        ->type_name("D");
     command.add_option("--to-proof", choices->to_proof, "proof down to P: the water to add and the result")
         ->type_name("P");
     return [choices](const CommandStreams& streams) { return run_gauge(*choices, streams.out, streams.err); };

@@ -8,6 +8,7 @@
 #include <CLI/CLI.hpp>
 
 #include "answers.hpp"
+#include "command_unit.hpp"
 #include "physical_constants.hpp"
 #include "short_number.hpp"
 #include "units.hpp"
@@ -176,17 +177,28 @@ int read_strength_unit(OutputBuffer& err, const char* command, const std::string
 }
 
 void add_gauging_options(CLI::App& command, GaugingOptions& options, const char* operands) {
-    command
-        .add_option("--format", options.format,
-                    "text (for people, the default), csv, json, or raw (the numbers alone)")
-        ->type_name("FORMAT")
-        ->check(CLI::IsMember({"text", "csv", "json", "raw"}));
+    add_format_of(command, options.format);
     command
         .add_option("--strength-unit", options.strength_unit,
                     "strengths also in vol (% vol at 20 °C) or mass (mass %); proof alone by default")
         ->type_name("UNIT");
     command.add_option("values", options.values, operands);
 }
+
+void add_reading_options(CLI::App& command, ReadingOptions& options) {
+    command.add_option("--method", options.method, "table (the federal tables, the default) or formula")
+        ->type_name("METHOD");
+    command
+        .add_option("--hydrometer-correction", options.hydrometer_correction,
+                    "the hydrometer's certificate correction, proof, added to the reading")
+        ->type_name("C");
+    command
+        .add_option("--thermometer-correction", options.thermometer_correction,
+                    "the thermometer's certificate correction, added to its temperature")
+        ->type_name("D");
+}
+
+const char* method_key(GaugingMethod method) { return method == GaugingMethod::tables ? "tables" : "formula"; }
 
 // ---- Answers ----
 

@@ -66,6 +66,18 @@ struct GaugingOptions {
 };
 void add_gauging_options(CLI::App& command, GaugingOptions& options, const char* operands);
 
+// The options of a hydrometer read (vle proof, vle gauge --reading): --method
+// and the instruments' corrections, as typed.
+struct ReadingOptions {
+    std::string method = "table";
+    std::string hydrometer_correction;
+    std::string thermometer_correction;
+};
+void add_reading_options(CLI::App& command, ReadingOptions& options);
+
+// "tables" or "formula", as JSON and CSV say the method.
+const char* method_key(GaugingMethod method);
+
 // ---- Answers ----
 
 // One answer: its text for people, its named fields for CSV and JSON (in

@@ -49,9 +49,7 @@ constexpr CommandHelp help_text = {
 
 struct ProofChoices {
     GaugingOptions common;
-    std::string method = "table";
-    std::string hydrometer_correction;
-    std::string thermometer_correction;
+    ReadingOptions reading;
 };
 
 int run_proof(const ProofChoices& choices, OutputBuffer& out, OutputBuffer& err) {
@@ -66,14 +64,14 @@ int run_proof(const ProofChoices& choices, OutputBuffer& out, OutputBuffer& err)
     InstrumentCorrections corrections{};
     if (int status = read_proof(err, "reading", values[0], reading)) return status;
     if (int status = read_temperature(err, "temperature", values[1], temperature)) return status;
-    if (int status = read_method(err, "proof", choices.method, method)) return status;
+    if (int status = read_method(err, "proof", choices.reading.method, method)) return status;
     if (int status = read_strength_unit(err, "proof", choices.common.strength_unit, unit)) return status;
-    if (!choices.hydrometer_correction.empty())
-        if (int status = read_proof(err, "--hydrometer-correction", choices.hydrometer_correction,
+    if (!choices.reading.hydrometer_correction.empty())
+        if (int status = read_proof(err, "--hydrometer-correction", choices.reading.hydrometer_correction,
                                     corrections.hydrometer))
             return status;
-    if (!choices.thermometer_correction.empty())
-        if (int status = read_temperature_correction(err, choices.thermometer_correction, temperature,
+    if (!choices.reading.thermometer_correction.empty())
+        if (int status = read_temperature_correction(err, choices.reading.thermometer_correction, temperature,
                                                      corrections.thermometer))
             return status;
 
@@ -110,7 +108,7 @@ int run_proof(const ProofChoices& choices, OutputBuffer& out, OutputBuffer& err)
     report.number("corrected_temperature_F", answer.fahrenheit);
     report.strength("true_proof", answer.true_proof);
     report.number("unrounded", answer.unrounded);
-    report.word("method", method == GaugingMethod::tables ? "tables" : "formula");
+    report.word("method", method_key(method));
     report.write(choices.common.format, out);
     return gauging_answered;
 }
@@ -123,15 +121,6 @@ CommandAnswer add_proof_command(CLI::App& app) {
     auto choices = std::make_shared<ProofChoices>();
     CLI::App& command = add_command_of(app, help_text);
     add_gauging_options(command, choices->common, help_text.operands);
-    command.add_option("--method", choices->method, "table (Table 1, the default) or formula")
-        ->type_name("METHOD");
-    command
-        .add_option("--hydrometer-correction", choices->hydrometer_correction,
-                    "the hydrometer's certificate correction, proof, added to READING")
-        ->type_name("C");
-    command
-        .add_option("--thermometer-correction", choices->thermometer_correction,
-                    "the thermometer's certificate correction, added to TEMPERATURE")
-        ->type_name("D");
+    add_reading_options(command, choices->reading);
     return [choices](const CommandStreams& streams) { return run_proof(*choices, streams.out, streams.err); };
 }
