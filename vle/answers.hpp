@@ -37,7 +37,6 @@ enum class FieldKind {
     amount,       // a volume of liquid: litres, shown in the unit it was given in; left
                   // out of the text where there is none
     enthalpy,     // kJ/mol, then kJ/kg
-    proof,        // US proof, shown to people with its % vol at 60 °F
 };
 
 struct FieldDef {

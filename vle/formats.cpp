@@ -4,14 +4,18 @@
 #include <cstdio>
 #include <cstring>
 
+#include "us_gauging.hpp"
+
 namespace {
 
-// Scales of a composition, in the order of Answer::values.
-constexpr const char* scale_keys[3] = {"_mol_percent", "_mass_percent", "_vol_percent"};
+// Scales of a composition, in the order of Answer::values, and its US proof
+// after them with --strength-unit proof.
+constexpr const char* scale_keys[4] = {"_mol_percent", "_mass_percent", "_vol_percent", "_proof"};
 constexpr const char* scale_labels[3] = {"mol %", "mass %", "% vol"};
 
-int value_count(FieldKind kind) {
-    return kind == FieldKind::composition ? 3 : kind == FieldKind::enthalpy ? 2 : 1;
+int value_count(FieldKind kind, const OutputUnits& units) {
+    if (kind == FieldKind::composition) return units.proof ? 4 : 3;
+    return kind == FieldKind::enthalpy ? 2 : 1;
 }
 
 // A field's value in the unit it is written in.
@@ -22,8 +26,7 @@ double shown_value(const FieldDef& field, const OutputUnits& units, double value
     case FieldKind::composition:
     case FieldKind::volume:
     case FieldKind::amount:
-    case FieldKind::enthalpy:
-    case FieldKind::proof: break;
+    case FieldKind::enthalpy: break;
     }
     return value;
 }
@@ -96,13 +99,6 @@ void write_text_field(const FieldDef& field, const OutputUnits& units, const Ans
         output_number(out, 2, values[1]);
         output_text(out, " kJ/kg");
         break;
-    case FieldKind::proof:
-        // US proof is the % vol at 60 °F, twice over.
-        output_number(out, 2, values[0] / 2.0);
-        output_text(out, " % vol = ");
-        output_number(out, 2, values[0]);
-        output_text(out, " proof");
-        break;
     case FieldKind::composition:
         if (std::isnan(values[0])) {
             output_text(out, "none: this data set has no vapour");
@@ -114,6 +110,11 @@ void write_text_field(const FieldDef& field, const OutputUnits& units, const Ans
             output_number(out, 2, values[k]);
             output_text(out, " ");
             output_text(out, scale_labels[k]);
+        }
+        if (units.proof && !std::isnan(values[2])) {
+            output_text(out, "   ");
+            output_number(out, 2, proof_of_volume_percent(values[2]));
+            output_text(out, " proof");
         }
         break;
     }
@@ -150,7 +151,6 @@ void write_key(const FieldDef& field, const OutputUnits& units, int k, OutputBuf
     case FieldKind::volume:
     case FieldKind::amount: output_text(out, "_L"); return;
     case FieldKind::enthalpy: output_text(out, k == 0 ? "_kJ_mol" : "_kJ_kg"); return;
-    case FieldKind::proof: output_text(out, "_proof"); return;
     }
 }
 
@@ -208,6 +208,8 @@ void write_json_text(const char* text, OutputBuffer& out) {
 double field_value(const QueryRow& row, const FieldDef& field, const OutputUnits& units, int i,
                    int k) {
     if (row.answer == nullptr) return NAN;
+    // A composition's US proof, from its % vol at 20 °C.
+    if (field.kind == FieldKind::composition && k == 3) return proof_of_volume_percent(row.answer->values[i][2]);
     return k == 0 ? shown_value(field, units, row.answer->values[i][0]) : row.answer->values[i][k];
 }
 
@@ -218,7 +220,7 @@ void write_preamble(OutputFormat format, const CommandDef& command, const Output
     if (format != OutputFormat::csv) return;
     output_text(out, "line,status");
     for (int i = 0; i < command.field_count; ++i) {
-        for (int k = 0; k < value_count(command.fields[i].kind); ++k) {
+        for (int k = 0; k < value_count(command.fields[i].kind, units); ++k) {
             output_bytes(out, ",", 1);
             write_key(command.fields[i], units, k, out);
         }
@@ -254,7 +256,7 @@ void write_row(OutputFormat format, const CommandDef& command, const OutputUnits
         output_bytes(out, ",", 1);
         output_text(out, status_name(row.status));
         for (int i = 0; i < command.field_count; ++i) {
-            for (int k = 0; k < value_count(command.fields[i].kind); ++k) {
+            for (int k = 0; k < value_count(command.fields[i].kind, units); ++k) {
                 output_bytes(out, ",", 1);
                 write_number(field_value(row, command.fields[i], units, i, k), "", out);
             }
@@ -271,7 +273,7 @@ void write_row(OutputFormat format, const CommandDef& command, const OutputUnits
         output_text(out, "\"");
         for (int i = 0; i < command.field_count; ++i) {
             const FieldDef& field = command.fields[i];
-            for (int k = 0; k < value_count(field.kind); ++k) {
+            for (int k = 0; k < value_count(field.kind, units); ++k) {
                 output_bytes(out, ",\"", 2);
                 write_key(field, units, k, out);
                 output_bytes(out, "\":", 2);

@@ -8,7 +8,6 @@ namespace {
 
 constexpr FieldDef fields[] = {
     {"ethanol", "ethanol", FieldKind::composition},
-    {"ethanol", "at 60 °F", FieldKind::proof},
 };
 
 QueryOutcome answer_proof(const QueryValues& values, const QueryOptions& options, Answer& answer,
@@ -20,15 +19,14 @@ QueryOutcome answer_proof(const QueryValues& values, const QueryOptions& options
     // A proof typed is its own answer; any other scale goes through its % vol at 20 °C.
     const double typed = values.value[0].proof;
     const double proof = std::isnan(typed) ? proof_of_volume_percent(answer.values[0][2]) : typed;
-    answer.values[1][0] = proof;
-    answer.proof = std::numeric_limits<double>::quiet_NaN();  // the field's line says it
+    answer.proof = std::numeric_limits<double>::quiet_NaN();  // the composition's line says it
     answer.raw[0] = proof;
     answer.raw_count = 1;
     return QueryOutcome::answered;
 }
 
 const CommandDef command = {"convert", 1, {Quantity::composition, Quantity::composition},
-                            {"composition", ""}, fields, 2, answer_proof};
+                            {"composition", ""}, fields, 1, answer_proof};
 
 }  // namespace
 

@@ -1,6 +1,7 @@
 // `vle convert --to proof`: a composition's US proof (twice its % vol at
-// 60 °F, by the density formula), after its three scales; a command of its
-// own that vle runs in place of convert.
+// 60 °F, by the density formula) as its raw answer; a command of its own that
+// vle runs in place of convert, its answer written with --strength-unit
+// proof.
 #pragma once
 
 #include "answers.hpp"

@@ -391,6 +391,7 @@ void build_app(CLI::App& app, Choices& choices, const char* only) {
         command->footer(values_help(commands[i], *help) + help->details);
         add_format_option(*command, choices);
         add_unit_options(*command, choices.units, pressure_operand(commands[i]) >= 0);
+        add_strength_unit_option(*command, choices.units);
         command->add_option("values", choices.values, help->operands);
         if (std::strcmp(commands[i].name, "equilibrium") == 0) {
             std::vector<std::string> names = {"fine", "compact", "liquid", "liquid-compact",
@@ -509,6 +510,7 @@ int run_parsed(CLI::App& app, Choices& choices, const ProgramIo& io, RunStreams 
     PressureChoice pressure{};
     if (const int status = read_unit_options(choices.units, *streams.err, "vle --help", units, pressure))
         return status;
+    units.proof = units.proof || choices.to == "proof";
     QueryRun run{&command, options, format_of(choices.format), units, pressure, streams, 0};
     write_preamble(run.format, command, units, out);
     // Without values, each line of standard input is a query; with

@@ -33,5 +33,6 @@ expect 'vle gauge --to-' '--to-proof'; or set failures (math $failures + 1)
 expect 'vle gauge 53gal 120p' '120proof'; or set failures (math $failures + 1)
 expect 'vle blend --strength-unit ' 'mass proof vol'; or set failures (math $failures + 1)
 expect 'vle convert --to p' 'proof'; or set failures (math $failures + 1)
+expect 'vle dilute --strength-unit p' 'proof'; or set failures (math $failures + 1)
 echo "$failures failed"
 test $failures -eq 0

@@ -7,12 +7,13 @@ _vle_commands="equilibrium bubble dew boiling azeotrope convert alcoholometer di
 
 _vle_options() {
     local units="--temperature-unit --pressure-unit"
+    local queries="$units --strength-unit"
     case $1 in
-        equilibrium) echo "--format --data --altitude --enthalpy $units --help" ;;
-        bubble | dew) echo "--format --data --altitude --temperature --enthalpy $units --help" ;;
-        boiling | azeotrope) echo "--format --data --altitude --temperature $units --help" ;;
-        convert) echo "--format --to $units --help" ;;
-        dilute) echo "--format --temperature $units --help" ;;
+        equilibrium) echo "--format --data --altitude --enthalpy $queries --help" ;;
+        bubble | dew) echo "--format --data --altitude --temperature --enthalpy $queries --help" ;;
+        boiling | azeotrope) echo "--format --data --altitude --temperature $queries --help" ;;
+        convert) echo "--format --to $queries --help" ;;
+        dilute) echo "--format --temperature $queries --help" ;;
         column) echo "--format --data --plot --pressure --altitude $units --q --reflux --reflux-factor --efficiency --stages --feed-stage --distillate-rate --help" ;;
         diagram) echo "--format --data --plot --altitude $units --help" ;;
         still) echo "--format --pressure --altitude $units --data --stages --reflux --efficiency --until --step --jars --volume-unit --plot --help" ;;
@@ -20,7 +21,7 @@ _vle_options() {
         gauge) echo "--format --strength-unit --method --reading --reading-temperature --hydrometer-correction --thermometer-correction --to-proof --help" ;;
         blend) echo "--format --strength-unit --help" ;;
         help) echo "--help" ;;
-        *) echo "--format $units --help" ;;
+        *) echo "--format $queries --help" ;;
     esac
 }
 
@@ -80,7 +81,12 @@ _vle() {
         --q | --reflux | --reflux-factor | --efficiency | --stages | --feed-stage | --distillate-rate) return ;;
         --to) COMPREPLY=($(compgen -W "mol mass vol proof" -- "$cur")); return ;;
         --method) COMPREPLY=($(compgen -W "table formula" -- "$cur")); return ;;
-        --strength-unit) COMPREPLY=($(compgen -W "proof vol mass" -- "$cur")); return ;;
+        --strength-unit)
+            case ${COMP_WORDS[1]} in
+                proof | gauge | blend) COMPREPLY=($(compgen -W "proof vol mass" -- "$cur")) ;;
+                *) COMPREPLY=($(compgen -W "proof mol mass vol" -- "$cur")) ;;
+            esac
+            return ;;
         --temperature-unit) COMPREPLY=($(compgen -W "C F K" -- "$cur")); return ;;
         --pressure-unit) COMPREPLY=($(compgen -W "$(_vle_units pressure)" -- "$cur")); return ;;
         --until) COMPREPLY=($(compgen -W "pot= distillate= collected= temperature= head=" -- "$cur")); return ;;

@@ -52,6 +52,7 @@ complete -c vle -n "__fish_seen_subcommand_from still" -l until -x -a 'pot= dist
 complete -c vle -n "__fish_seen_subcommand_from still" -l step -x -d 'a row every so much collected'
 complete -c vle -n "__fish_seen_subcommand_from still" -l jars -x -d 'the run cut into jars'
 complete -c vle -n "__fish_seen_subcommand_from proof gauge blend" -l strength-unit -x -a 'proof vol mass' -d 'strengths also in % vol or mass %'
+complete -c vle -n "__fish_seen_subcommand_from equilibrium bubble dew boiling azeotrope convert alcoholometer dilute" -l strength-unit -x -a 'proof mol mass vol' -d 'compositions also in US proof'
 complete -c vle -n "__fish_seen_subcommand_from proof gauge" -l method -x -a 'table formula' -d 'the federal tables or the density formula'
 complete -c vle -n "__fish_seen_subcommand_from proof gauge" -l hydrometer-correction -x -d "the hydrometer's certificate correction"
 complete -c vle -n "__fish_seen_subcommand_from proof gauge" -l thermometer-correction -x -d "the thermometer's certificate correction"
