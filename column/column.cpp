@@ -271,6 +271,28 @@ double step_build(const EquilibriumCurve& curve, const ColumnBuild& build,
     return liquid;
 }
 
+// A rated column's stripping stages written anew, stepped up from the
+// reboiler, whose liquid is the bottoms: below a pinch at the feed the lines
+// meet the curve and stepping down multiplies every stage's last bit until
+// the profile runs off the curve, while stepping up, as a still's column is
+// shot, shrinks it. Left as stepped down where a step leaves the range.
+void restep_stripping_up(const EquilibriumCurve& curve, const ColumnBuild& build,
+                         const OperatingLines& lines, ColumnStage* profile) {
+    const OperatingLine stripping = stripping_line(lines);
+    ColumnStage up[max_column_stages];
+    double liquid = lines.bottoms;
+    double vapour = vapour_over(curve, liquid);  // the reboiler: an equilibrium stage
+    up[build.stages - 1] = {bubble_on(curve, liquid).temperature, liquid, vapour};
+    for (int n = build.stages - 1; n >= build.feed_stage; --n) {
+        const double from_below = vapour;
+        liquid = (from_below - stripping.intercept) / stripping.slope;
+        if (!(liquid >= 0.0 && liquid <= 100.0)) return;
+        vapour = murphree_vapour(curve, liquid, from_below, build.efficiency);
+        up[n - 1] = {bubble_on(curve, liquid).temperature, liquid, vapour};
+    }
+    for (int n = build.feed_stage; n <= build.stages; ++n) profile[n - 1] = up[n - 1];
+}
+
 void begin_answer(const EquilibriumCurve& curve, ColumnAnswer& answer) {
     answer.status = ColumnStatus::ok;
     answer.pressure = curve.pressure;
@@ -485,6 +507,9 @@ void rate_column(const EquilibriumCurve& curve, const ColumnBuild& build, Column
     answer_minimum(curve, build.feed, distillate, bottoms, build.q, answer);
     answer.distillate_per_feed = d;
     miss_with(distillate, bottoms, answer.profile);
+    restep_stripping_up(curve, build,
+                        lines_at(build.feed, distillate, bottoms, build.q, build.reflux, d),
+                        answer.profile);
     answer.stepped = answer.rated = true;
     answer.stages = build.stages;
     answer.stages_whole = build.stages;
