@@ -5,6 +5,7 @@
 #include <CLI/CLI.hpp>
 
 #include "column_command.hpp"
+#include "gauging_commands.hpp"
 #include "still_command.hpp"
 
 // In the order `vle --help` lists them, after the commands that read queries.
@@ -12,6 +13,7 @@ const CommandUnit command_units[] = {
     {column_help, add_column_command},
     {diagram_help, add_diagram_command},
     {still_help, add_still_command},
+    {proof_help, add_proof_command}, {gauge_help, add_gauge_command}, {blend_help, add_blend_command},
 };
 const std::size_t command_unit_count = sizeof command_units / sizeof command_units[0];
 

@@ -93,6 +93,9 @@ struct PressureUnit {
 struct OutputUnits {
     TemperatureUnit temperature;
     const PressureUnit* pressure;
+    // Compositions also in US proof (--strength-unit proof), beside mol %,
+    // mass % and % vol.
+    bool proof = false;
 };
 
 // kPa and °C: the answers' units unless asked otherwise.

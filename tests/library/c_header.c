@@ -2,6 +2,7 @@
 #include "c_header.h"
 
 #include <math.h>
+
 #include <vlekit.h>
 
 int c_boiling(double pressure, double* water, double* ethanol) {
@@ -19,5 +20,15 @@ int c_column_energy(double feed_rate, double* condenser_kw) {
                                                  1.0, VLEKIT_METHOD_ENTHALPY, feed_rate, VLEKIT_MOLES,
                                                  NULL, &duties, 0, NULL, NULL, NULL);
     *condenser_kw = duties.condenser_kw;
+    return status;
+}
+
+int c_gauge_by_weight(double pounds, double proof, double* wine_gallons, double* proof_gallons) {
+    vlekit_gauge_answer answer;
+    const double none = NAN;
+    const int status = (int)vlekit_gauge(pounds, VLEKIT_GAUGE_POUNDS, proof, none, none, none, 0.0,
+                                         0.0, VLEKIT_GAUGING_TABLES, none, &answer, NULL, 0);
+    *wine_gallons = answer.wine_gallons;
+    *proof_gallons = answer.proof_gallons;
     return status;
 }

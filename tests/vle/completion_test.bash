@@ -26,19 +26,20 @@ expect() {
     fi
 }
 
-expect "vle " "--help --version alcoholometer azeotrope boiling bubble column convert dew diagram dilute equilibrium help still"
+expect "vle " "--help --version alcoholometer azeotrope blend boiling bubble column convert dew diagram dilute equilibrium gauge help proof still"
 expect "vle eq" "equilibrium"
 expect "vle a" "alcoholometer azeotrope"
 expect "vle d" "dew diagram dilute"
-expect "vle help " "alcoholometer azeotrope boiling bubble column convert dew diagram dilute equilibrium help still"
-expect "vle help b" "boiling bubble"
-expect "vle equilibrium --" "--altitude --data --enthalpy --format --help --pressure-unit --temperature-unit"
+expect "vle help " "alcoholometer azeotrope blend boiling bubble column convert dew diagram dilute equilibrium gauge help proof still"
+expect "vle help b" "blend boiling bubble"
+expect "vle equilibrium --" "--altitude --data --enthalpy --format --help --pressure-unit --strength-unit --temperature-unit"
 expect "vle dew --e" "--enthalpy"
-expect "vle convert --" "--format --help --pressure-unit --temperature-unit --to"
+expect "vle convert --" "--format --help --pressure-unit --strength-unit --temperature-unit --to"
 expect "vle boiling --f" "--format"
 expect "vle boiling --format " "csv json raw text"
 expect "vle equilibrium --data liq" "liquid liquid-compact"
 expect "vle convert --to m" "mass mol"
+expect "vle convert --to p" "proof"
 # Units after the number being typed, for the value at that position.
 expect "vle equilibrium 80" "80C 80F 80K 80°C 80°F"
 expect "vle equilibrium 80C 101.3" "101.3Pa 101.3atm 101.3bar 101.3hPa 101.3inHg 101.3kPa 101.3mbar 101.3mmHg 101.3psi 101.3torr"
@@ -91,6 +92,25 @@ expect "vle bubble 40" "40%vol 40abv 40mass% 40mol% 40proof 40vol% 40wt%"
 expect "vle dew 40mol% 1" "1Pa 1atm 1bar 1hPa 1inHg 1kPa 1mbar 1mmHg 1psi 1torr"
 expect "vle alcoholometer 50 1" "1C 1F 1K 1°C 1°F"
 expect "vle dilute 96 4" "4% 4%vol 4abv 4mass% 4mol% 4proof 4vol% 4wt%"
+
+# The gauging commands: their options and values, proofs, quantities in
+# gallons or pounds, temperatures.
+expect "vle g" "gauge"
+expect "vle proof --" "--format --help --hydrometer-correction --method --strength-unit --thermometer-correction"
+expect "vle proof --method " "formula table"
+expect "vle gauge --strength-unit " "mass proof vol"
+expect "vle dilute --strength-unit p" "proof"
+expect "vle bubble --str" "--strength-unit"
+expect "vle gauge --to" "--to-proof"
+expect "vle proof 122" "122proof"
+expect "vle proof 122 75" "75C 75F 75K 75°C 75°F"
+expect "vle gauge 53" "53L 53gal 53hL 53kg 53lb 53mL"
+expect "vle gauge 53gal 12" "12proof"
+expect "vle gauge 53gal 120proof 7" "7C 7F 7K 7°C 7°F"
+expect "vle gauge --reading 12" "12proof"
+expect "vle gauge --reading 122 --reading-temperature 7" "7C 7F 7K 7°C 7°F"
+expect "vle gauge --method formula --to-proof 80 53" "53L 53gal 53hL 53kg 53lb 53mL"
+expect "vle blend 100gal 160proof 1" "1C 1F 1K 1L 1gal 1hL 1kg 1lb 1mL 1proof 1°C 1°F"
 
 # compgen runs the function as completion does.
 words=$(COMP_WORDS=(vle bo); COMP_CWORD=1; compgen -F _vle 2>/dev/null | tr '\n' ' ')

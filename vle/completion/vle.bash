@@ -3,21 +3,25 @@
 # "101.3atm", ...). Installed as share/bash-completion/completions/vle.
 
 # The commands and, for each, its options and the quantities of its values.
-_vle_commands="equilibrium bubble dew boiling azeotrope convert alcoholometer dilute column diagram still help"
+_vle_commands="equilibrium bubble dew boiling azeotrope convert alcoholometer dilute column diagram still proof gauge blend help"
 
 _vle_options() {
     local units="--temperature-unit --pressure-unit"
+    local queries="$units --strength-unit"
     case $1 in
-        equilibrium) echo "--format --data --altitude --enthalpy $units --help" ;;
-        bubble | dew) echo "--format --data --altitude --temperature --enthalpy $units --help" ;;
-        boiling | azeotrope) echo "--format --data --altitude --temperature $units --help" ;;
-        convert) echo "--format --to $units --help" ;;
-        dilute) echo "--format --temperature $units --help" ;;
+        equilibrium) echo "--format --data --altitude --enthalpy $queries --help" ;;
+        bubble | dew) echo "--format --data --altitude --temperature --enthalpy $queries --help" ;;
+        boiling | azeotrope) echo "--format --data --altitude --temperature $queries --help" ;;
+        convert) echo "--format --to $queries --help" ;;
+        dilute) echo "--format --temperature $queries --help" ;;
         column) echo "--format --data --plot --pressure --altitude $units --q --reflux --reflux-factor --efficiency --stages --feed-stage --distillate-rate --feed-rate --feed-temperature --method --help" ;;
         diagram) echo "--format --data --plot --altitude $units --help" ;;
         still) echo "--format --pressure --altitude $units --data --stages --reflux --efficiency --until --step --jars --volume-unit --plot --help" ;;
+        proof) echo "--format --strength-unit --method --hydrometer-correction --thermometer-correction --help" ;;
+        gauge) echo "--format --strength-unit --method --reading --reading-temperature --hydrometer-correction --thermometer-correction --to-proof --help" ;;
+        blend) echo "--format --strength-unit --help" ;;
         help) echo "--help" ;;
-        *) echo "--format $units --help" ;;
+        *) echo "--format $queries --help" ;;
     esac
 }
 
@@ -31,6 +35,10 @@ _vle_quantities() {
         column) echo "composition composition composition" ;;
         convert) echo "composition" ;;
         still) echo "amount composition" ;;
+        proof) echo "proof temperature" ;;
+        gauge) echo "quantity proof temperature" ;;
+        # A lot's temperature may be left out: any value's units, after the first.
+        blend) echo "quantity lot lot lot lot lot" ;;
     esac
 }
 
@@ -44,6 +52,9 @@ _vle_units() {
         volume) echo "L mL gal" ;;
         amount) echo "L mL hL gal kg mol" ;;
         rate) echo "mol/s mol/min mol/h kmol/h kg/s kg/min kg/h t/h L/s L/min L/h mL/min gal/min gal/h" ;;
+        proof) echo "proof" ;;
+        quantity) echo "gal L mL hL lb kg" ;;
+        lot) echo "gal L mL hL lb kg proof F °F C °C K" ;;
     esac
 }
 
@@ -72,8 +83,19 @@ _vle() {
             fi
             return ;;
         --q | --reflux | --reflux-factor | --efficiency | --stages | --feed-stage | --distillate-rate) return ;;
-        --to) COMPREPLY=($(compgen -W "mol mass vol" -- "$cur")); return ;;
-        --method) COMPREPLY=($(compgen -W "mccabe-thiele enthalpy" -- "$cur")); return ;;
+        --to) COMPREPLY=($(compgen -W "mol mass vol proof" -- "$cur")); return ;;
+        --method)
+            case ${COMP_WORDS[1]} in
+                column) COMPREPLY=($(compgen -W "mccabe-thiele enthalpy" -- "$cur")) ;;
+                *) COMPREPLY=($(compgen -W "table formula" -- "$cur")) ;;
+            esac
+            return ;;
+        --strength-unit)
+            case ${COMP_WORDS[1]} in
+                proof | gauge | blend) COMPREPLY=($(compgen -W "proof vol mass" -- "$cur")) ;;
+                *) COMPREPLY=($(compgen -W "proof mol mass vol" -- "$cur")) ;;
+            esac
+            return ;;
         --temperature-unit) COMPREPLY=($(compgen -W "C F K" -- "$cur")); return ;;
         --pressure-unit) COMPREPLY=($(compgen -W "$(_vle_units pressure)" -- "$cur")); return ;;
         --until) COMPREPLY=($(compgen -W "pot= distillate= collected= temperature= head=" -- "$cur")); return ;;
@@ -87,8 +109,9 @@ _vle() {
         case $word in
             --format | --data | --to | --temperature-unit | --pressure-unit | --altitude | --temperature | --plot | \
                 --pressure | --q | --reflux | --reflux-factor | --efficiency | --stages | \
-                --feed-stage | --distillate-rate | --feed-rate | --feed-temperature | --method | \
-                --until | --step | --jars | --volume-unit) ((i++)) ;;
+                --feed-stage | --distillate-rate | --feed-rate | --feed-temperature | --until | --step | \
+                --jars | --volume-unit | --method | --strength-unit | --reading | --reading-temperature | \
+                --hydrometer-correction | --thermometer-correction | --to-proof) ((i++)) ;;
             -*) ;;
             *) if [[ -z $command ]]; then command=$word; else ((values++)); fi ;;
         esac
@@ -110,6 +133,8 @@ _vle() {
     local quantity=${quantities[values]:-}
     [[ $prev == --altitude ]] && quantity=altitude
     [[ $prev == --temperature ]] && quantity=temperature
+    [[ $prev == --reading-temperature || $prev == --thermometer-correction ]] && quantity=temperature
+    [[ $prev == --reading || $prev == --to-proof || $prev == --hydrometer-correction ]] && quantity=proof
     if [[ -n $quantity && $cur =~ ^([-+]?([0-9]+\.?[0-9]*|\.[0-9]+)([eE][-+]?[0-9]+)?)(.*)$ ]]; then
         local number=${BASH_REMATCH[1]} typed=${BASH_REMATCH[4]} unit
         for unit in $(_vle_units "$quantity"); do

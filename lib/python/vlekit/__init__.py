@@ -36,7 +36,7 @@ from . import _location
 __all__ = ['equilibrium', 'bubble', 'dew', 'boiling', 'azeotrope', 'mol_to_mass', 'mass_to_mol',
            'mass_to_vol', 'vol_to_mass', 'mol_to_vol', 'vol_to_mol', 'alcoholometer', 'dilute',
            'boiling_liquids', 'phase_data_sets', 'liquid_enthalpy', 'vapour_enthalpy', 'column',
-           'diagram', 'still', 'STILL_COLUMNS',
+           'diagram', 'still', 'STILL_COLUMNS', 'true_proof', 'gauge', 'blend',
            'STILL_JAR_COLUMNS', 'version', 'data_sets', 'library_path',
            'ANSWERED', 'NO_ANSWER', 'OUT_OF_RANGE']
 
@@ -904,3 +904,169 @@ def diagram(p, liquid=None, data='reference'):
                         y.ctypes.data_as(_double_p), ctypes.byref(azeotrope))
     return {'pressure_kPa': float(p), 'azeotrope_mol_percent': azeotrope.value,
             'liquid_mol_percent': x, 'temperature_C': t, 'vapour_mol_percent': y}
+
+
+# ---- US federal gauging (27 CFR Part 30) ------------------------------------
+
+_GAUGING_METHODS = {'table': 0, 'tables': 0, 'formula': 1}
+_GAUGE_UNITS = {'gal': (0, 1.0), 'L': (1, 1.0), 'mL': (1, 1e-3), 'hL': (1, 100.0),
+                'lb': (2, 1.0), 'kg': (3, 1.0)}
+_true_proof = _declare('vlekit_true_proof', 4, 1, leading=[ctypes.c_int])
+
+
+class _GaugeAnswer(ctypes.Structure):
+    _fields_ = [('problem', ctypes.c_int), ('step', ctypes.c_int), ('method', ctypes.c_int),
+                ('by_weight', ctypes.c_int)] + [
+        (name, ctypes.c_double) for name in (
+            'true_proof', 'proof', 'gallons', 'fahrenheit', 'volume_factor', 'pounds',
+            'wine_gallons_per_pound', 'proof_gallons_per_pound', 'wine_gallons', 'proof_gallons',
+            'to_proof', 'water', 'reduced_pounds', 'reduced_wine_gallons', 'reduced_proof_gallons')]
+
+
+class _BlendAnswer(ctypes.Structure):
+    _fields_ = [('problem', ctypes.c_int), ('lot', ctypes.c_int), ('method', ctypes.c_int),
+                ('proof', ctypes.c_double), ('wine_gallons', ctypes.c_double),
+                ('proof_gallons', ctypes.c_double), ('pounds', ctypes.c_double)]
+
+
+_lib.vlekit_gauge.restype = ctypes.c_int
+_lib.vlekit_gauge.argtypes = [ctypes.c_double, ctypes.c_int] + [ctypes.c_double] * 6 + [
+    ctypes.c_int, ctypes.c_double, ctypes.POINTER(_GaugeAnswer), ctypes.c_char_p, _size]
+_lib.vlekit_blend.restype = ctypes.c_int
+_lib.vlekit_blend.argtypes = ([ctypes.c_double, ctypes.c_int, ctypes.c_double, ctypes.c_double] * 2
+                              + [ctypes.POINTER(_BlendAnswer), ctypes.c_char_p, _size])
+_GAUGING_METHOD_NAMES = ('tables', 'formula')
+
+
+def true_proof(reading, fahrenheit, hydrometer_correction=0.0, thermometer_correction=0.0,
+               method='table', reasons=False):
+    """The true proof (at 60 degF, to the tenth) of a US hydrometer's reading
+    (proof) at `fahrenheit` (degF: US hydrometers and thermometers are read in
+    degF), as `vle proof`: the certificates' corrections (proof, degF) added
+    first, then Table 1 read as 27 CFR 30.23 says (method 'table'; readings 0
+    to 206 at 1 to 100 degF where it prints a cell) or the density formula for
+    a glass hydrometer ('formula'; readings 0 to 200 at -4 to 104 degF); nan
+    where there is no answer. Arrays broadcast against each other; `vle proof`
+    says why a reading has none.
+    """
+    code = _choice('true_proof', 'method', method, _GAUGING_METHODS)
+    return _call('true_proof', _true_proof, [code],
+                 [reading, fahrenheit, hydrometer_correction, thermometer_correction], 1, reasons)
+
+
+true_proof.__doc__ = true_proof.__doc__.rstrip() + '\n' + _REASONS_DOC
+
+
+def _maybe(function, name, value):
+    """A float, or nan for None."""
+    return np.nan if value is None else _number(function, name, value)
+
+
+def gauge(quantity, proof=None, fahrenheit=None, unit='gal', reading=None,
+          reading_fahrenheit=None, hydrometer_correction=0.0, thermometer_correction=0.0,
+          method='table', to_proof=None):
+    """Wine gallons (at 60 degF) and proof gallons of spirits, as `vle gauge`.
+
+    `quantity` in `unit`: a volume ('gal', US gallons; 'L', 'mL', 'hL', taken
+    to gallons) gauged at its temperature `fahrenheit` (degF) by Table 7 (27
+    CFR 30.51; method 'formula': the density formula), or a net weight ('lb';
+    'kg', taken to pounds) by Table 4 (27 CFR 30.41); `proof` the true proof.
+    Instead of a proof, a hydrometer `reading` at `reading_fahrenheit` with
+    the certificates' corrections gives it by Table 1, a volume's temperature
+    being the reading's when `fahrenheit` is None. `to_proof`: proof the
+    spirits down to it (27 CFR 30.64 by weight, Table 6 by volume).
+
+    Returns a dict with the keys of `vle gauge --format json`: by volume
+    gallons, temperature_F, proof, volume_factor; by weight pounds, proof,
+    wine_gallons_per_pound, proof_gallons_per_pound; then wine_gallons and
+    proof_gallons (with to_proof: spirits_wine_gallons,
+    spirits_proof_gallons, to_proof, water_gal or water_lb and
+    reduced_pounds, and the result's wine_gallons and proof_gallons);
+    reading and reading_temperature_F with a reading; method ('tables' or
+    'formula'). Raises ValueError with the reason `vle gauge` gives ("a
+    weight of -5 lb: a quantity of spirits cannot be negative", "Table 7 has
+    no factor for 20 proof at 30 degF: ..."), TypeError for an array where
+    one number goes (one gauge per call).
+    """
+    code, factor = _choice('gauge', 'unit', unit, _GAUGE_UNITS)
+    if proof is None and reading is None:
+        raise ValueError('vlekit.gauge: give the proof or a hydrometer reading')
+    if proof is not None and reading is not None:
+        raise ValueError('vlekit.gauge: give the proof or a reading, not both')
+    if reading is not None and reading_fahrenheit is None:
+        raise ValueError('vlekit.gauge: a reading needs reading_fahrenheit, its temperature')
+    answer = _GaugeAnswer()
+    reason = ctypes.create_string_buffer(_REASON_SIZE)
+    _lib.vlekit_gauge(
+        _number('gauge', 'quantity', quantity) * factor, code, _maybe('gauge', 'proof', proof),
+        _maybe('gauge', 'fahrenheit', fahrenheit), _maybe('gauge', 'reading', reading),
+        _maybe('gauge', 'reading_fahrenheit', reading_fahrenheit),
+        _number('gauge', 'hydrometer_correction', hydrometer_correction),
+        _number('gauge', 'thermometer_correction', thermometer_correction),
+        _choice('gauge', 'method', method, _GAUGING_METHODS), _maybe('gauge', 'to_proof', to_proof),
+        ctypes.byref(answer), reason, _REASON_SIZE)
+    if answer.problem != 0:
+        raise ValueError('vlekit.gauge: ' + reason.value.decode('utf-8', 'replace'))
+    result = {}
+    if reading is not None:
+        result.update(reading=float(reading), reading_temperature_F=float(reading_fahrenheit))
+    if answer.by_weight:
+        result.update(pounds=answer.pounds, proof=answer.proof,
+                      wine_gallons_per_pound=answer.wine_gallons_per_pound,
+                      proof_gallons_per_pound=answer.proof_gallons_per_pound)
+    else:
+        result.update(gallons=answer.gallons, temperature_F=answer.fahrenheit, proof=answer.proof,
+                      volume_factor=answer.volume_factor)
+    if to_proof is None:
+        result.update(wine_gallons=answer.wine_gallons, proof_gallons=answer.proof_gallons)
+    else:
+        result.update(spirits_wine_gallons=answer.wine_gallons,
+                      spirits_proof_gallons=answer.proof_gallons, to_proof=answer.to_proof)
+        if answer.by_weight:
+            result.update(water_lb=answer.water, reduced_pounds=answer.reduced_pounds)
+        else:
+            result['water_gal'] = answer.water
+        result.update(wine_gallons=answer.reduced_wine_gallons,
+                      proof_gallons=answer.reduced_proof_gallons)
+    result['method'] = _GAUGING_METHOD_NAMES[answer.method]
+    return result
+
+
+def _lot(name, lot):
+    """(quantity, unit, proof) or (quantity, unit, proof, fahrenheit) as the
+    library takes a lot."""
+    try:
+        quantity, unit, proof, *rest = lot
+    except (TypeError, ValueError):
+        raise ValueError('vlekit.blend: %s must be (quantity, unit, proof) or (quantity, unit, '
+                         'proof, fahrenheit), not %r' % (name, lot)) from None
+    if len(rest) > 1:
+        raise ValueError('vlekit.blend: %s has more than four values: %r' % (name, lot))
+    code, factor = _choice('blend', 'the unit of ' + name, unit, _GAUGE_UNITS)
+    fahrenheit = _number('blend', 'the temperature of ' + name, rest[0]) if rest else 60.0
+    return [_number('blend', 'the quantity of ' + name, quantity) * factor, code,
+            _number('blend', 'the proof of ' + name, proof), fahrenheit]
+
+
+def blend(first, second):
+    """Two lots of spirits mixed, as `vle blend`: each (quantity, unit, proof)
+    or (quantity, unit, proof, fahrenheit), the unit as gauge() takes it, a
+    volume at 60 degF unless its temperature (degF) is given. Both by volume:
+    Table 7 then Table 6's volumes of alcohol and water; a lot by weight:
+    Table 4 for both; a volume Table 7 has no cell for: the density formula.
+
+    Returns a dict with the keys of `vle blend --format json`: proof,
+    wine_gallons (at 60 degF), proof_gallons, pounds (by weight; nan
+    otherwise) and method ('tables' or 'formula'). Raises ValueError with the
+    reason `vle blend` gives ("the first lot: a proof of 210 is above 200
+    proof, ethanol alone").
+    """
+    answer = _BlendAnswer()
+    reason = ctypes.create_string_buffer(_REASON_SIZE)
+    _lib.vlekit_blend(*_lot('the first lot', first), *_lot('the second lot', second),
+                      ctypes.byref(answer), reason, _REASON_SIZE)
+    if answer.problem != 0:
+        raise ValueError('vlekit.blend: ' + reason.value.decode('utf-8', 'replace'))
+    return {'proof': answer.proof, 'wine_gallons': answer.wine_gallons,
+            'proof_gallons': answer.proof_gallons, 'pounds': answer.pounds,
+            'method': _GAUGING_METHOD_NAMES[answer.method]}
