@@ -323,6 +323,7 @@ StillRow row_of(const StillRun& run, const Collected& c) {
     row.pot_temperature = bubble_on(run.curve, c.pot).temperature;
     row.head_temperature = dew_on(run.curve, top).temperature;
     row.ethanol_recovered_percent = 100.0 * c.ethanol_mol / charge_ethanol;
+    if (run.setup.heat.asked) still_heat_row(run, row, c.pot_mol);
     return row;
 }
 
@@ -420,7 +421,23 @@ void find_end(StillRun& run, const StillUntil& until) {
             run.end = leanest;
         }
         break;
+    case StillLimit::run_time:
+        // Found on the whole run, as a volume collected is (still_run).
+        if (!run.setup.heat.asked) {
+            run.status = StillStatus::time_without_power;
+        } else if (!(value > 0.0)) {
+            run.status = StillStatus::limit_passed;
+            run.limit_reached = 0.0;
+        } else {
+            run.end = leanest;
+        }
+        break;
     }
+}
+
+// Minutes since the first boil by the time `c` has been collected.
+double minutes_of(const StillRun& run, const Collected& c) {
+    return still_heat_minutes(run, c.pot, c.pot_mol);
 }
 
 }  // namespace
@@ -447,6 +464,8 @@ StillRun still_run(const StillSetup& setup, const MixtureAmount& charge, const S
         run.status = StillStatus::efficiency_out_of_range;
     if (run.status != StillStatus::ran) return run;
     run.start = charge.ethanol;
+    if (setup.heat.asked) run.status = still_heat_check(run);
+    if (run.status != StillStatus::ran) return run;
     find_end(run, until);
     if (run.status != StillStatus::ran) return run;
     double total = 0.0;
@@ -454,22 +473,35 @@ StillRun still_run(const StillSetup& setup, const MixtureAmount& charge, const S
         if (run.status == StillStatus::ran) run.status = StillStatus::no_memory;
         return run;
     }
-    if (until.limit == StillLimit::collected_volume) {
-        // The whole charge, boiled dry, is the most a run collects.
+    if (setup.heat.asked && !still_heat_integrate(run)) {
+        run.status = StillStatus::no_memory;
+        return run;
+    }
+    const bool by_time = until.limit == StillLimit::run_time;
+    if (until.limit == StillLimit::collected_volume || by_time) {
+        // The whole charge, boiled dry, is the most a run collects, and the
+        // longest it lasts.
         run.water_after = collected_at(run, run.end).pot_mol;
-        const double most = collected_litres(collected_at_progress(run, end_progress(run)));
+        if (setup.heat.asked) still_heat_keep_pieces(run);
+        const auto measure = [&run, by_time](const Collected& c) {
+            return by_time ? minutes_of(run, c) : collected_litres(c);
+        };
+        const double most = measure(collected_at_progress(run, end_progress(run)));
         if (!(until.value < most)) {
             run.status = StillStatus::limit_never_met;
             run.limit_reached = most;
             return run;
         }
-        const double progress = litres_progress(run, 0.0, until.value);
+        const double progress =
+            by_time ? progress_where(run, 0.0, [&](const Collected& c) { return measure(c) - until.value; })
+                    : litres_progress(run, 0.0, until.value);
         if (progress < head_progress(run)) {
             const double end = run.start * std::exp(-progress);
             run.end = end > run.end ? end : run.end;
             run.water_after = 0.0;
             // The pieces below the new end are no longer part of the run.
             while (run.piece_count > 0 && run.pieces[run.piece_count - 1].high <= run.end) --run.piece_count;
+            if (setup.heat.asked) still_heat_keep_pieces(run);
         } else {
             run.water_after = (progress - head_progress(run)) * run.charge.mol;
         }
@@ -484,6 +516,7 @@ StillRun still_run(const StillSetup& setup, const MixtureAmount& charge, const S
         return run;
     }
     run.end_litres = collected_litres(last);
+    if (setup.heat.asked) still_heat_finish(run, last.pot, last.pot_mol);
     return run;
 }
 
@@ -527,8 +560,14 @@ long still_jars(const StillRun& run, double litres, StillJar* jars, long capacit
                         volume_percent_of_mole_percent(percent), ethanol_litres(ethanol, 100.0),
                         0.0};
     };
+    double full_at = 0.0;  // minutes since the first boil when the last jar was full
     const auto keep = [&](StillJar jar, const Collected& to) {
         jar.collected_litres = collected_litres(to);
+        if (run.setup.heat.asked) {
+            jar.time_minutes = minutes_of(run, to);
+            jar.minutes = jar.time_minutes - full_at;
+            full_at = jar.time_minutes;
+        }
         if (count < capacity && jars != nullptr) jars[count] = jar;
         ++count;
     };
@@ -552,4 +591,9 @@ void still_release(StillRun& run) {
     std::free(run.pieces);
     run.pieces = nullptr;
     run.piece_count = run.piece_capacity = 0;
+    still_heat_release(run);
 }
+
+double still_top_over_pot(const StillRun& run, double pot) { return top_over_pot(run, pot); }
+
+double still_pot_mol(const StillRun& run, double pot) { return collected_at(run, pot).pot_mol; }
