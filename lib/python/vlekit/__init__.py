@@ -511,7 +511,9 @@ _lib.vlekit_still_power.argtypes = (_lib.vlekit_still_explained.argtypes[:4] + [
 # writes them (pot=1abv, distillate=40abv, collected=2.5L, temperature=99C).
 _UNTIL_SUFFIXES = {'pot': ('abv', '%vol', '%'), 'distillate': ('abv', '%vol', '%'),
                    'collected': ('L',), 'temperature': ('C', 'degC'), 'head': ('C', 'degC'),
-                   'time': ('min',)}
+                   'time': ('min', 'h', 's')}
+# A time's units in minutes.
+_MINUTES = {'min': 1.0, 'h': 60.0, 's': 1.0 / 60.0}
 
 
 def _number(function, name, value):
@@ -543,12 +545,14 @@ def _until(value):
             raise ValueError("vlekit.still: until must be (condition, value) or 'condition=value' "
                              "with a condition of %s, not %r" % (', '.join(_UNTIL), value))
         amount = amount.strip()
+        factor = 1.0
         for suffix in _UNTIL_SUFFIXES[condition]:
             if amount.endswith(suffix):
                 amount = amount[:-len(suffix)]
+                factor = _MINUTES.get(suffix, 1.0) if condition == 'time' else 1.0
                 break
         try:
-            return condition, float(amount)
+            return condition, float(amount) * factor
         except ValueError:
             raise ValueError('vlekit.still: until %r: %r is not a number' % (value, amount)) from None
     try:
@@ -580,7 +584,8 @@ def still(charge, strength, charge_unit='L', strength_unit='abv', pressure=None,
     ('head', degC: the head's, the dew point of the top vapour), or the same
     as the command line writes it ('distillate=40abv', 'collected=2.5L',
     'head=80C'); by default when the distillate falls to 1 % vol. With
-    `power`, also ('time', minutes since the first boil) or 'time=90min'.
+    `power`, also ('time', minutes since the first boil) or 'time=90min'
+    ('1.5h', '5400s').
 
     Returns a dict: 'rows', an array of shape (n, 12) with a row every `step`
     litres collected (0: a twentieth of the run) from the start to the end,
