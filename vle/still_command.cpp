@@ -12,6 +12,7 @@
 
 #include "answers.hpp"
 #include "phase_data.hpp"
+#include "physical_constants.hpp"
 #include "plot_file.hpp"
 #include "still_plot.hpp"
 #include "still_refusal.hpp"
@@ -116,6 +117,11 @@ struct Parsed {
     double step;  // litres; 0 for a twentieth of the run
     double jars;  // litres; 0 for none
     StillHeat heat;  // asked with --power
+    // The heat's temperatures as typed ("--charge-temperature 200F"), to
+    // name them in a refusal; empty when not given.
+    std::string typed_charge_temperature;
+    std::string typed_distillate_temperature;
+    std::string typed_coolant_rise;
 };
 
 int read_charge(OutputBuffer& err, const std::vector<std::string>& operands, Parsed& parsed) {
@@ -325,17 +331,21 @@ int read_heat(OutputBuffer& err, const StillOptions& options, Parsed& parsed) {
                       read))
             return status_usage;
         heat.charge_temperature = read.value;
+        parsed.typed_charge_temperature = "--charge-temperature " + options.charge_temperature;
     }
     if (!options.distillate_temperature.empty()) {
         if (!read_one(err, "--distillate-temperature", Quantity::temperature,
                       options.distillate_temperature, read))
             return status_usage;
         heat.distillate_temperature = read.value;
+        parsed.typed_distillate_temperature =
+            "--distillate-temperature " + options.distillate_temperature;
     }
     if (!options.coolant_rise.empty()) {
         if (!read_one(err, "--coolant-rise", Quantity::rise, options.coolant_rise, read))
             return status_usage;
         heat.coolant_rise = read.value;
+        parsed.typed_coolant_rise = "--coolant-rise " + options.coolant_rise;
     }
     return status_answered;
 }
@@ -391,6 +401,17 @@ int explain_run(OutputBuffer& err, const Parsed& p, const StillRun& run) {
     if (run.status == StillStatus::ran) return status_answered;
     char sentence[640];
     still_refusal(run, ("--until " + p.until_text).c_str(), sentence, sizeof sentence);
+    // A temperature refused is named as typed, in its own unit, before the
+    // sentence's °C.
+    const std::string* typed = run.status == StillStatus::charge_temperature_out_of_range
+                                   ? &p.typed_charge_temperature
+                               : run.status == StillStatus::distillate_temperature_out_of_range
+                                   ? &p.typed_distillate_temperature
+                               : run.status == StillStatus::coolant_rise_out_of_range
+                                   ? &p.typed_coolant_rise
+                                   : nullptr;
+    if (typed != nullptr && !typed->empty())
+        return report(err, status_unanswered, "%s: %s", typed->c_str(), sentence);
     return report(err, status_unanswered, "%s", sentence);
 }
 
@@ -560,12 +581,16 @@ void write_heat_header(OutputBuffer& out, const Parsed& p, const StillHeatTotals
     output_format(out, "           from %.2f %s the charge boils at %.2f %s in %.2f min\n",
                   shown_temperature(shown, heat.charge_temperature), degrees,
                   shown_temperature(shown, start.pot_temperature), degrees, totals.heat_up_minutes);
+    // The rise in kelvin, or in degrees Fahrenheit where the answer is.
+    const bool fahrenheit = shown.units.temperature == TemperatureUnit::fahrenheit;
+    const std::string rise =
+        fahrenheit ? std::string(num(heat.coolant_rise * fahrenheit_per_kelvin, 3)) + " °F"
+                   : std::string(num(heat.coolant_rise, 3)) + " K";
     output_format(out,
-                  "cooling    the distillate to %.2f %s, the cooling water warmed by %s K from "
+                  "cooling    the distillate to %.2f %s, the cooling water warmed by %s from "
                   "%s %s\n",
-                  shown_temperature(shown, heat.distillate_temperature), degrees,
-                  num(heat.coolant_rise, 3), num(shown_temperature(shown, still_coolant_inlet), 2),
-                  degrees);
+                  shown_temperature(shown, heat.distillate_temperature), degrees, rise.c_str(),
+                  num(shown_temperature(shown, still_coolant_inlet), 2), degrees);
 }
 
 // The heat of every row, and of the run as a whole.
@@ -916,7 +941,7 @@ CommandAnswer add_still_command(CLI::App& app) {
         ->type_name("P");
     command
         .add_option("--heat-loss", still.heat_loss,
-                    "heat lost to the room, kW (0 by default; a bare keg about 0.5 kW)")
+                    "heat lost to the room, kW or W (0 by default; a bare keg about 0.5 kW)")
         ->type_name("L");
     command
         .add_option("--charge-temperature", still.charge_temperature,
