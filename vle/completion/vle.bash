@@ -15,7 +15,7 @@ _vle_options() {
         dilute) echo "--format --temperature $units --help" ;;
         column) echo "--format --data --plot --pressure --altitude $units --q --reflux --reflux-factor --efficiency --stages --feed-stage --distillate-rate --help" ;;
         diagram) echo "--format --data --plot --altitude $units --help" ;;
-        still) echo "--format --pressure --altitude $units --data --stages --reflux --efficiency --until --step --jars --volume-unit --plot --help" ;;
+        still) echo "--format --pressure --altitude $units --data --stages --reflux --efficiency --until --step --jars --volume-unit --plot --power --heat-loss --charge-temperature --distillate-temperature --coolant-rise --help" ;;
         help) echo "--help" ;;
         *) echo "--format $units --help" ;;
     esac
@@ -36,6 +36,8 @@ _vle_quantities() {
 
 _vle_units() {
     case $1 in
+        power) echo "kW W" ;;
+        rise) echo "K F" ;;
         temperature) echo "C °C K F °F" ;;
         pressure) echo "kPa Pa hPa mbar bar atm mmHg torr psi inHg" ;;
         composition) echo "mol% mass% wt% %vol vol% abv proof" ;;
@@ -71,15 +73,28 @@ _vle() {
         --to) COMPREPLY=($(compgen -W "mol mass vol" -- "$cur")); return ;;
         --temperature-unit) COMPREPLY=($(compgen -W "C F K" -- "$cur")); return ;;
         --pressure-unit) COMPREPLY=($(compgen -W "$(_vle_units pressure)" -- "$cur")); return ;;
-        --until) COMPREPLY=($(compgen -W "pot= distillate= collected= temperature= head=" -- "$cur")); return ;;
+        --until) COMPREPLY=($(compgen -W "pot= distillate= collected= temperature= head= time=" -- "$cur")); return ;;
         --volume-unit) COMPREPLY=($(compgen -W "L mL hL gal" -- "$cur")); return ;;
         --step | --jars) return ;;
+        # The still's heat: a power, a temperature or a rise after its number.
+        --power | --heat-loss | --charge-temperature | --distillate-temperature | --coolant-rise)
+            local heat=power
+            [[ $prev == --charge-temperature || $prev == --distillate-temperature ]] && heat=temperature
+            [[ $prev == --coolant-rise ]] && heat=rise
+            if [[ $cur =~ ^([-+]?([0-9]+\.?[0-9]*|\.[0-9]+)([eE][-+]?[0-9]+)?)(.*)$ ]]; then
+                local number=${BASH_REMATCH[1]} typed=${BASH_REMATCH[4]} unit
+                for unit in $(_vle_units $heat); do
+                    [[ ${unit,,} == "${typed,,}"* ]] && COMPREPLY+=("$number$unit")
+                done
+            fi
+            return ;;
     esac
     # The command, and how many values stand before the word being typed.
     local command="" values=0 i word
     for ((i = 1; i < COMP_CWORD; i++)); do
         word=${COMP_WORDS[i]}
         case $word in
+            --power | --heat-loss | --charge-temperature | --distillate-temperature | --coolant-rise) ((i++)) ;;
             --format | --data | --to | --temperature-unit | --pressure-unit | --altitude | --temperature | --plot | \
                 --pressure | --q | --reflux | --reflux-factor | --efficiency | --stages | \
                 --feed-stage | --distillate-rate | --until | --step | --jars | --volume-unit) ((i++)) ;;
