@@ -3,6 +3,7 @@
 #include <cmath>
 #include <cstdlib>
 #include <limits>
+#include <utility>
 
 #include "bracketed_solver.hpp"
 #include "itp_solver.hpp"
@@ -37,13 +38,69 @@ bool is_column(const StillRun& run) { return run.setup.stages > 0 && run.setup.r
 // (no leaner top) to the curve's limit (no richer one). Where the column
 // pinches, the miss jumps across its root (a trial a little too rich falls
 // off the pinch towards water, one a little too lean climbs past it): the
-// root is then the jump, found at bisection's pace.
+// root is then the jump, found at bisection's pace, which is why a search
+// starts from a guess where one is known (top_near).
 struct Top {
     double top;
     double uncertainty;  // mol %: the search's tolerance and the top's own rounding
 };
 
-Top top_and_uncertainty(const StillRun& run, double pot) {
+// Where this pot's top is expected (from its neighbours' tops or from the
+// run's series), and how far off it may be (mol %; 0: within the search's
+// tolerance); NaN for none. A guess only saves work: a wrong one costs a few
+// more shots of the column, never the answer.
+struct TopGuess {
+    double top;
+    double spread;
+    // Tops already found at a leaner and at a richer pot: the top rises
+    // with the pot, so this one lies between them (to their tolerance); NaN
+    // where none is known.
+    double below, above;
+};
+
+constexpr TopGuess no_guess{not_a_number, not_a_number, not_a_number, not_a_number};
+
+// The root of a falling miss near a guess: from the guess, steps growing
+// sixteenfold towards the root until the miss changes sign, then ITP on that
+// bracket (at a pinch, where the miss jumps, a few halvings of a small
+// bracket instead of some fifty of the whole range). Where the miss keeps
+// its sign out to an end of [first, richest], or is no number, NaN: the
+// caller searches the whole range.
+template <typename Miss>
+double top_near(Miss miss, const TopGuess& guess, double first, double richest, double tolerance) {
+    double x = guess.top;
+    if (!(x > first && x < richest) || !(guess.spread >= 0.0)) return not_a_number;
+    double f_x = miss(x);
+    if (f_x == 0.0) return x;
+    if (!(f_x == f_x)) return not_a_number;
+    double step = std::fmax(guess.spread, 2.0 * tolerance);
+    double below = guess.below, above = guess.above;
+    for (;;) {
+        // A positive miss: the trial was too lean, the root richer; no
+        // further than the known top on that side, the first time.
+        const bool richer = f_x > 0.0;
+        double y = richer ? x + step : x - step;
+        if (richer && above > x && above < y) y = above;
+        if (!richer && below < x && below > y) y = below;
+        (richer ? above : below) = not_a_number;
+        // At most to the end of the range, once.
+        if (richer ? !(y < richest) : !(y > first)) {
+            if (x == (richer ? richest : first)) return not_a_number;
+            y = richer ? richest : first;
+        }
+        const double f_y = miss(y);
+        if (f_y == 0.0) return y;
+        if (!(f_y == f_y)) return not_a_number;
+        if (opposite_signs(f_x, f_y))
+            return richer ? solve_itp(miss, x, y, f_x, f_y, tolerance)
+                          : solve_itp(miss, y, x, f_y, f_x, tolerance);
+        x = y;
+        f_x = f_y;
+        step *= 16.0;
+    }
+}
+
+Top top_and_uncertainty(const StillRun& run, double pot, const TopGuess& guess = no_guess) {
     const double first = vapour_over(run.curve, pot);
     // A bubble point's vapour is good to a few of its last bits.
     const double rounding = 4e-16 * first;
@@ -54,8 +111,21 @@ Top top_and_uncertainty(const StillRun& run, double pot) {
     const auto miss = [&](double top) {
         const OperatingLine line = rectifying_line_of(r, top);
         double vapour = first;
-        for (int stage = 0; stage < stages; ++stage)
-            vapour = vapour_above(run.curve, line, vapour, run.setup.efficiency);
+        for (int stage = 0; stage < stages; ++stage) {
+            const double above = vapour_above(run.curve, line, vapour, run.setup.efficiency);
+            // A stage that gives back the vapour it was fed: so does every
+            // stage above it (the column pinched to the last bit).
+            if (above == vapour) break;
+            vapour = above;
+            // A vapour richer than the trial: the line sets the next stage
+            // a liquid richer still, whose vapour (below the azeotrope, where
+            // every trial lies) is richer again, so the top comes out richer
+            // than the trial whatever the stages left (a Murphree stage's
+            // vapour lies between the vapour fed and the curve's, so richer
+            // too). The trial is too lean,
+            // by at least this much.
+            if (vapour > top) break;
+        }
         return vapour - top;
     };
     if (!(first > 0.0 && first < richest)) return {first, rounding};
@@ -65,7 +135,8 @@ Top top_and_uncertainty(const StillRun& run, double pot) {
     // every composition is small, and near the azeotrope, where they differ
     // little, as elsewhere.
     const double tolerance = std::fmax(1e-13 * (first - pot), 1e-15 * first);
-    const double top = solve_itp(miss, first, richest, tolerance);
+    double top = top_near(miss, guess, first, richest, tolerance);
+    if (!(top == top)) top = solve_itp(miss, first, richest, tolerance);
     // No sign change: the top sits at the limit (the azeotrope, within its
     // last bits).
     if (!(top == top)) return {richest, tolerance + 4e-16 * richest};
@@ -77,17 +148,18 @@ double top_over_pot(const StillRun& run, double pot) { return top_and_uncertaint
 // ---- The integrand -----------------------------------------------------------
 
 // The integrand of the run in t = ln(x_W): d ln(W0/W) = x_W/(x_D − x_W) dt,
-// and how much of it is the rounding of x_D.
+// how much of it is the rounding of x_D, and x_D.
 struct Integrand {
     double value;
     double rounding;
+    double top;
 };
 
-Integrand integrand(const StillRun& run, double t) {
+Integrand integrand(const StillRun& run, double t, const TopGuess& guess) {
     const double pot = std::exp(t);
-    const Top top = top_and_uncertainty(run, pot);
+    const Top top = top_and_uncertainty(run, pot, guess);
     const double value = pot / (top.top - pot);
-    return {value, std::fabs(value) * top.uncertainty / (top.top - pot)};
+    return {value, std::fabs(value) * top.uncertainty / (top.top - pot), top.top};
 }
 
 // ---- Chebyshev pieces ------------------------------------------------------
@@ -124,26 +196,114 @@ double chebyshev_sum(const double* c, int count, double xi) {
     return xi * b1 - b2 + c[0];
 }
 
+// Tops found at points of a piece (t = ln of the pot's mol %).
+struct KnownTops {
+    int count;
+    double ts[still_piece_order + 1];
+    double tops[still_piece_order + 1];
+};
+
 struct PieceFit {
     StillPiece piece;  // series filled; low, high, integral_at_high left to the caller
     double value;      // ∫ over the piece
     double error;
     double rounding;   // the most rounding of the integrand at the piece's points
     bool finite;
+    Integrand at_high, at_low;  // the integrand at the ends
+    KnownTops tops;             // the tops at the piece's points
 };
 
+// A guess for the top at t from the tops already found near it (the
+// piece's earlier points and its parent's, `known` and `parent`): through
+// the five nearest by Newton's divided differences, nearest first. Its
+// spread is a tenth of what the last term moves it, which on a smooth run
+// overstates the error by about that much; where the run bends (a column
+// passing from one pinch to another) the guess is worse, and the search
+// steps out to the root from it, no further than the nearest known tops on
+// either side at first.
+TopGuess guessed_top(const KnownTops& known, const KnownTops* parent, double t) {
+    double ts[2 * (still_piece_order + 1)], tops[2 * (still_piece_order + 1)];
+    int count = 0;
+    for (const KnownTops* set : {&known, parent}) {
+        if (set == nullptr) continue;
+        for (int i = 0; i < set->count; ++i) {
+            // A parent's end is the piece's own: once.
+            bool seen = set->ts[i] == t;
+            for (int j = 0; j < count && !seen; ++j) seen = ts[j] == set->ts[i];
+            if (seen || !(set->tops[i] > 0.0)) continue;
+            ts[count] = set->ts[i];
+            tops[count] = set->tops[i];
+            ++count;
+        }
+    }
+    if (count == 0) return no_guess;
+    TopGuess guess = no_guess;
+    double nearest_below = -HUGE_VAL, nearest_above = HUGE_VAL;
+    for (int i = 0; i < count; ++i) {
+        if (ts[i] < t && ts[i] > nearest_below) nearest_below = ts[i], guess.below = tops[i];
+        if (ts[i] > t && ts[i] < nearest_above) nearest_above = ts[i], guess.above = tops[i];
+    }
+    // The five nearest, nearest first (a selection over at most 34 points).
+    const int used = count < 5 ? count : 5;
+    for (int i = 0; i < used; ++i) {
+        int best = i;
+        for (int j = i + 1; j < count; ++j)
+            if (std::fabs(ts[j] - t) < std::fabs(ts[best] - t)) best = j;
+        std::swap(ts[i], ts[best]);
+        std::swap(tops[i], tops[best]);
+    }
+    // What is interpolated is ln(x_D / x_W), which changes slowly over the
+    // whole run (towards pure water x_D falls with x_W in proportion, near
+    // the azeotrope both approach it), where x_D itself spans many decades.
+    const double pot = std::exp(t);
+    if (used == 1) {
+        guess.top = tops[0] * pot / std::exp(ts[0]);
+        guess.spread = 1e-6 * guess.top;
+        return guess;
+    }
+    double differences[5];
+    for (int i = 0; i < used; ++i) differences[i] = std::log(tops[i]) - ts[i];
+    // differences[i] becomes f[t_0, ..., t_i].
+    for (int level = 1; level < used; ++level)
+        for (int i = used - 1; i >= level; --i)
+            differences[i] = (differences[i] - differences[i - 1]) / (ts[i] - ts[i - level]);
+    double value = differences[0], product = 1.0, last = 0.0;
+    for (int i = 1; i < used; ++i) {
+        product *= t - ts[i - 1];
+        last = differences[i] * product;
+        value += last;
+    }
+    const double top = pot * std::exp(value);
+    // Within the known tops on either side, where the polynomial strays.
+    guess.top = top < guess.below ? guess.below : top > guess.above ? guess.above : top;
+    guess.spread = 0.1 * std::fabs(last) * top;
+    return guess;
+}
+
 // The integrand on [t_low, t_high] at the Chebyshev–Lobatto points, its
-// interpolant's coefficients, and their antiderivative.
-PieceFit fit_piece(const StillRun& run, double t_low, double t_high) {
+// interpolant's coefficients, and their antiderivative; the integrand at
+// either end where it is known already (a neighbour's end).
+PieceFit fit_piece(const StillRun& run, double t_low, double t_high, const Integrand* at_high,
+                   const Integrand* at_low, const KnownTops* parent) {
     const double centre = 0.5 * (t_low + t_high);
     const double half = 0.5 * (t_high - t_low);
     double f[order + 1];
     bool finite = true;
     double rounding = 0.0;
+    PieceFit fit{};
+    KnownTops& found = fit.tops;
+    found.count = 0;
     for (int k = 0; k <= order; ++k) {
         // ξ_k = cos(kπ/n), the pot's richest first; the ends exactly.
         const double t = k == 0 ? t_high : k == order ? t_low : centre + half * cosine_of(k);
-        const Integrand at = integrand(run, t);
+        const Integrand* known = k == 0 ? at_high : k == order ? at_low : nullptr;
+        const Integrand at = known != nullptr ? *known
+                                              : integrand(run, t, guessed_top(found, parent, t));
+        if (k == 0) fit.at_high = at;
+        if (k == order) fit.at_low = at;
+        found.ts[k] = t;
+        found.tops[k] = at.top;
+        found.count = k + 1;
         f[k] = at.value;
         rounding = std::fmax(rounding, at.rounding);
         finite = finite && std::isfinite(f[k]);
@@ -156,7 +316,6 @@ PieceFit fit_piece(const StillRun& run, double t_low, double t_high) {
     }
     a[0] *= 0.5;
     a[order] *= 0.5;
-    PieceFit fit{};
     double* antiderivative = fit.piece.series;
     for (int j = 0; j < order + 2; ++j) antiderivative[j] = 0.0;
     antiderivative[1] += a[0];
@@ -193,11 +352,14 @@ bool add_piece(StillRun& run, const StillPiece& piece) {
 
 // The pieces from `high` down to `low` (pot mol %), each split in two until
 // its series is good enough: its error within the tolerance, or within what
-// the rounding of its own values allows.
-bool integrate(StillRun& run, double low, double high, double& total) {
+// the rounding of its own values allows. The integrand at the ends where a
+// neighbour has it already; `at_low_found` (if given) receives it at `low`.
+bool integrate(StillRun& run, double low, double high, double& total, const Integrand* at_high,
+               const Integrand* at_low, Integrand* at_low_found, const KnownTops* parent) {
     const double t_low = std::log(low);
     const double t_high = std::log(high);
-    const PieceFit fit = fit_piece(run, t_low, t_high);
+    const PieceFit fit = fit_piece(run, t_low, t_high, at_high, at_low, parent);
+    if (at_low_found != nullptr) *at_low_found = fit.at_low;
     // The distillate no richer than the pot: the top could not be resolved.
     if (!fit.finite || fit.value < 0.0) {
         run.status = StillStatus::unresolved;
@@ -206,8 +368,11 @@ bool integrate(StillRun& run, double low, double high, double& total) {
     const double allowed = tolerance_per_unit * (t_high - t_low) + 1e-14 * std::fabs(fit.value);
     const double middle = std::exp(0.5 * (t_low + t_high));
     if (fit.error > allowed && fit.error > 16.0 * fit.rounding * (t_high - t_low) && low < middle &&
-        middle < high && t_high - t_low > 1e-9)
-        return integrate(run, middle, high, total) && integrate(run, low, middle, total);
+        middle < high && t_high - t_low > 1e-9) {
+        Integrand at_middle;
+        return integrate(run, middle, high, total, &fit.at_high, nullptr, &at_middle, &fit.tops) &&
+               integrate(run, low, middle, total, &at_middle, &fit.at_low, nullptr, &fit.tops);
+    }
     StillPiece piece = fit.piece;
     piece.low = low;
     piece.high = high;
@@ -217,18 +382,47 @@ bool integrate(StillRun& run, double low, double high, double& total) {
     return true;
 }
 
-// ∫ from the start to the pot's `pot` (end <= pot <= start): ln(W0/W).
-double integral_to(const StillRun& run, double pot) {
+// The piece holding the pot's `pot` (end <= pot < start): the pieces fall,
+// the first whose low end is at or below the pot's.
+const StillPiece& piece_of(const StillRun& run, double pot) {
     const StillPiece* pieces = run.pieces;
-    if (run.piece_count == 0 || pot >= run.start) return 0.0;
-    // The pieces fall; the first whose low end is at or below the pot's.
     int lo = 0, hi = run.piece_count - 1;
     while (lo < hi) {
         const int mid = (lo + hi) / 2;
         if (pieces[mid].low <= pot) hi = mid;
         else lo = mid + 1;
     }
-    const StillPiece& piece = pieces[lo];
+    return pieces[lo];
+}
+
+// The top the run's series says lies over the pot's `pot`: the integrand
+// x_W/(x_D − x_W) is the derivative of the piece's antiderivative, and on a
+// piece that met the tolerance it gives x_D within a few of the searches'
+// tolerances (a row's top is then found in two or three shots).
+TopGuess top_from_series(const StillRun& run, double pot) {
+    if (run.piece_count == 0 || !(pot >= run.end && pot < run.start)) return no_guess;
+    const StillPiece& piece = piece_of(run, pot);
+    if (!(pot >= piece.low && pot <= piece.high)) return no_guess;
+    const double t_low = std::log(piece.low);
+    const double t_high = std::log(piece.high);
+    const double xi = (2.0 * std::log(pot) - t_low - t_high) / (t_high - t_low);
+    // d/dξ Σ c_j T_j = Σ j c_j U_{j−1} (Clenshaw for U), per unit of t.
+    double b1 = 0.0, b2 = 0.0;
+    for (int j = order + 1; j >= 1; --j) {
+        const double b0 = j * piece.series[j] + 2.0 * xi * b1 - b2;
+        b2 = b1;
+        b1 = b0;
+    }
+    const double value = b1 / (0.5 * (t_high - t_low));
+    if (!(value > 0.0) || !std::isfinite(value)) return no_guess;
+    const double over = pot / value;  // x_D − x_W
+    return {pot + over, 0.0, not_a_number, not_a_number};
+}
+
+// ∫ from the start to the pot's `pot` (end <= pot <= start): ln(W0/W).
+double integral_to(const StillRun& run, double pot) {
+    if (run.piece_count == 0 || pot >= run.start) return 0.0;
+    const StillPiece& piece = piece_of(run, pot);
     if (pot >= piece.high) return piece.integral_at_high;
     const double t_low = std::log(piece.low);
     const double t_high = std::log(piece.high);
@@ -265,7 +459,8 @@ Collected collected_at(const StillRun& run, double pot) {
 
 // The distillate coming off at that moment.
 double top_of(const StillRun& run, const Collected& c) {
-    return c.water_only ? 0.0 : top_over_pot(run, c.pot);
+    if (c.water_only) return 0.0;
+    return top_and_uncertainty(run, c.pot, top_from_series(run, c.pot)).top;
 }
 
 // The run's progress as one number that rises from 0 at the charge: ln of
@@ -469,7 +664,7 @@ StillRun still_run(const StillSetup& setup, const MixtureAmount& charge, const S
     find_end(run, until);
     if (run.status != StillStatus::ran) return run;
     double total = 0.0;
-    if (run.end < run.start && !integrate(run, run.end, run.start, total)) {
+    if (run.end < run.start && !integrate(run, run.end, run.start, total, nullptr, nullptr, nullptr, nullptr)) {
         if (run.status == StillStatus::ran) run.status = StillStatus::no_memory;
         return run;
     }

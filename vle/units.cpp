@@ -81,6 +81,25 @@ constexpr UnitName amount_units[] = {
     {"mol", Unit::moles, 1.0, 0},
 };
 
+// Flows of a mixture: litres at 20 °C, kilograms and moles a second
+// (factors into L/s, kg/s, mol/s).
+constexpr UnitName rate_units[] = {
+    {"mol/s", Unit::moles, 1.0, 0},
+    {"mol/min", Unit::moles, 1.0 / seconds_per_minute, 0},
+    {"mol/h", Unit::moles, 1.0 / seconds_per_hour, 0},
+    {"kmol/h", Unit::moles, 1000.0 / seconds_per_hour, 0},
+    {"kg/s", Unit::kilograms, 1.0, 0},
+    {"kg/min", Unit::kilograms, 1.0 / seconds_per_minute, 0},
+    {"kg/h", Unit::kilograms, 1.0 / seconds_per_hour, 0},
+    {"t/h", Unit::kilograms, 1000.0 / seconds_per_hour, 0},
+    {"L/s", Unit::litres, 1.0, 0},
+    {"L/min", Unit::litres, 1.0 / seconds_per_minute, 0},
+    {"L/h", Unit::litres, 1.0 / seconds_per_hour, 0},
+    {"mL/min", Unit::litres, litres_per_millilitre / seconds_per_minute, 0},
+    {"gal/min", Unit::litres, litres_per_us_gallon / seconds_per_minute, 0},
+    {"gal/h", Unit::litres, litres_per_us_gallon / seconds_per_hour, 0},
+};
+
 template <std::size_t n>
 constexpr const UnitName* find_unit(const UnitName (&units)[n], const char* text,
                                     std::size_t length) {
@@ -113,6 +132,7 @@ const UnitName* find_unit_of(Quantity quantity, const char* text, std::size_t le
     case Quantity::altitude: return find_unit(altitude_units, text, length);
     case Quantity::volume: return find_unit(volume_units, text, length);
     case Quantity::amount: return find_unit(amount_units, text, length);
+    case Quantity::rate: return find_unit(rate_units, text, length);
     case Quantity::number: break;
     }
     return nullptr;
@@ -258,6 +278,9 @@ const char* unit_list(Quantity quantity) {
     case Quantity::volume: return "L, mL, gal (US gallons; L when none)";
     case Quantity::amount: return "L, mL, hL, gal (US), kg, mol";
     case Quantity::number: return "none: a plain number";
+    case Quantity::rate:
+        return "mol/s, mol/min, mol/h, kmol/h, kg/s, kg/min, kg/h, t/h, L/s, L/min, L/h, mL/min, "
+               "gal/min, gal/h (litres at 20 °C, US gallons)";
     }
     return "";
 }

@@ -20,6 +20,7 @@ enum class Quantity {
     volume,       // litres by default (a volume of spirit)
     amount,       // of mixture: litres at 20 °C, kilograms or moles (no default)
     number,       // a plain number without a unit (a reflux ratio, a count)
+    rate,         // a flow of mixture: litres at 20 °C, kilograms or moles a second (no default)
 };
 
 // The three scales of a composition, all in percent of ethanol.
@@ -43,7 +44,7 @@ struct ValueRead {
     ValueStatus status;
     double value;  // °C, kPa, percent on `scale`, m or L
     Scale scale;   // compositions only
-    Basis basis;   // amounts only: the value in L, kg or mol
+    Basis basis;   // amounts only: the value in L, kg or mol (rates: L/s, kg/s, mol/s)
     // Where the unit begins in the text (its length for a bare number).
     std::size_t unit_offset;
     // A composition given in US proof (twice the % vol at 60 °F): the proof

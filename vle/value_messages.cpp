@@ -141,6 +141,7 @@ std::string unread_value_message(const char* what, Quantity quantity, const char
                    : quantity == Quantity::altitude  ? "'1500m'"
                    : quantity == Quantity::number    ? "'2.5'"
                    : quantity == Quantity::amount    ? "'25L'"
+                   : quantity == Quantity::rate      ? "'100kmol/h'"
                                                      : "'40mass%'";
         break;
     case ValueStatus::unknown_unit:

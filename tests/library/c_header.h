@@ -11,6 +11,7 @@ extern "C" {
 int c_boiling(double pressure, double* water, double* ethanol);
 size_t c_equilibrium_array(int data, size_t n, const double* t, const double* p, double* liquid,
                            double* vapour, int* status);
+int c_column_energy(double feed_rate, double* condenser_kw);
 
 #ifdef __cplusplus
 }

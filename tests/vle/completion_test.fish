@@ -27,6 +27,8 @@ expect 'vle diagram --altitude 1600' '1600ft 1600m'; or set failures (math $fail
 expect 'vle column --temperature-unit ' 'C F K'; or set failures (math $failures + 1)
 expect 'vle still 25m' '25mL 25mass% 25mol 25mol%'; or set failures (math $failures + 1)
 expect 'vle column --reflux-f' '--reflux-factor'; or set failures (math $failures + 1)
+expect 'vle column --method ' 'enthalpy mccabe-thiele'; or set failures (math $failures + 1)
+expect 'vle column --feed-rate 100km' '100kmol/h'; or set failures (math $failures + 1)
 expect 'vle diagram 760m' '760mbar 760mmHg'; or set failures (math $failures + 1)
 echo "$failures failed"
 test $failures -eq 0

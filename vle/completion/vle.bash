@@ -13,7 +13,7 @@ _vle_options() {
         boiling | azeotrope) echo "--format --data --altitude --temperature $units --help" ;;
         convert) echo "--format --to $units --help" ;;
         dilute) echo "--format --temperature $units --help" ;;
-        column) echo "--format --data --plot --pressure --altitude $units --q --reflux --reflux-factor --efficiency --stages --feed-stage --distillate-rate --help" ;;
+        column) echo "--format --data --plot --pressure --altitude $units --q --reflux --reflux-factor --efficiency --stages --feed-stage --distillate-rate --feed-rate --feed-temperature --method --help" ;;
         diagram) echo "--format --data --plot --altitude $units --help" ;;
         still) echo "--format --pressure --altitude $units --data --stages --reflux --efficiency --until --step --jars --volume-unit --plot --power --heat-loss --charge-temperature --distillate-temperature --coolant-rise --help" ;;
         help) echo "--help" ;;
@@ -45,6 +45,7 @@ _vle_units() {
         altitude) echo "m ft" ;;
         volume) echo "L mL gal" ;;
         amount) echo "L mL hL gal kg mol" ;;
+        rate) echo "mol/s mol/min mol/h kmol/h kg/s kg/min kg/h t/h L/s L/min L/h mL/min gal/min gal/h" ;;
     esac
 }
 
@@ -61,16 +62,20 @@ _vle() {
             esac
             return ;;
         --plot) COMPREPLY=($(compgen -f -X '!*.svg' -- "$cur") $(compgen -d -- "$cur")); return ;;
-        --pressure)
+        --pressure | --feed-rate | --feed-temperature)
+            local of=pressure
+            [[ $prev == --feed-rate ]] && of=rate
+            [[ $prev == --feed-temperature ]] && of=temperature
             if [[ $cur =~ ^([-+]?([0-9]+\.?[0-9]*|\.[0-9]+)([eE][-+]?[0-9]+)?)(.*)$ ]]; then
                 local number=${BASH_REMATCH[1]} typed=${BASH_REMATCH[4]} unit
-                for unit in $(_vle_units pressure); do
+                for unit in $(_vle_units $of); do
                     [[ ${unit,,} == "${typed,,}"* ]] && COMPREPLY+=("$number$unit")
                 done
             fi
             return ;;
         --q | --reflux | --reflux-factor | --efficiency | --stages | --feed-stage | --distillate-rate) return ;;
         --to) COMPREPLY=($(compgen -W "mol mass vol" -- "$cur")); return ;;
+        --method) COMPREPLY=($(compgen -W "mccabe-thiele enthalpy" -- "$cur")); return ;;
         --temperature-unit) COMPREPLY=($(compgen -W "C F K" -- "$cur")); return ;;
         --pressure-unit) COMPREPLY=($(compgen -W "$(_vle_units pressure)" -- "$cur")); return ;;
         --until) COMPREPLY=($(compgen -W "pot= distillate= collected= temperature= head= time=" -- "$cur")); return ;;
@@ -97,7 +102,8 @@ _vle() {
             --power | --heat-loss | --charge-temperature | --distillate-temperature | --coolant-rise) ((i++)) ;;
             --format | --data | --to | --temperature-unit | --pressure-unit | --altitude | --temperature | --plot | \
                 --pressure | --q | --reflux | --reflux-factor | --efficiency | --stages | \
-                --feed-stage | --distillate-rate | --until | --step | --jars | --volume-unit) ((i++)) ;;
+                --feed-stage | --distillate-rate | --feed-rate | --feed-temperature | --method | \
+                --until | --step | --jars | --volume-unit) ((i++)) ;;
             -*) ;;
             *) if [[ -z $command ]]; then command=$word; else ((values++)); fi ;;
         esac

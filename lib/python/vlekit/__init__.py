@@ -26,6 +26,7 @@ an array of int32 of the broadcast shape otherwise.
 """
 import ctypes
 import os
+import re
 import warnings
 
 import numpy as np
@@ -694,9 +695,12 @@ _COLUMN_REFUSALS = ['ok', 'pressure out of range', 'composition out of range',
                     'the feed brings more vapour than the column carries up',
                     'more than 1000 stages needed', 'stages, feed stage or distillate rate out of range',
                     'no column with those values closes the balance', 'unknown data set',
-                    'q outside -1 to 1.5, the feeds a column takes',
+                    'q outside -1 to 1.5, the feeds a column takes (or a feed temperature '
+                    'outside 0 to 160 degC)',
                     'a bottoms of 0 mol % is pure water, which no column makes (the stages to it '
-                    'never end); ask a bottoms with a trace of ethanol, as 0.01 mol %']
+                    'never end); ask a bottoms with a trace of ethanol, as 0.01 mol %',
+                    'no duties: the column boils outside 0 to 160 degC, where the enthalpy model '
+                    'holds', 'the feed rate must be above 0']
 _MAX_STAGES = 1000
 _column_answer_p = ctypes.POINTER(_ColumnAnswer)
 _lib.vlekit_column.restype = ctypes.c_int
@@ -710,6 +714,67 @@ _lib.vlekit_column_rating.argtypes = [ctypes.c_char_p, ctypes.c_double, ctypes.c
 _lib.vlekit_diagram.restype = _size
 _lib.vlekit_diagram.argtypes = [ctypes.c_char_p, ctypes.c_double, _size, _double_p, _double_p,
                                 _double_p, _double_p]
+
+
+class _ColumnDuties(ctypes.Structure):
+    _fields_ = [('method', ctypes.c_int)] + [(name, ctypes.c_double) for name in (
+        'q', 'reflux', 'feed_rate', 'distillate_rate', 'bottoms_rate', 'reflux_rate',
+        'top_vapour_rate', 'boilup_rate', 'condenser_kw', 'reboiler_kw', 'condenser_kj_per_kg',
+        'reboiler_kj_per_kg', 'feed_enthalpy', 'distillate_enthalpy', 'bottoms_enthalpy')]
+
+
+_METHODS = {'mccabe-thiele': 0, 'enthalpy': 1}
+# Feed rates: (vlekit_basis, its unit a second per unit given), as vle reads them.
+_RATE_UNITS = {'mol/s': (2, 1.0), 'mol/min': (2, 1 / 60), 'mol/h': (2, 1 / 3600),
+               'kmol/h': (2, 1000 / 3600), 'kg/s': (1, 1.0), 'kg/min': (1, 1 / 60),
+               'kg/h': (1, 1 / 3600), 't/h': (1, 1000 / 3600), 'L/s': (0, 1.0),
+               'L/min': (0, 1 / 60), 'L/h': (0, 1 / 3600), 'mL/min': (0, 1e-3 / 60),
+               'gal/min': (0, 3.785411784 / 60), 'gal/h': (0, 3.785411784 / 3600)}
+_lib.vlekit_column_energy.restype = ctypes.c_int
+_lib.vlekit_column_energy.argtypes = [ctypes.c_char_p] + [ctypes.c_double] * 8 + [
+    ctypes.c_int, ctypes.c_double, ctypes.c_int, _column_answer_p,
+    ctypes.POINTER(_ColumnDuties), _size, _double_p, _double_p, _double_p]
+_lib.vlekit_column_rating_energy.restype = ctypes.c_int
+_lib.vlekit_column_rating_energy.argtypes = [
+    ctypes.c_char_p, ctypes.c_double, ctypes.c_double, ctypes.c_double, ctypes.c_double,
+    ctypes.c_int, ctypes.c_int, ctypes.c_double, ctypes.c_double, ctypes.c_double, ctypes.c_int,
+    ctypes.c_double, ctypes.c_int, _column_answer_p, ctypes.POINTER(_ColumnDuties), _size,
+    _double_p, _double_p, _double_p]
+
+
+def _feed_rate(value):
+    """A feed rate as (value, vlekit_basis): mol/s for a number, or the
+    command line's text '100kmol/h', or a pair (100, 'kmol/h')."""
+    if isinstance(value, str):
+        match = re.fullmatch(r'\s*([-+]?(?:\d+\.?\d*|\.\d+)(?:[eE][-+]?\d+)?)\s*(\S+)\s*', value)
+        if not match:
+            raise ValueError("vlekit.column: feed_rate must be a number (mol/s), a pair (100, "
+                             "'kmol/h') or text like '100kmol/h', not %r" % value)
+        value = (float(match.group(1)), match.group(2))
+    if isinstance(value, tuple):
+        amount, unit = value
+        units = {name.lower(): name for name in _RATE_UNITS}
+        if not isinstance(unit, str) or unit.lower() not in units:
+            raise ValueError('vlekit.column: the feed rate\'s unit must be one of %s, not %r'
+                             % (', '.join(_RATE_UNITS), unit))
+        basis, factor = _RATE_UNITS[units[unit.lower()]]
+        return _number('column', 'feed_rate', amount) * factor, basis
+    return _number('column', 'feed_rate', value), 2
+
+
+def _duties_result(duties, feed_temperature):
+    return {'method': 'enthalpy' if duties.method == 1 else 'mccabe-thiele',
+            'feed_rate_mol_s': duties.feed_rate,
+            'feed_temperature_C': np.nan if feed_temperature is None else float(feed_temperature),
+            'duties_reflux': duties.reflux,
+            'distillate_rate_mol_s': duties.distillate_rate,
+            'bottoms_rate_mol_s': duties.bottoms_rate, 'reflux_rate_mol_s': duties.reflux_rate,
+            'top_vapour_rate_mol_s': duties.top_vapour_rate,
+            'boilup_rate_mol_s': duties.boilup_rate, 'condenser_kW': duties.condenser_kw,
+            'reboiler_kW': duties.reboiler_kw,
+            'condenser_kJ_per_kg_distillate': duties.condenser_kj_per_kg,
+            'reboiler_kJ_per_kg_distillate': duties.reboiler_kj_per_kg,
+            'feed_enthalpy_kJ_mol': duties.feed_enthalpy}
 
 
 def _column_result(answer, profile):
@@ -734,16 +799,19 @@ def _column_result(answer, profile):
     return result
 
 
-def column(feed, distillate=None, bottoms=None, p=None, q=1.0, reflux=None,
+def column(feed, distillate=None, bottoms=None, p=None, q=None, reflux=None,
            reflux_factor=None, efficiency=1.0, data='reference', stages=None, feed_stage=None,
-           distillate_rate=None, pressure=None):
-    """A distillation column stepped on the equilibrium curve (McCabe-Thiele),
-    as `vle column` answers it; docs/column.md has the method.
+           distillate_rate=None, pressure=None, feed_rate=None, feed_temperature=None,
+           method=None):
+    """A distillation column stepped on the equilibrium curve (McCabe-Thiele,
+    or the enthalpy balance), as `vle column` answers it; docs/column.md has
+    the method.
 
     Design: feed, distillate, bottoms (ethanol mol %, bottoms < feed <
     distillate, the distillate short of the azeotrope) at pressure p (kPa);
-    q the feed's condition (1 saturated liquid, 0 saturated vapour, above 1
-    subcooled, below 0 superheated); reflux L/D, or reflux_factor (the reflux
+    q the feed's condition (1 saturated liquid, the default, 0 saturated
+    vapour, above 1 subcooled, below 0 superheated), or feed_temperature
+    (degC) instead: q from the enthalpies; reflux L/D, or reflux_factor (the reflux
     that many times the minimum); efficiency the Murphree vapour efficiency,
     0 < E <= 1, of every stage but the reboiler (an equilibrium stage).
     Rating: feed with stages (the reboiler included), feed_stage (from the
@@ -766,6 +834,18 @@ def column(feed, distillate=None, bottoms=None, p=None, q=1.0, reflux=None,
     distillate and bottoms all lie from 0 to 1 warns (UserWarning): mole
     fractions where mol % are read. The profile is a table:
     pandas.DataFrame(answer['profile']).
+
+    Duties: with feed_rate (mol/s as a number, or '100kmol/h', '500kg/h',
+    '600L/h', or a pair (100, 'kmol/h'); per mole of feed when not given),
+    feed_temperature or method ('mccabe-thiele', the default, or 'enthalpy':
+    Ponchon-Savarit, a heat balance on every stage) the dict also holds the
+    keys of vle column's duties: method, feed_rate_mol_s, feed_temperature_C,
+    duties_reflux (the reflux they are at: the minimum without a reflux),
+    distillate_rate_mol_s, bottoms_rate_mol_s, reflux_rate_mol_s,
+    top_vapour_rate_mol_s, boilup_rate_mol_s, condenser_kW, reboiler_kW,
+    condenser_kJ_per_kg_distillate, reboiler_kJ_per_kg_distillate,
+    feed_enthalpy_kJ_mol (a total condenser, the reflux a saturated liquid;
+    enthalpies from the pure liquids at 0 degC).
     """
     name = _phase_data('column', data)
     if p is not None and pressure is not None:
@@ -773,8 +853,18 @@ def column(feed, distillate=None, bottoms=None, p=None, q=1.0, reflux=None,
     p = _number('column', 'p', 101.325 if p is None and pressure is None
                 else (p if p is not None else pressure))
     feed = _number('column', 'feed', feed)
-    q = _number('column', 'q', q)
+    if q is not None and feed_temperature is not None:
+        raise ValueError('vlekit.column: give q or feed_temperature, not both')
+    q = _number('column', 'q', 1.0 if q is None else q)
     efficiency = _number('column', 'efficiency', efficiency)
+    with_duties = feed_rate is not None or feed_temperature is not None or method is not None
+    method_code = _choice('column', 'method', 'mccabe-thiele' if method is None else method, _METHODS)
+    rate, basis = _feed_rate(1.0 if feed_rate is None else feed_rate)
+    temperature = np.nan
+    if feed_temperature is not None:
+        temperature = _number('column', 'feed_temperature', feed_temperature)
+        q = np.nan
+    duties = _ColumnDuties()
     for label, value in (('distillate', distillate), ('bottoms', bottoms), ('reflux', reflux),
                          ('reflux_factor', reflux_factor), ('distillate_rate', distillate_rate),
                          ('stages', stages), ('feed_stage', feed_stage)):
@@ -789,24 +879,36 @@ def column(feed, distillate=None, bottoms=None, p=None, q=1.0, reflux=None,
                              'and distillate_rate, not a distillate, bottoms or reflux_factor')
         if feed_stage is None or reflux is None or distillate_rate is None:
             raise ValueError('vlekit.column: rating needs feed_stage, reflux and distillate_rate')
-        _lib.vlekit_column_rating(name, p, feed, q, int(stages), int(feed_stage), reflux,
-                                  distillate_rate, efficiency, ctypes.byref(answer), _MAX_STAGES,
-                                  *pointers)
+        if with_duties:
+            _lib.vlekit_column_rating_energy(name, p, feed, q, temperature, int(stages),
+                                             int(feed_stage), reflux, distillate_rate, efficiency,
+                                             method_code, rate, basis, ctypes.byref(answer),
+                                             ctypes.byref(duties), _MAX_STAGES, *pointers)
+        else:
+            _lib.vlekit_column_rating(name, p, feed, q, int(stages), int(feed_stage), reflux,
+                                      distillate_rate, efficiency, ctypes.byref(answer),
+                                      _MAX_STAGES, *pointers)
     else:
         if distillate is None or bottoms is None:
             raise ValueError('vlekit.column: a design takes feed, distillate and bottoms')
         _warn_fractions('column', 'mole', 'mol %', feed, distillate, bottoms)
         if reflux is not None and reflux_factor is not None:
             raise ValueError('vlekit.column: give reflux or reflux_factor, not both')
+        def design(at, capacity, wanted):
+            if with_duties:
+                _lib.vlekit_column_energy(name, p, feed, distillate, bottoms, q, temperature, at,
+                                          efficiency, method_code, rate, basis,
+                                          ctypes.byref(answer), ctypes.byref(duties), capacity,
+                                          *wanted)
+            else:
+                _lib.vlekit_column(name, p, feed, distillate, bottoms, q, at, efficiency,
+                                   ctypes.byref(answer), capacity, *wanted)
         if reflux_factor is not None:
             if not reflux_factor > 1:
                 raise ValueError('vlekit.column: reflux_factor must exceed 1')
-            _lib.vlekit_column(name, p, feed, distillate, bottoms, q, np.nan, efficiency,
-                               ctypes.byref(answer), 0, None, None, None)
+            design(np.nan, 0, (None, None, None))
             reflux = reflux_factor * answer.minimum_reflux if answer.refusal == 0 else np.nan
-        _lib.vlekit_column(name, p, feed, distillate, bottoms, q,
-                           np.nan if reflux is None else reflux, efficiency,
-                           ctypes.byref(answer), _MAX_STAGES, *pointers)
+        design(np.nan if reflux is None else reflux, _MAX_STAGES, pointers)
     if answer.refusal != 0:
         reason = _COLUMN_REFUSALS[answer.refusal]
         if answer.refusal == 4:
@@ -823,7 +925,10 @@ def column(feed, distillate=None, bottoms=None, p=None, q=1.0, reflux=None,
             reason += ' %.6f (a %s pinch)' % (answer.minimum_reflux,
                                               'tangent' if answer.pinch == 1 else 'feed')
         raise ValueError('vlekit.column: ' + reason)
-    return _column_result(answer, profile)
+    result = _column_result(answer, profile)
+    if with_duties:
+        result.update(_duties_result(duties, feed_temperature))
+    return result
 
 
 def diagram(p, liquid=None, data='reference'):
