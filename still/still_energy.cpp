@@ -107,23 +107,11 @@ HeatAt heat_at(const StillRun& run, const StillPiece& piece, double t, int k) {
     return {leaving * per_t, (leaving - cooled_distillate(run, top)) * per_t};
 }
 
-// The piece holding the pot's `pot` mol % (end <= pot < start): the pieces
-// fall, the first whose low end is at or below it.
-int piece_holding(const StillRun& run, double pot) {
-    int lo = 0, hi = run.piece_count - 1;
-    while (lo < hi) {
-        const int mid = (lo + hi) / 2;
-        if (run.pieces[mid].low <= pot) hi = mid;
-        else lo = mid + 1;
-    }
-    return lo;
-}
-
 // ∫ from the start to the pot's `pot` (end <= pot <= start) of integrand
 // `which`, J.
 double heat_to(const StillRun& run, int which, double pot) {
     if (run.energy.piece_count == 0 || pot >= run.start) return 0.0;
-    const int index = piece_holding(run, pot);
+    const int index = still_piece_holding(run, pot);
     const StillPiece& piece = run.pieces[index];
     const StillHeatPiece& heat = run.energy.pieces[index];
     if (pot >= piece.high) return heat.at_high[which];

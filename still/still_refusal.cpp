@@ -91,6 +91,21 @@ void write_limit(const StillRun& run, const char* until, char* text, std::size_t
     write(text, size, "%s: the run never meets its end", until);
 }
 
+// A temperature of the heat refused: `what` at `temperature` °C, above the
+// boiling point of what `boils` names (StillRun::limit_reached), or below the
+// enthalpies' 0 °C.
+void write_heat_temperature(const StillRun& run, const char* what, double temperature,
+                            const char* boils, char* text, std::size_t size) {
+    ShortNumber a, b, c;
+    if (temperature > run.limit_reached)
+        return write(text, size,
+                     "%s %s °C would be boiling: %s at %s °C at %s kPa; give a temperature at or "
+                     "below it",
+                     what, num(a, temperature, 2), boils, num(b, run.limit_reached, 2),
+                     num(c, run.setup.pressure, 3));
+    write(text, size, "%s %s °C: the enthalpies hold from 0 °C", what, num(a, temperature, 2));
+}
+
 }  // namespace
 
 void still_refusal(const StillRun& run, const char* until, char* text, std::size_t size) {
@@ -151,23 +166,12 @@ void still_refusal(const StillRun& run, const char* until, char* text, std::size
         return write(text, size, "a heat loss of %s kW: the heat lost to the room is 0 or more",
                      num(a, setup.heat.heat_loss, 6));
     case StillStatus::charge_temperature_out_of_range:
-        if (setup.heat.charge_temperature > run.limit_reached)
-            return write(text, size,
-                         "a charge at %s °C would be boiling: it boils at %s °C at %s kPa; give a "
-                         "temperature at or below it",
-                         num(a, setup.heat.charge_temperature, 2), num(b, run.limit_reached, 2),
-                         num(c, setup.pressure, 3));
-        return write(text, size, "a charge at %s °C: the enthalpies hold from 0 °C",
-                     num(a, setup.heat.charge_temperature, 2));
+        return write_heat_temperature(run, "a charge at", setup.heat.charge_temperature,
+                                      "it boils", text, size);
     case StillStatus::distillate_temperature_out_of_range:
-        if (setup.heat.distillate_temperature > run.limit_reached)
-            return write(text, size,
-                         "a distillate cooled to %s °C would be boiling: the first distillate boils "
-                         "at %s °C at %s kPa; give a temperature at or below it",
-                         num(a, setup.heat.distillate_temperature, 2),
-                         num(b, run.limit_reached, 2), num(c, setup.pressure, 3));
-        return write(text, size, "a distillate cooled to %s °C: the enthalpies hold from 0 °C",
-                     num(a, setup.heat.distillate_temperature, 2));
+        return write_heat_temperature(run, "a distillate cooled to",
+                                      setup.heat.distillate_temperature,
+                                      "the first distillate boils", text, size);
     case StillStatus::coolant_rise_out_of_range:
         return write(text, size,
                      "a cooling water rise of %s K: more than 0 and at most %s K (the water enters "

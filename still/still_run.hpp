@@ -191,3 +191,7 @@ long still_jars(const StillRun& run, double litres, StillJar* jars, long capacit
 // run's rows find it; and the moles left in the pot then.
 double still_top_over_pot(const StillRun& run, double pot);
 double still_pot_mol(const StillRun& run, double pot);
+
+// Which of the run's pieces holds the pot's `pot` mol % (end <= pot < start;
+// the run has pieces).
+int still_piece_holding(const StillRun& run, double pot);

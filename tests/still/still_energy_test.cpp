@@ -8,22 +8,12 @@
 #include "mixture_amount.hpp"
 #include "phase_data.hpp"
 #include "phase_enthalpies.hpp"
+#include "held_run.hpp"
 #include "still_run.hpp"
 
 namespace {
 
 const PhaseData& data_named(const char* name) { return *find_phase_data(name); }
-
-// A run, released when it goes out of scope.
-struct HeldRun {
-    StillRun run;
-    explicit HeldRun(StillRun made) : run(made) {}
-    HeldRun(const HeldRun&) = delete;
-    HeldRun& operator=(const HeldRun&) = delete;
-    ~HeldRun() { still_release(run); }
-    operator const StillRun&() const { return run; }
-    StillStatus status() const { return run.status; }
-};
 
 StillHeat heat_of(double power, double loss = 0.0, double charge = 20.0, double distillate = 20.0,
                   double rise = 10.0) {

@@ -62,10 +62,14 @@ _vle() {
             esac
             return ;;
         --plot) COMPREPLY=($(compgen -f -X '!*.svg' -- "$cur") $(compgen -d -- "$cur")); return ;;
-        --pressure | --feed-rate | --feed-temperature)
+        --pressure | --feed-rate | --feed-temperature | --power | --heat-loss | \
+            --charge-temperature | --distillate-temperature | --coolant-rise)
             local of=pressure
             [[ $prev == --feed-rate ]] && of=rate
-            [[ $prev == --feed-temperature ]] && of=temperature
+            [[ $prev == --feed-temperature || $prev == --charge-temperature || \
+                $prev == --distillate-temperature ]] && of=temperature
+            [[ $prev == --power || $prev == --heat-loss ]] && of=power
+            [[ $prev == --coolant-rise ]] && of=rise
             if [[ $cur =~ ^([-+]?([0-9]+\.?[0-9]*|\.[0-9]+)([eE][-+]?[0-9]+)?)(.*)$ ]]; then
                 local number=${BASH_REMATCH[1]} typed=${BASH_REMATCH[4]} unit
                 for unit in $(_vle_units $of); do
@@ -81,18 +85,6 @@ _vle() {
         --until) COMPREPLY=($(compgen -W "pot= distillate= collected= temperature= head= time=" -- "$cur")); return ;;
         --volume-unit) COMPREPLY=($(compgen -W "L mL hL gal" -- "$cur")); return ;;
         --step | --jars) return ;;
-        # The still's heat: a power, a temperature or a rise after its number.
-        --power | --heat-loss | --charge-temperature | --distillate-temperature | --coolant-rise)
-            local heat=power
-            [[ $prev == --charge-temperature || $prev == --distillate-temperature ]] && heat=temperature
-            [[ $prev == --coolant-rise ]] && heat=rise
-            if [[ $cur =~ ^([-+]?([0-9]+\.?[0-9]*|\.[0-9]+)([eE][-+]?[0-9]+)?)(.*)$ ]]; then
-                local number=${BASH_REMATCH[1]} typed=${BASH_REMATCH[4]} unit
-                for unit in $(_vle_units $heat); do
-                    [[ ${unit,,} == "${typed,,}"* ]] && COMPREPLY+=("$number$unit")
-                done
-            fi
-            return ;;
     esac
     # The command, and how many values stand before the word being typed.
     local command="" values=0 i word
