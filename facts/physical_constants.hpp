@@ -105,6 +105,11 @@ inline constexpr double seconds_per_hour = 3600.0;
 inline constexpr double fahrenheit_at_celsius_zero = 32.0;
 inline constexpr double fahrenheit_per_kelvin = 1.8;
 
+// ---- Power ----
+
+// Kilowatt, W: SI prefix. Stills' elements are rated in kW or W.
+inline constexpr double watts_per_kilowatt = 1000.0;
+
 // ---- Antoine vapour-pressure equations ----
 
 // log10(p / bar) = a − b / (T / K + c); b and c in K, valid for

@@ -6,6 +6,7 @@
 #include <utility>
 
 #include "bracketed_solver.hpp"
+#include "chebyshev_series.hpp"
 #include "itp_solver.hpp"
 #include "stage_stepping.hpp"
 
@@ -166,36 +167,6 @@ Integrand integrand(const StillRun& run, double t, const TopGuess& guess) {
 
 constexpr int order = still_piece_order;
 
-// cos(mπ/16) for m = 0 .. 31, written out so that every platform has the
-// same bits.
-constexpr double cosines_to_quarter[9] = {
-    1.0,
-    0.98078528040323044913,
-    0.92387953251128675613,
-    0.83146961230254523708,
-    0.70710678118654752440,
-    0.55557023301960222474,
-    0.38268343236508977173,
-    0.19509032201612826785,
-    0.0};
-
-constexpr double cosine_of(int m) {
-    m %= 2 * order;
-    if (m > order) m = 2 * order - m;  // cos is even about π
-    return m <= order / 2 ? cosines_to_quarter[m] : -cosines_to_quarter[order - m];
-}
-
-// Σ c_j T_j(ξ), j = 0 .. count − 1 (Clenshaw).
-double chebyshev_sum(const double* c, int count, double xi) {
-    double b1 = 0.0, b2 = 0.0;
-    for (int j = count - 1; j >= 1; --j) {
-        const double b0 = 2.0 * xi * b1 - b2 + c[j];
-        b2 = b1;
-        b1 = b0;
-    }
-    return xi * b1 - b2 + c[0];
-}
-
 // Tops found at points of a piece (t = ln of the pot's mol %).
 struct KnownTops {
     int count;
@@ -295,7 +266,7 @@ PieceFit fit_piece(const StillRun& run, double t_low, double t_high, const Integ
     found.count = 0;
     for (int k = 0; k <= order; ++k) {
         // ξ_k = cos(kπ/n), the pot's richest first; the ends exactly.
-        const double t = k == 0 ? t_high : k == order ? t_low : centre + half * cosine_of(k);
+        const double t = k == 0 ? t_high : k == order ? t_low : centre + half * chebyshev_point(k);
         const Integrand* known = k == 0 ? at_high : k == order ? at_low : nullptr;
         const Integrand at = known != nullptr ? *known
                                               : integrand(run, t, guessed_top(found, parent, t));
@@ -308,27 +279,10 @@ PieceFit fit_piece(const StillRun& run, double t_low, double t_high, const Integ
         rounding = std::fmax(rounding, at.rounding);
         finite = finite && std::isfinite(f[k]);
     }
-    double a[order + 1];
-    for (int j = 0; j <= order; ++j) {
-        double sum = 0.5 * (f[0] + (j % 2 == 0 ? f[order] : -f[order]));
-        for (int k = 1; k < order; ++k) sum += f[k] * cosine_of(j * k);
-        a[j] = sum * (2.0 / order);
-    }
-    a[0] *= 0.5;
-    a[order] *= 0.5;
     double* antiderivative = fit.piece.series;
-    for (int j = 0; j < order + 2; ++j) antiderivative[j] = 0.0;
-    antiderivative[1] += a[0];
-    antiderivative[0] += a[1] / 4.0;
-    antiderivative[2] += a[1] / 4.0;
-    for (int j = 2; j <= order; ++j) {
-        antiderivative[j + 1] += a[j] / (2.0 * (j + 1));
-        antiderivative[j - 1] -= a[j] / (2.0 * (j - 1));
-    }
-    for (int j = 0; j < order + 2; ++j) antiderivative[j] *= half;
+    fit.error = chebyshev_antiderivative(f, half, antiderivative);
     fit.piece.series_at_high = chebyshev_sum(antiderivative, order + 2, 1.0);
     fit.value = fit.piece.series_at_high - chebyshev_sum(antiderivative, order + 2, -1.0);
-    fit.error = 2.0 * half * (std::fabs(a[order - 1]) + std::fabs(a[order]));
     fit.rounding = rounding;
     fit.finite = finite && std::isfinite(fit.value);
     return fit;
@@ -382,17 +336,9 @@ bool integrate(StillRun& run, double low, double high, double& total, const Inte
     return true;
 }
 
-// The piece holding the pot's `pot` (end <= pot < start): the pieces fall,
-// the first whose low end is at or below the pot's.
+// The piece holding the pot's `pot` (end <= pot < start).
 const StillPiece& piece_of(const StillRun& run, double pot) {
-    const StillPiece* pieces = run.pieces;
-    int lo = 0, hi = run.piece_count - 1;
-    while (lo < hi) {
-        const int mid = (lo + hi) / 2;
-        if (pieces[mid].low <= pot) hi = mid;
-        else lo = mid + 1;
-    }
-    return pieces[lo];
+    return run.pieces[still_piece_holding(run, pot)];
 }
 
 // The top the run's series says lies over the pot's `pot`: the integrand
@@ -406,14 +352,8 @@ TopGuess top_from_series(const StillRun& run, double pot) {
     const double t_low = std::log(piece.low);
     const double t_high = std::log(piece.high);
     const double xi = (2.0 * std::log(pot) - t_low - t_high) / (t_high - t_low);
-    // d/dξ Σ c_j T_j = Σ j c_j U_{j−1} (Clenshaw for U), per unit of t.
-    double b1 = 0.0, b2 = 0.0;
-    for (int j = order + 1; j >= 1; --j) {
-        const double b0 = j * piece.series[j] + 2.0 * xi * b1 - b2;
-        b2 = b1;
-        b1 = b0;
-    }
-    const double value = b1 / (0.5 * (t_high - t_low));
+    // The antiderivative's slope per unit of t.
+    const double value = chebyshev_slope(piece.series, order + 2, xi) / (0.5 * (t_high - t_low));
     if (!(value > 0.0) || !std::isfinite(value)) return no_guess;
     const double over = pot / value;  // x_D − x_W
     return {pot + over, 0.0, not_a_number, not_a_number};
@@ -518,6 +458,7 @@ StillRow row_of(const StillRun& run, const Collected& c) {
     row.pot_temperature = bubble_on(run.curve, c.pot).temperature;
     row.head_temperature = dew_on(run.curve, top).temperature;
     row.ethanol_recovered_percent = 100.0 * c.ethanol_mol / charge_ethanol;
+    if (run.setup.heat.asked) still_heat_row(run, row, c.pot_mol);
     return row;
 }
 
@@ -615,7 +556,23 @@ void find_end(StillRun& run, const StillUntil& until) {
             run.end = leanest;
         }
         break;
+    case StillLimit::run_time:
+        // Found on the whole run, as a volume collected is (still_run).
+        if (!run.setup.heat.asked) {
+            run.status = StillStatus::time_without_power;
+        } else if (!(value > 0.0)) {
+            run.status = StillStatus::limit_passed;
+            run.limit_reached = 0.0;
+        } else {
+            run.end = leanest;
+        }
+        break;
     }
+}
+
+// Minutes since the first boil by the time `c` has been collected.
+double minutes_of(const StillRun& run, const Collected& c) {
+    return still_heat_minutes(run, c.pot, c.pot_mol);
 }
 
 }  // namespace
@@ -642,6 +599,8 @@ StillRun still_run(const StillSetup& setup, const MixtureAmount& charge, const S
         run.status = StillStatus::efficiency_out_of_range;
     if (run.status != StillStatus::ran) return run;
     run.start = charge.ethanol;
+    if (setup.heat.asked) run.status = still_heat_check(run);
+    if (run.status != StillStatus::ran) return run;
     find_end(run, until);
     if (run.status != StillStatus::ran) return run;
     double total = 0.0;
@@ -649,22 +608,35 @@ StillRun still_run(const StillSetup& setup, const MixtureAmount& charge, const S
         if (run.status == StillStatus::ran) run.status = StillStatus::no_memory;
         return run;
     }
-    if (until.limit == StillLimit::collected_volume) {
-        // The whole charge, boiled dry, is the most a run collects.
+    if (setup.heat.asked && !still_heat_integrate(run)) {
+        run.status = StillStatus::no_memory;
+        return run;
+    }
+    const bool by_time = until.limit == StillLimit::run_time;
+    if (until.limit == StillLimit::collected_volume || by_time) {
+        // The whole charge, boiled dry, is the most a run collects, and the
+        // longest it lasts.
         run.water_after = collected_at(run, run.end).pot_mol;
-        const double most = collected_litres(collected_at_progress(run, end_progress(run)));
+        if (setup.heat.asked) still_heat_keep_pieces(run);
+        const auto measure = [&run, by_time](const Collected& c) {
+            return by_time ? minutes_of(run, c) : collected_litres(c);
+        };
+        const double most = measure(collected_at_progress(run, end_progress(run)));
         if (!(until.value < most)) {
             run.status = StillStatus::limit_never_met;
             run.limit_reached = most;
             return run;
         }
-        const double progress = litres_progress(run, 0.0, until.value);
+        const double progress =
+            by_time ? progress_where(run, 0.0, [&](const Collected& c) { return measure(c) - until.value; })
+                    : litres_progress(run, 0.0, until.value);
         if (progress < head_progress(run)) {
             const double end = run.start * std::exp(-progress);
             run.end = end > run.end ? end : run.end;
             run.water_after = 0.0;
             // The pieces below the new end are no longer part of the run.
             while (run.piece_count > 0 && run.pieces[run.piece_count - 1].high <= run.end) --run.piece_count;
+            if (setup.heat.asked) still_heat_keep_pieces(run);
         } else {
             run.water_after = (progress - head_progress(run)) * run.charge.mol;
         }
@@ -679,6 +651,7 @@ StillRun still_run(const StillSetup& setup, const MixtureAmount& charge, const S
         return run;
     }
     run.end_litres = collected_litres(last);
+    if (setup.heat.asked) still_heat_finish(run, last.pot, last.pot_mol);
     return run;
 }
 
@@ -722,8 +695,14 @@ long still_jars(const StillRun& run, double litres, StillJar* jars, long capacit
                         volume_percent_of_mole_percent(percent), ethanol_litres(ethanol, 100.0),
                         0.0};
     };
+    double full_at = 0.0;  // minutes since the first boil when the last jar was full
     const auto keep = [&](StillJar jar, const Collected& to) {
         jar.collected_litres = collected_litres(to);
+        if (run.setup.heat.asked) {
+            jar.time_minutes = minutes_of(run, to);
+            jar.minutes = jar.time_minutes - full_at;
+            full_at = jar.time_minutes;
+        }
         if (count < capacity && jars != nullptr) jars[count] = jar;
         ++count;
     };
@@ -747,4 +726,21 @@ void still_release(StillRun& run) {
     std::free(run.pieces);
     run.pieces = nullptr;
     run.piece_count = run.piece_capacity = 0;
+    still_heat_release(run);
 }
+
+double still_top_over_pot(const StillRun& run, double pot) { return top_over_pot(run, pot); }
+
+int still_piece_holding(const StillRun& run, double pot) {
+    // The pieces fall; the first whose low end is at or below the pot's.
+    const StillPiece* pieces = run.pieces;
+    int lo = 0, hi = run.piece_count - 1;
+    while (lo < hi) {
+        const int mid = (lo + hi) / 2;
+        if (pieces[mid].low <= pot) hi = mid;
+        else lo = mid + 1;
+    }
+    return lo;
+}
+
+double still_pot_mol(const StillRun& run, double pot) { return collected_at(run, pot).pot_mol; }

@@ -27,6 +27,23 @@ constexpr UnitName temperature_units[] = {
     {"C", Unit::celsius, 0.0, 0},  {"°C", Unit::celsius, 0.0, 0},    {"K", Unit::kelvin, 0.0, 0},
     {"F", Unit::fahrenheit, 0.0, 0}, {"°F", Unit::fahrenheit, 0.0, 0},
 };
+// A difference of temperature: a kelvin is a degree Celsius, 1.8 °F.
+constexpr UnitName rise_units[] = {
+    {"K", Unit::factor, 1.0, 0},
+    {"C", Unit::factor, 1.0, 0},
+    {"°C", Unit::factor, 1.0, 0},
+    {"F", Unit::factor, 1.0 / fahrenheit_per_kelvin, 0},
+    {"°F", Unit::factor, 1.0 / fahrenheit_per_kelvin, 0},
+};
+constexpr UnitName power_units[] = {
+    {"kW", Unit::factor, 1.0, 0},
+    {"W", Unit::factor, 1.0 / watts_per_kilowatt, 0},
+};
+constexpr UnitName duration_units[] = {
+    {"min", Unit::factor, 1.0, 0},
+    {"h", Unit::factor, seconds_per_hour / seconds_per_minute, 0},
+    {"s", Unit::factor, 1.0 / seconds_per_minute, 0},
+};
 constexpr UnitName pressure_units[] = {
     {"kPa", Unit::factor, 1.0, 3},
     {"Pa", Unit::factor, kpa_per_pa, 0},
@@ -106,6 +123,9 @@ constexpr const UnitName* find_unit(const UnitName (&units)[n], const char* text
 const UnitName* find_unit_of(Quantity quantity, const char* text, std::size_t length) {
     switch (quantity) {
     case Quantity::temperature: return find_unit(temperature_units, text, length);
+    case Quantity::rise: return find_unit(rise_units, text, length);
+    case Quantity::power: return find_unit(power_units, text, length);
+    case Quantity::duration: return find_unit(duration_units, text, length);
     case Quantity::pressure: return find_unit(pressure_units, text, length);
     case Quantity::composition:
     case Quantity::strength: return find_unit(composition_units, text, length);
@@ -248,6 +268,9 @@ ValueRead read_value(const char* text, std::size_t length, Quantity quantity) {
 const char* unit_list(Quantity quantity) {
     switch (quantity) {
     case Quantity::temperature: return "C, °C, K, F, °F (°C when none)";
+    case Quantity::rise: return "K, C, °C, F, °F (K when none)";
+    case Quantity::power: return "kW, W (kW when none)";
+    case Quantity::duration: return "min, h, s (min when none)";
     case Quantity::pressure: return "kPa, Pa, hPa, mbar, bar, atm, mmHg, torr, psi, inHg (kPa when none)";
     case Quantity::composition: return "mol%, mass%, wt%, %vol, vol%, abv, proof (mol% when none)";
     case Quantity::strength: return "%vol, vol%, abv, %, mass%, wt%, mol%, proof (% vol when none)";

@@ -10,6 +10,9 @@
 
 enum class Quantity {
     temperature,  // °C by default
+    rise,         // a temperature difference, K by default (a cooling water's warming)
+    power,        // kW by default (a still's heating element)
+    duration,     // minutes by default
     pressure,     // kPa by default
     composition,  // mole percent by default (liquid, vapour)
     strength,     // % vol at 20 °C by default (a spirit's strength)

@@ -579,6 +579,65 @@ TEST(LibraryStill, TheReasonIsGivenWhereThereIsNoAnswer) {
 }
 
 // A bottoms of pure water: no column makes it, in the library as in vle.
+// vlekit_still_power: its rows begin with vlekit_still_efficiency's, bit for
+// bit, and go on with the heat (checked against the balances in
+// tests/still/still_energy_test.cpp); its jars with their minutes, its
+// totals; a run by time; the reason for a charge that would be boiling.
+TEST(LibraryStill, ThePowerAddsTheHeat) {
+    constexpr int plain = VLEKIT_STILL_ROW_SIZE, heated = VLEKIT_STILL_POWER_ROW_SIZE;
+    std::vector<double> a(100 * plain), b(100 * heated), jars(100 * VLEKIT_STILL_POWER_JAR_SIZE);
+    std::size_t count_a = 0, count_b = 0, jar_count = 0;
+    double totals[VLEKIT_STILL_TOTALS_SIZE];
+    char reason[640];
+    ASSERT_EQ(vlekit_still_efficiency(nullptr, 101.325, 4, 3.0, 0.65, 25.0, VLEKIT_LITRES, 10.0,
+                                      VLEKIT_VOL_PERCENT, VLEKIT_UNTIL_DISTILLATE_STRENGTH, 40.0,
+                                      0.0, 0.0, a.data(), 100, &count_a, nullptr, 0, nullptr,
+                                      nullptr, 0),
+              VLEKIT_ANSWERED);
+    ASSERT_EQ(vlekit_still_power(nullptr, 101.325, 4, 3.0, 0.65, 3.0, 0.5, 20.0, 20.0, 10.0, 25.0,
+                                 VLEKIT_LITRES, 10.0, VLEKIT_VOL_PERCENT,
+                                 VLEKIT_UNTIL_DISTILLATE_STRENGTH, 40.0, 0.0, 1.0, b.data(), 100,
+                                 &count_b, jars.data(), 100, &jar_count, totals, reason,
+                                 sizeof reason),
+              VLEKIT_ANSWERED);
+    EXPECT_STREQ(reason, "");
+    ASSERT_EQ(count_a, count_b);
+    for (std::size_t i = 0; i < count_a; ++i)
+        for (int k = 0; k < plain; ++k)
+            EXPECT_TRUE(same_bits(a[i * plain + k], b[i * heated + k])) << i << ", " << k;
+    const double* end = &b[(count_b - 1) * heated];
+    EXPECT_EQ(b[12], 0.0);  // time_min at the start
+    EXPECT_GT(b[15], 0.0);  // the reflux condenser's duty
+    EXPECT_NEAR(end[12], totals[1], 1e-12);
+    EXPECT_NEAR(totals[2], 3.0 * (totals[0] + totals[1]) / 60.0, 1e-12);
+    double minutes = 0.0;
+    for (std::size_t i = 0; i < jar_count; ++i) minutes += jars[i * VLEKIT_STILL_POWER_JAR_SIZE + 3];
+    EXPECT_NEAR(minutes, totals[1], 1e-9);
+    std::size_t count = 0;
+    ASSERT_EQ(vlekit_still_power("reference", 101.325, 0, 0.0, 1.0, 3.0, 0.0, 20.0, 20.0, 10.0,
+                                 25.0, VLEKIT_LITRES, 10.0, VLEKIT_VOL_PERCENT, VLEKIT_UNTIL_TIME,
+                                 30.0, 0.0, 0.0, b.data(), 100, &count, nullptr, 0, nullptr,
+                                 nullptr, nullptr, 0),
+              VLEKIT_ANSWERED);
+    EXPECT_NEAR(b[(count - 1) * heated + 12], 30.0, 1e-9);
+    EXPECT_EQ(b[(count - 1) * heated + 15], 0.0);  // a pot still has no reflux condenser
+    EXPECT_EQ(vlekit_still_power("reference", 101.325, 0, 0.0, 1.0, 3.0, 0.0, 95.0, 20.0, 10.0,
+                                 25.0, VLEKIT_LITRES, 10.0, VLEKIT_VOL_PERCENT,
+                                 VLEKIT_UNTIL_DISTILLATE_STRENGTH, 40.0, 0.0, 0.0, b.data(), 100,
+                                 &count, nullptr, 0, nullptr, totals, reason, sizeof reason),
+              VLEKIT_OUT_OF_RANGE);
+    EXPECT_EQ(count, 0u);
+    EXPECT_STREQ(reason, "a charge at 95 °C would be boiling: it boils at 92.62 °C at 101.325 kPa; "
+                         "give a temperature at or below it");
+    EXPECT_EQ(vlekit_still_power("reference", 101.325, 0, 0.0, 1.0, 3.0, 0.0, 20.0, 20.0, 10.0,
+                                 25.0, VLEKIT_LITRES, 10.0, VLEKIT_VOL_PERCENT, VLEKIT_UNTIL_TIME,
+                                 1e4, 0.0, 0.0, b.data(), 100, &count, nullptr, 0, nullptr,
+                                 totals, reason, sizeof reason),
+              VLEKIT_NO_ANSWER);
+    EXPECT_EQ(std::string(reason).rfind("until time=10000min: the run never lasts that long", 0), 0u)
+        << reason;
+}
+
 TEST(LibraryColumn, APureBottomsIsRefused) {
     vlekit_column_answer answer{};
     EXPECT_EQ(vlekit_column("fine", 101.325, 10.0, 80.0, 0.0, 1.0, 3.0, 1.0, &answer, 0, nullptr,

@@ -8,6 +8,7 @@
 #include "equilibrium_curve.hpp"
 #include "phase_data.hpp"
 #include "stage_stepping.hpp"
+#include "held_run.hpp"
 #include "still_run.hpp"
 
 namespace {
@@ -84,17 +85,6 @@ TEST(MixtureAmount, LitresFollowTheAlcoholometricTables) {
     // Water: 1 L is 998.2 g, 55.41 mol.
     EXPECT_NEAR(mixture_mol_of_litres(1.0, 0.0), 998.2 / 18.01528, 0.01);
 }
-
-// A run, released when it goes out of scope.
-struct HeldRun {
-    StillRun run;
-    explicit HeldRun(StillRun made) : run(made) {}
-    HeldRun(const HeldRun&) = delete;
-    HeldRun& operator=(const HeldRun&) = delete;
-    ~HeldRun() { still_release(run); }
-    operator const StillRun&() const { return run; }
-    StillStatus status() const { return run.status; }
-};
 
 HeldRun pot_still_run(double litres, double strength, StillUntil until, double pressure = 101.325,
                   int stages = 0, double reflux = 0.0, double efficiency = 1.0) {

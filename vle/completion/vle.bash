@@ -16,7 +16,7 @@ _vle_options() {
         dilute) echo "--format --temperature $queries --help" ;;
         column) echo "--format --data --plot --pressure --altitude $units --q --reflux --reflux-factor --efficiency --stages --feed-stage --distillate-rate --feed-rate --feed-temperature --method --help" ;;
         diagram) echo "--format --data --plot --altitude $units --help" ;;
-        still) echo "--format --pressure --altitude $units --data --stages --reflux --efficiency --until --step --jars --volume-unit --plot --help" ;;
+        still) echo "--format --pressure --altitude $units --data --stages --reflux --efficiency --until --step --jars --volume-unit --plot --power --heat-loss --charge-temperature --distillate-temperature --coolant-rise --help" ;;
         proof) echo "--format --strength-unit --method --hydrometer-correction --thermometer-correction --help" ;;
         gauge) echo "--format --strength-unit --method --reading --reading-temperature --hydrometer-correction --thermometer-correction --to-proof --help" ;;
         blend) echo "--format --strength-unit --help" ;;
@@ -44,6 +44,8 @@ _vle_quantities() {
 
 _vle_units() {
     case $1 in
+        power) echo "kW W" ;;
+        rise) echo "K F" ;;
         temperature) echo "C °C K F °F" ;;
         pressure) echo "kPa Pa hPa mbar bar atm mmHg torr psi inHg" ;;
         composition) echo "mol% mass% wt% %vol vol% abv proof" ;;
@@ -71,10 +73,14 @@ _vle() {
             esac
             return ;;
         --plot) COMPREPLY=($(compgen -f -X '!*.svg' -- "$cur") $(compgen -d -- "$cur")); return ;;
-        --pressure | --feed-rate | --feed-temperature)
+        --pressure | --feed-rate | --feed-temperature | --power | --heat-loss | \
+            --charge-temperature | --distillate-temperature | --coolant-rise)
             local of=pressure
             [[ $prev == --feed-rate ]] && of=rate
-            [[ $prev == --feed-temperature ]] && of=temperature
+            [[ $prev == --feed-temperature || $prev == --charge-temperature || \
+                $prev == --distillate-temperature ]] && of=temperature
+            [[ $prev == --power || $prev == --heat-loss ]] && of=power
+            [[ $prev == --coolant-rise ]] && of=rise
             if [[ $cur =~ ^([-+]?([0-9]+\.?[0-9]*|\.[0-9]+)([eE][-+]?[0-9]+)?)(.*)$ ]]; then
                 local number=${BASH_REMATCH[1]} typed=${BASH_REMATCH[4]} unit
                 for unit in $(_vle_units $of); do
@@ -98,7 +104,7 @@ _vle() {
             return ;;
         --temperature-unit) COMPREPLY=($(compgen -W "C F K" -- "$cur")); return ;;
         --pressure-unit) COMPREPLY=($(compgen -W "$(_vle_units pressure)" -- "$cur")); return ;;
-        --until) COMPREPLY=($(compgen -W "pot= distillate= collected= temperature= head=" -- "$cur")); return ;;
+        --until) COMPREPLY=($(compgen -W "pot= distillate= collected= temperature= head= time=" -- "$cur")); return ;;
         --volume-unit) COMPREPLY=($(compgen -W "L mL hL gal" -- "$cur")); return ;;
         --step | --jars) return ;;
     esac
@@ -107,6 +113,7 @@ _vle() {
     for ((i = 1; i < COMP_CWORD; i++)); do
         word=${COMP_WORDS[i]}
         case $word in
+            --power | --heat-loss | --charge-temperature | --distillate-temperature | --coolant-rise) ((i++)) ;;
             --format | --data | --to | --temperature-unit | --pressure-unit | --altitude | --temperature | --plot | \
                 --pressure | --q | --reflux | --reflux-factor | --efficiency | --stages | \
                 --feed-stage | --distillate-rate | --feed-rate | --feed-temperature | --until | --step | \

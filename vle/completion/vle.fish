@@ -51,7 +51,7 @@ complete -c vle -n "__fish_seen_subcommand_from still" -l stages -x -d 'stages a
 complete -c vle -n "__fish_seen_subcommand_from still" -l reflux -x -d 'the reflux ratio L/D'
 complete -c vle -n "__fish_seen_subcommand_from still" -l efficiency -x -d 'Murphree vapour efficiency of the stages'
 complete -c vle -n "__fish_seen_subcommand_from still" -l volume-unit -x -a 'L mL hL gal' -d 'volumes of the answer'
-complete -c vle -n "__fish_seen_subcommand_from still" -l until -x -a 'pot= distillate= collected= temperature= head=' -d 'where the run ends'
+complete -c vle -n "__fish_seen_subcommand_from still" -l until -x -a 'pot= distillate= collected= temperature= head= time=' -d 'where the run ends'
 complete -c vle -n "__fish_seen_subcommand_from still" -l step -x -d 'a row every so much collected'
 complete -c vle -n "__fish_seen_subcommand_from still" -l jars -x -d 'the run cut into jars'
 complete -c vle -n "__fish_seen_subcommand_from proof gauge blend" -l strength-unit -x -a 'proof vol mass' -d 'strengths also in % vol or mass %'
@@ -62,6 +62,11 @@ complete -c vle -n "__fish_seen_subcommand_from proof gauge" -l thermometer-corr
 complete -c vle -n "__fish_seen_subcommand_from gauge" -l reading -x -a "(__vle_units proof)" -d 'a hydrometer reading instead of the proof'
 complete -c vle -n "__fish_seen_subcommand_from gauge" -l reading-temperature -x -a "(__vle_units F °F C °C K)" -d "the reading's temperature"
 complete -c vle -n "__fish_seen_subcommand_from gauge" -l to-proof -x -a "(__vle_units proof)" -d 'proof down to this'
+complete -c vle -n "__fish_seen_subcommand_from still" -l power -x -a "(__vle_units kW W)" -d 'heat into the pot: times, rates, duties'
+complete -c vle -n "__fish_seen_subcommand_from still" -l heat-loss -x -a "(__vle_units kW W)" -d 'heat lost to the room'
+complete -c vle -n "__fish_seen_subcommand_from still" -l charge-temperature -x -a "(__vle_units C °C K F °F)" -d 'the charge before the heat-up'
+complete -c vle -n "__fish_seen_subcommand_from still" -l distillate-temperature -x -a "(__vle_units C °C K F °F)" -d 'the distillate leaving the condenser'
+complete -c vle -n "__fish_seen_subcommand_from still" -l coolant-rise -x -a "(__vle_units K F)" -d 'the cooling water warming'
 
 # Units after a number typed, those of every value the command takes.
 function __vle_units

@@ -37,7 +37,8 @@ __all__ = ['equilibrium', 'bubble', 'dew', 'boiling', 'azeotrope', 'mol_to_mass'
            'mass_to_vol', 'vol_to_mass', 'mol_to_vol', 'vol_to_mol', 'alcoholometer', 'dilute',
            'boiling_liquids', 'phase_data_sets', 'liquid_enthalpy', 'vapour_enthalpy', 'column',
            'diagram', 'still', 'STILL_COLUMNS', 'true_proof', 'gauge', 'blend',
-           'STILL_JAR_COLUMNS', 'version', 'data_sets', 'library_path',
+           'STILL_JAR_COLUMNS', 'STILL_POWER_COLUMNS', 'STILL_POWER_JAR_COLUMNS', 'version',
+           'data_sets', 'library_path',
            'ANSWERED', 'NO_ANSWER', 'OUT_OF_RANGE']
 
 # The statuses that reasons=True returns: those of vlekit.h.
@@ -480,11 +481,15 @@ STILL_COLUMNS = ('collected_L', 'collected_kg', 'collected_mol', 'collected_vol_
                  'pot_mol_percent', 'pot_temperature_C', 'head_temperature_C',
                  'ethanol_recovered_percent')
 STILL_JAR_COLUMNS = ('volume_L', 'vol_percent', 'ethanol_L')
+# With the heat (still's `power`): the rows' and jars' columns that follow.
+STILL_POWER_COLUMNS = STILL_COLUMNS + ('time_min', 'distillate_L_per_h', 'condenser_kW',
+                                       'reflux_condenser_kW', 'coolant_L_per_min')
+STILL_POWER_JAR_COLUMNS = STILL_JAR_COLUMNS + ('minutes', 'time_min')
 _STILL_MAX_LINES = 10000
 _CHARGE_UNITS = {'L': (0, 1.0), 'mL': (0, 1e-3), 'hL': (0, 100.0), 'gal': (0, 3.785411784),
                  'kg': (1, 1.0), 'mol': (2, 1.0)}
 _STRENGTH_UNITS = {'mol%': 0, 'mass%': 1, 'abv': 2, '%vol': 2}
-_UNTIL = {'pot': 0, 'distillate': 1, 'collected': 2, 'temperature': 3, 'head': 4}
+_UNTIL = {'pot': 0, 'distillate': 1, 'collected': 2, 'temperature': 3, 'head': 4, 'time': 5}
 
 _lib.vlekit_still_explained.restype = ctypes.c_int
 _lib.vlekit_still_explained.argtypes = [
@@ -497,12 +502,19 @@ _REASON_SIZE = 640
 _lib.vlekit_still_efficiency.restype = ctypes.c_int
 _lib.vlekit_still_efficiency.argtypes = (_lib.vlekit_still_explained.argtypes[:4] + [ctypes.c_double]
                                          + _lib.vlekit_still_explained.argtypes[4:])
+_lib.vlekit_still_power.restype = ctypes.c_int
+_lib.vlekit_still_power.argtypes = (_lib.vlekit_still_explained.argtypes[:4] + [ctypes.c_double] * 6
+                                    + _lib.vlekit_still_explained.argtypes[4:18] + [_double_p]
+                                    + _lib.vlekit_still_explained.argtypes[18:])
 
 
 # The units a stopping condition's value may carry, as `vle still --until`
 # writes them (pot=1abv, distillate=40abv, collected=2.5L, temperature=99C).
 _UNTIL_SUFFIXES = {'pot': ('abv', '%vol', '%'), 'distillate': ('abv', '%vol', '%'),
-                   'collected': ('L',), 'temperature': ('C', 'degC'), 'head': ('C', 'degC')}
+                   'collected': ('L',), 'temperature': ('C', 'degC'), 'head': ('C', 'degC'),
+                   'time': ('min', 'h', 's')}
+# A time's units in minutes.
+_MINUTES = {'min': 1.0, 'h': 60.0, 's': 1.0 / 60.0}
 
 
 def _number(function, name, value):
@@ -534,12 +546,14 @@ def _until(value):
             raise ValueError("vlekit.still: until must be (condition, value) or 'condition=value' "
                              "with a condition of %s, not %r" % (', '.join(_UNTIL), value))
         amount = amount.strip()
+        factor = 1.0
         for suffix in _UNTIL_SUFFIXES[condition]:
             if amount.endswith(suffix):
                 amount = amount[:-len(suffix)]
+                factor = _MINUTES.get(suffix, 1.0) if condition == 'time' else 1.0
                 break
         try:
-            return condition, float(amount)
+            return condition, float(amount) * factor
         except ValueError:
             raise ValueError('vlekit.still: until %r: %r is not a number' % (value, amount)) from None
     try:
@@ -553,7 +567,8 @@ def _until(value):
 
 def still(charge, strength, charge_unit='L', strength_unit='abv', pressure=None,
           data='reference', stages=0, reflux=0.0, until=('distillate', 1.0), step=0.0, jars=0.0,
-          p=None, efficiency=1.0):
+          p=None, efficiency=1.0, power=None, heat_loss=0.0, charge_temperature=20.0,
+          distillate_temperature=20.0, coolant_rise=10.0):
     """A batch distillation from charge to cut, as `vle still`.
 
     `charge` of mixture in `charge_unit` ('L', 'mL', 'hL', 'gal': litres at
@@ -569,7 +584,9 @@ def still(charge, strength, charge_unit='L', strength_unit='abv', pressure=None,
     % vol), ('collected', litres), ('temperature', degC: the pot's) or
     ('head', degC: the head's, the dew point of the top vapour), or the same
     as the command line writes it ('distillate=40abv', 'collected=2.5L',
-    'head=80C'); by default when the distillate falls to 1 % vol.
+    'head=80C'); by default when the distillate falls to 1 % vol. With
+    `power`, also ('time', minutes since the first boil) or 'time=90min'
+    ('1.5h', '5400s').
 
     Returns a dict: 'rows', an array of shape (n, 12) with a row every `step`
     litres collected (0: a twentieth of the run) from the start to the end,
@@ -581,9 +598,25 @@ def still(charge, strength, charge_unit='L', strength_unit='abv', pressure=None,
     a run that never meets its end ("until distillate=95abv: the distillate
     never reaches 95 % vol; the strongest this still gives ..."), and
     TypeError for an array where one number goes (one run per call).
+
+    With `power` (kW into the pot), the run's heat, as `vle still --power`:
+    `heat_loss` kW lost to the room (0 by default), the charge heated from
+    `charge_temperature` degC (20) to its first boil, the distillate cooled
+    to `distillate_temperature` degC (20), the cooling water warmed by
+    `coolant_rise` K (10) from 15 degC. The rows gain the columns time_min,
+    distillate_L_per_h, condenser_kW, reflux_condenser_kW, coolant_L_per_min
+    (STILL_POWER_COLUMNS, shape (n, 17)), the jars minutes and time_min
+    (STILL_POWER_JAR_COLUMNS), and the dict 'heat_up_min', 'run_min' (from
+    the first boil to the end), 'energy_kWh' (the heat-up included) and
+    'coolant_L'.
     """
     if p is not None and pressure is not None:
         raise ValueError('vlekit.still: give p or pressure, not both')
+    if power is None and any(value != default for value, default in (
+            (heat_loss, 0.0), (charge_temperature, 20.0), (distillate_temperature, 20.0),
+            (coolant_rise, 10.0))):
+        raise ValueError('vlekit.still: heat_loss, charge_temperature, distillate_temperature '
+                         'and coolant_rise go with power: the heat into the pot')
     pressure = _number('still', 'p', 101.325 if p is None and pressure is None
                        else (p if p is not None else pressure))
     basis, factor = _choice('still', 'charge_unit', charge_unit, _CHARGE_UNITS)
@@ -599,17 +632,31 @@ def still(charge, strength, charge_unit='L', strength_unit='abv', pressure=None,
     if not 0.0 < efficiency <= 1.0:
         raise ValueError('vlekit.still: efficiency %r: the Murphree vapour efficiency of a plate '
                          'is above 0 and at most 1 (1: a theoretical stage)' % efficiency)
-    rows = np.empty((_STILL_MAX_LINES + 2, 12), dtype=np.float64)
-    jar_rows = np.empty((_STILL_MAX_LINES + 2, 3), dtype=np.float64)
+    if condition == 'time' and power is None:
+        raise ValueError('vlekit.still: until time: a run ends by time only when its power is '
+                         'given')
+    heated = power is not None
+    rows = np.empty((_STILL_MAX_LINES + 2, 17 if heated else 12), dtype=np.float64)
+    jar_rows = np.empty((_STILL_MAX_LINES + 2, 5 if heated else 3), dtype=np.float64)
     row_count = _size(0)
     jar_count = _size(0)
     reason = ctypes.create_string_buffer(_REASON_SIZE)
-    status = _lib.vlekit_still_efficiency(
-        _phase_data('still', data), pressure, int(stages), reflux, efficiency,
-        float(charge) * factor, basis, float(strength), scale, _UNTIL[condition], float(value),
-        float(step), float(jars), rows.ctypes.data_as(_double_p), rows.shape[0],
-        ctypes.byref(row_count), jar_rows.ctypes.data_as(_double_p), jar_rows.shape[0],
-        ctypes.byref(jar_count), reason, _REASON_SIZE)
+    common = (float(charge) * factor, basis, float(strength), scale, _UNTIL[condition],
+              float(value), float(step), float(jars), rows.ctypes.data_as(_double_p), rows.shape[0],
+              ctypes.byref(row_count), jar_rows.ctypes.data_as(_double_p), jar_rows.shape[0],
+              ctypes.byref(jar_count))
+    totals = np.zeros(4, dtype=np.float64)
+    if heated:
+        heat = [_number('still', name, value) for name, value in (
+            ('power', power), ('heat_loss', heat_loss), ('charge_temperature', charge_temperature),
+            ('distillate_temperature', distillate_temperature), ('coolant_rise', coolant_rise))]
+        status = _lib.vlekit_still_power(
+            _phase_data('still', data), pressure, int(stages), reflux, efficiency, *heat, *common,
+            totals.ctypes.data_as(_double_p), reason, _REASON_SIZE)
+    else:
+        status = _lib.vlekit_still_efficiency(
+            _phase_data('still', data), pressure, int(stages), reflux, efficiency, *common,
+            reason, _REASON_SIZE)
     if status != ANSWERED:
         raise ValueError('vlekit.still: ' + reason.value.decode('utf-8', 'replace'))
     # What `vle still` says of a column that does nothing; the command line
@@ -621,7 +668,11 @@ def still(charge, strength, charge_unit='L', strength_unit='abv', pressure=None,
         warnings.warn('vlekit.still: at reflux 0 the plates are dry: the column only adds '
                       'stages of equilibrium if liquid returns; give reflux', stacklevel=2)
     found = rows[:row_count.value].copy()
-    return {'rows': found, 'end': found[-1].copy(), 'jars': jar_rows[:jar_count.value].copy()}
+    answer = {'rows': found, 'end': found[-1].copy(), 'jars': jar_rows[:jar_count.value].copy()}
+    if heated:
+        answer.update(zip(('heat_up_min', 'run_min', 'energy_kWh', 'coolant_L'),
+                          (float(total) for total in totals)))
+    return answer
 # ---- Distillation columns ----------------------------------------------------
 
 class _ColumnAnswer(ctypes.Structure):
