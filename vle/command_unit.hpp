@@ -12,6 +12,7 @@
 
 #include "help.hpp"
 #include "numio.hpp"
+#include "units_help.hpp"
 
 namespace CLI {
 class App;
@@ -34,6 +35,9 @@ struct CommandUnit {
     // Adds the command (its help, options and values) to `app`; the answer
     // returned holds the option values the parse writes into.
     CommandAnswer (*add)(CLI::App& app);
+    // The units of its operands and of its own options, for its help
+    // (units_help.hpp); null for none.
+    CommandUnitsHelp (*units)() = nullptr;
 };
 
 extern const CommandUnit command_units[];
