@@ -2,7 +2,8 @@
 // minimum stages and the stages with their profile at a reflux, for a
 // 20-stage column (12 -> 85 mol %, bottoms 1 mol %, L/D = 2.9, one
 // atmosphere): on a curve built once, through the C library (which builds
-// the curve for every answer), and the minimum alone.
+// the curve for every answer), the minimum alone, and by the enthalpy
+// balance with its duties.
 #include <benchmark/benchmark.h>
 
 #include <cmath>
@@ -53,6 +54,19 @@ void minimum_only(benchmark::State& state) {
     state.SetItemsProcessed(state.iterations());
 }
 
+void design_by_the_enthalpy_balance(benchmark::State& state) {
+    const EquilibriumCurve curve = equilibrium_curve(*find_phase_data("fine"), 101.325);
+    auto answer = std::make_unique<ColumnAnswer>();
+    ColumnDuty by_enthalpy = duty;
+    by_enthalpy.method = ColumnMethod::enthalpy;
+    for (auto _ : state) {
+        design_column(curve, by_enthalpy, *answer);
+        benchmark::DoNotOptimize(answer->energy.reboiler);
+    }
+    if (answer->status != ColumnStatus::ok) state.SkipWithError("no design");
+    state.SetItemsProcessed(state.iterations());
+}
+
 void curve_at_a_pressure(benchmark::State& state) {
     const PhaseData& fine = *find_phase_data("fine");
     for (auto _ : state) benchmark::DoNotOptimize(equilibrium_curve(fine, 101.325).azeotrope);
@@ -62,6 +76,7 @@ void curve_at_a_pressure(benchmark::State& state) {
 BENCHMARK(design_on_a_curve);
 BENCHMARK(design_through_the_library);
 BENCHMARK(minimum_only);
+BENCHMARK(design_by_the_enthalpy_balance);
 BENCHMARK(curve_at_a_pressure);
 
 }  // namespace

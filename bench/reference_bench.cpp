@@ -1,8 +1,9 @@
 // Micro-benchmarks of the reference data set's model, solved exactly: a
 // bubble point per call over liquids and pressures across the range, and the
 // same through libvlekit's array call (the goal: a million bubble points a
-// second on one core, the array form as fast per value); dew points,
-// equilibria and azeotropes, which solve around bubble points.
+// second on one core, the array form as fast per value); dew points and
+// equilibria at T and P (the goal: each within twice a bubble point), and
+// azeotropes, which solve around bubble points.
 #include <benchmark/benchmark.h>
 
 #include <vector>

@@ -1,6 +1,9 @@
 #include "column.hpp"
 
 #include "bracketed_solver.hpp"
+#include "column_energy.hpp"
+#include "golden_section.hpp"
+#include "highest_need.hpp"
 #include "stage_stepping.hpp"
 
 #include <algorithm>
@@ -52,9 +55,6 @@ OperatingLines lines_at(double feed, double distillate, double bottoms, double q
     return lines;
 }
 
-// The reflux whose rectifying line has slope L/V = `slope`.
-double reflux_of_rectifying_slope(double slope) { return slope / (1.0 - slope); }
-
 OperatingLine rectifying_line(const OperatingLines& lines);
 OperatingLine stripping_line(const OperatingLines& lines);
 
@@ -96,42 +96,10 @@ Margin smooth_margin(const EquilibriumCurve& curve, const OperatingLines& lines)
             return found.least < best.least ? found : best;
         }
     }
-    const double ratio = (std::sqrt(5.0) - 1.0) / 2.0;
-    double c = b - ratio * (b - a);
-    double d = a + ratio * (b - a);
-    double fc = margin_at(c);
-    double fd = margin_at(d);
-    for (int i = 0; i < 80 && b - a > 1e-13 * high; ++i) {
-        if (fc < fd) {
-            b = d, d = c, fd = fc;
-            c = b - ratio * (b - a);
-            fc = margin_at(c);
-        } else {
-            a = c, c = d, fc = fd;
-            d = a + ratio * (b - a);
-            fd = margin_at(d);
-        }
-    }
-    const Margin refined = fc < fd ? Margin{fc, c} : Margin{fd, d};
+    const GoldenLeast least = golden_section_least(margin_at, a, b, 1e-13 * high, 80);
+    const Margin refined{least.value, least.at};
     return refined.least < best.least ? refined : best;
 }
-
-// Whether both lines at a reflux stay on or below the curve from the
-// bottoms to the distillate (their intersection included).
-bool lines_clear_curve(const EquilibriumCurve& curve, const OperatingLines& lines) {
-    if (!(lines.boil_up > 0.0)) return false;
-    const double meet = lines.intersection;
-    if (!(lines.bottoms < meet && meet < lines.distillate)) return false;
-    if (rectifying_vapour(lines, meet) > vapour_over(curve, meet) + clearance) return false;
-    return smooth_margin(curve, lines).least >= -clearance;
-}
-
-struct MinimumReflux {
-    double reflux;
-    Pinch pinch;
-    ColumnSection section;
-    double liquid;
-};
 
 // Where the lines at the minimum reflux touch the curve: at their
 // intersection (the feed pinch) if there, else where they come closest.
@@ -150,40 +118,54 @@ MinimumReflux pinch_at(const EquilibriumCurve& curve, double feed, double distil
     return found;
 }
 
-// The least reflux: the feed pinch, or where the lines first touch the curve
-// above it as the reflux falls (a tangent pinch). Clearing the curve is
-// monotone in the reflux: bisected between the feed's reflux and one that
-// clears.
+// The least reflux: the highest need of the liquids between the bottoms and
+// the distillate (highest_need.hpp). At a liquid x with the vapour y over it
+// the rectifying line passes at or below y from R = (x_D − y)/(y − x) up,
+// the stripping line from R = (q x − B x_B − y (D − 1 + q))/(D (y − x)) (per
+// unit of feed). A tangent's place is found where the curve's slope meets
+// the line's from the section's end, to the last bit; a feed pinch is where
+// the q-line meets the curve.
 MinimumReflux minimum_reflux(const EquilibriumCurve& curve, double feed, double distillate,
                              double bottoms, double q) {
     const double d = (feed - bottoms) / (distillate - bottoms);
-    const double pinch_liquid = q_line_meets_curve(curve, feed, q);
-    const double pinch_vapour = vapour_over(curve, pinch_liquid);
-    double feed_reflux = 0.0;
-    if (pinch_liquid < distillate) {
-        const double slope = (distillate - pinch_vapour) / (distillate - pinch_liquid);
-        if (slope > 0.0) feed_reflux = reflux_of_rectifying_slope(slope);
-    }
-    // Below this the reboiler would boil nothing up.
-    const double least_boil_up = std::max(0.0, (1.0 - q) / d - 1.0);
-    const auto clears = [&](double reflux) {
-        return lines_clear_curve(curve, lines_at(feed, distillate, bottoms, q, reflux, d));
+    const double b = 1.0 - d;
+    const auto rectifying_need = [&](double x, double y) { return (distillate - y) / (y - x); };
+    const auto needs_at = [&](double x) {
+        const double y = vapour_over(curve, x);
+        return SectionNeeds{rectifying_need(x, y),
+                            (q * x - b * bottoms - y * (d - 1.0 + q)) / (d * (y - x))};
     };
-    const double feed_floor = std::max(feed_reflux, least_boil_up);
-    // A vapour feed so lean that its q-line meets the curve below the
-    // bottoms: the lines clear the curve as soon as the reboiler boils
-    // anything up, where their intersection reaches the bottoms.
-    if (least_boil_up > feed_reflux && clears(least_boil_up * (1.0 + 1e-12)))
-        return {least_boil_up, Pinch::feed, ColumnSection::stripping, bottoms};
-    if (clears(feed_floor)) return pinch_at(curve, feed, distillate, bottoms, q, d, feed_floor);
-    double low = feed_floor;
-    double high = std::max(1.0, 2.0 * feed_floor);
-    for (int i = 0; i < 64 && !clears(high); ++i) low = high, high *= 2.0;
-    for (int i = 0; i < 200 && high - low > 1e-14 * high; ++i) {
-        const double middle = low + (high - low) / 2.0;
-        (clears(middle) ? high : low) = middle;
+    const HighestNeed need = highest_need(needs_at, bottoms, distillate);
+    MinimumReflux least{need.value, need.pinch, need.section, need.liquid};
+    if (need.pinch == Pinch::feed) {
+        // The feed pinch as the q-line meets the curve.
+        const double liquid = q_line_meets_curve(curve, feed, q);
+        if (liquid > bottoms && liquid < distillate) {
+            least.liquid = liquid;
+            least.reflux = rectifying_need(liquid, vapour_over(curve, liquid));
+        }
+    } else {
+        // Where the line from the section's end (x_D, x_D) or (x_B, x_B)
+        // touches the curve: the curve's slope is the line's.
+        const double end = need.section == ColumnSection::rectifying ? distillate : bottoms;
+        const double touch = solve_bracketed(
+            [&](double x) { return slope_over(curve, x) * (end - x) - (end - vapour_over(curve, x)); },
+            need.low, need.high);
+        if (touch == touch) {
+            const double there = needs_at(touch).least();
+            if (there >= least.reflux) least.reflux = there, least.liquid = touch;
+        }
     }
-    return pinch_at(curve, feed, distillate, bottoms, q, d, high);
+    // Below this the reboiler would boil nothing up: a vapour feed so lean
+    // that the lines clear the curve as soon as the reboiler boils anything
+    // up, where their intersection reaches the bottoms.
+    const double least_boil_up = std::max(0.0, (1.0 - q) / d - 1.0);
+    if (least_boil_up > 0.0 && least_boil_up >= least.reflux)
+        return {least_boil_up, Pinch::feed, ColumnSection::stripping, bottoms};
+    // A distillate so weak that the lines clear the curve without reflux:
+    // the minimum 0, the pinch where they come closest.
+    if (!(least.reflux > 0.0)) return pinch_at(curve, feed, distillate, bottoms, q, d, 0.0);
+    return least;
 }
 
 // ---- stepping -------------------------------------------------------------
@@ -215,29 +197,30 @@ double total_reflux_stages(const EquilibriumCurve& curve, double distillate, dou
     return not_a_number;
 }
 
-// Steps down from the distillate at a reflux; false past the stage limit.
-bool step_design(const EquilibriumCurve& curve, const OperatingLines& lines, double efficiency,
-                 ColumnAnswer& answer) {
-    const OperatingCurve line = column_line(lines);
-    double vapour = lines.distillate;
-    double previous = lines.distillate;
+// Steps down from the distillate on a column's operating line or curve,
+// the feed stage the first whose liquid is at or below its split; false
+// past the stage limit.
+bool step_design(const EquilibriumCurve& curve, const OperatingCurve& line, double distillate,
+                 double bottoms, double efficiency, ColumnAnswer& answer) {
+    double vapour = distillate;
+    double previous = distillate;
     int feed_stage = 0;
     for (int n = 1; n <= max_column_stages; ++n) {
         const CurvePoint dew = dew_on(curve, vapour);
         if (!(dew.liquid == dew.liquid)) return false;
         ColumnStage& stage = answer.profile[n - 1];
-        if (dew.liquid <= lines.bottoms) {
+        if (dew.liquid <= bottoms) {
             // The reboiler: an equilibrium stage, and the last.
             stage = {dew.temperature, dew.liquid, vapour};
             answer.stage_count = n;
-            answer.stages = (n - 1) + (previous - lines.bottoms) / (previous - dew.liquid);
+            answer.stages = (n - 1) + (previous - bottoms) / (previous - dew.liquid);
             answer.stages_whole = n;
             answer.feed_stage = feed_stage > 0 ? feed_stage : n;
             return true;
         }
         const CurvePoint made = efficiency < 1.0 ? stage_below(curve, line, vapour, efficiency) : dew;
         stage = {made.temperature, made.liquid, vapour};
-        if (feed_stage == 0 && made.liquid <= lines.intersection) feed_stage = n;
+        if (feed_stage == 0 && made.liquid <= line.split) feed_stage = n;
         vapour = operating_curve_vapour(line, made.liquid);
         previous = made.liquid;
     }
@@ -249,11 +232,10 @@ bool step_design(const EquilibriumCurve& curve, const OperatingLines& lines, dou
 // written when `profile` is given. -infinity where the steps leave the
 // composition range at the bottom.
 double step_build(const EquilibriumCurve& curve, const ColumnBuild& build,
-                  const OperatingLines& lines, ColumnStage* profile) {
-    const OperatingCurve rectifying = one_line(rectifying_line(lines));
-    const OperatingCurve stripping = one_line(stripping_line(lines));
-    double vapour = lines.distillate;
-    double liquid = lines.distillate;
+                  const OperatingCurve& rectifying, const OperatingCurve& stripping,
+                  double distillate, ColumnStage* profile) {
+    double vapour = distillate;
+    double liquid = distillate;
     for (int n = 1; n <= build.stages; ++n) {
         // A trial distillate whose lines leave the composition range: the
         // column's liquid runs out below (too lean) or above (too rich).
@@ -271,8 +253,44 @@ double step_build(const EquilibriumCurve& curve, const ColumnBuild& build,
     return liquid;
 }
 
-void begin_answer(const EquilibriumCurve& curve, ColumnAnswer& answer) {
+// A rated column's stripping stages written anew, stepped up from the
+// reboiler, whose liquid is the bottoms: below a pinch at the feed the lines
+// meet the curve and stepping down multiplies every stage's last bit until
+// the profile runs off the curve, while stepping up, as a still's column is
+// shot, shrinks it. Each stage's liquid is the one the stripping section's
+// line (or, balanced by enthalpy, its curve, which rises with the liquid)
+// sets against the vapour from below. Left as stepped down where a step
+// leaves the range.
+void restep_stripping_up(const EquilibriumCurve& curve, const ColumnBuild& build,
+                         const OperatingCurve& stripping, double bottoms, ColumnStage* profile) {
+    const auto liquid_under = [&](double from_below) {
+        if (stripping.balance == nullptr)
+            return (from_below - stripping.lower.intercept) / stripping.lower.slope;
+        return solve_bracketed(
+            [&](double liquid) { return operating_curve_vapour(stripping, liquid) - from_below; },
+            0.0, 100.0);
+    };
+    ColumnStage up[max_column_stages];
+    double liquid = bottoms;
+    double vapour = vapour_over(curve, liquid);  // the reboiler: an equilibrium stage
+    up[build.stages - 1] = {bubble_on(curve, liquid).temperature, liquid, vapour};
+    for (int n = build.stages - 1; n >= build.feed_stage; --n) {
+        const double from_below = vapour;
+        liquid = liquid_under(from_below);
+        if (!(liquid >= 0.0 && liquid <= 100.0)) return;
+        vapour = murphree_vapour(curve, liquid, from_below, build.efficiency);
+        up[n - 1] = {bubble_on(curve, liquid).temperature, liquid, vapour};
+    }
+    for (int n = build.feed_stage; n <= build.stages; ++n) profile[n - 1] = up[n - 1];
+}
+
+void begin_answer(const EquilibriumCurve& curve, ColumnMethod method, ColumnAnswer& answer) {
     answer.status = ColumnStatus::ok;
+    answer.method = method;
+    answer.energy = {false,        not_a_number, not_a_number, not_a_number, not_a_number,
+                     not_a_number, not_a_number, not_a_number, not_a_number, not_a_number,
+                     not_a_number, not_a_number, not_a_number, not_a_number};
+    answer.balance = {};
     answer.pressure = curve.pressure;
     answer.distillate_per_feed = answer.minimum_reflux = answer.pinch_liquid = not_a_number;
     answer.minimum_stages = answer.reflux = answer.efficiency = answer.stages = not_a_number;
@@ -293,16 +311,44 @@ ColumnStatus check_common(const EquilibriumCurve& curve, double feed, double q, 
     return ColumnStatus::ok;
 }
 
-// The minimum reflux and stages of ordered compositions below the azeotrope.
+const SaturatedEnthalpies& enthalpies_of(const SaturatedEnthalpies* given) {
+    return given != nullptr ? *given : data_set_enthalpies;
+}
+
+bool ends_known(const ColumnEnds& ends) {
+    return std::isfinite(ends.feed) && std::isfinite(ends.distillate) &&
+           std::isfinite(ends.top_vapour) && std::isfinite(ends.bottoms);
+}
+
+// The minimum reflux and stages of ordered compositions below the azeotrope,
+// by the answer's method.
 void answer_minimum(const EquilibriumCurve& curve, double feed, double distillate, double bottoms,
-                    double q, ColumnAnswer& answer) {
+                    double q, const SaturatedEnthalpies& enthalpies, const ColumnEnds& ends,
+                    ColumnAnswer& answer) {
     answer.distillate_per_feed = (feed - bottoms) / (distillate - bottoms);
-    const MinimumReflux least = minimum_reflux(curve, feed, distillate, bottoms, q);
+    const MinimumReflux least =
+        answer.method == ColumnMethod::enthalpy
+            ? enthalpy_minimum_reflux(curve, enthalpies, ends, feed, distillate, bottoms)
+            : minimum_reflux(curve, feed, distillate, bottoms, q);
     answer.minimum_reflux = least.reflux;
     answer.pinch = least.pinch;
     answer.pinch_section = least.section;
     answer.pinch_liquid = least.liquid;
     answer.minimum_stages = total_reflux_stages(curve, distillate, bottoms);
+}
+
+// The duties at a reflux, by the answer's method: with the enthalpy balance
+// the answer's own difference points at that reflux.
+void answer_energy(const EquilibriumCurve& curve, const SaturatedEnthalpies& enthalpies,
+                   const ColumnEnds& ends, double reflux, ColumnAnswer& answer) {
+    if (!ends_known(ends)) return;
+    const double d = answer.distillate_per_feed;
+    if (answer.method != ColumnMethod::enthalpy) {
+        answer.energy = column_energy(ends, answer.q, d, reflux, nullptr);
+        return;
+    }
+    answer.balance = column_balance(curve, enthalpies, ends, answer.distillate, answer.bottoms, d, reflux);
+    answer.energy = column_energy(ends, answer.q, d, reflux, &answer.balance);
 }
 
 }  // namespace
@@ -326,6 +372,13 @@ double operating_vapour(const OperatingLines& lines, double liquid) {
 }
 
 OperatingCurve stepping_line(const ColumnAnswer& answer) {
+    if (answer.method == ColumnMethod::enthalpy) {
+        OperatingCurve line{diagonal_line, diagonal_line, balance_split(answer.balance),
+                            &answer.balance};
+        if (answer.rated && answer.feed_stage >= 1 && answer.feed_stage <= answer.stage_count)
+            line.split = answer.profile[answer.feed_stage - 1].liquid;
+        return line;
+    }
     if (!answer.rated)
         return column_line(
             operating_lines(answer.feed, answer.distillate, answer.bottoms, answer.q, answer.reflux));
@@ -334,6 +387,17 @@ OperatingCurve stepping_line(const ColumnAnswer& answer) {
                                                      answer.distillate_per_feed));
     if (answer.feed_stage < 1 || answer.feed_stage > answer.stage_count) return line;
     return {line.upper, line.lower, answer.profile[answer.feed_stage - 1].liquid};
+}
+
+EnthalpyBalance answer_balance_at(const EquilibriumCurve& curve, const ColumnAnswer& answer,
+                                  double reflux) {
+    const SaturatedEnthalpies& enthalpies = answer.balance.enthalpies.liquid != nullptr
+                                                ? answer.balance.enthalpies
+                                                : data_set_enthalpies;
+    const ColumnEnds ends =
+        column_ends(curve, enthalpies, answer.feed, answer.distillate, answer.bottoms, answer.q);
+    return column_balance(curve, enthalpies, ends, answer.distillate, answer.bottoms,
+                          answer.distillate_per_feed, reflux);
 }
 
 double q_line_meets_curve(const EquilibriumCurve& curve, double feed, double q) {
@@ -357,7 +421,7 @@ double q_line_meets_curve(const EquilibriumCurve& curve, double feed, double q) 
 }
 
 void design_column(const EquilibriumCurve& curve, const ColumnDuty& duty, ColumnAnswer& answer) {
-    begin_answer(curve, answer);
+    begin_answer(curve, duty.method, answer);
     answer.feed = duty.feed;
     answer.q = duty.q;
     answer.distillate = duty.distillate;
@@ -379,31 +443,48 @@ void design_column(const EquilibriumCurve& curve, const ColumnDuty& duty, Column
     const bool with_reflux = !std::isnan(duty.reflux);
     if (status == ColumnStatus::ok && with_reflux && !(duty.reflux > 0.0 && std::isfinite(duty.reflux)))
         status = ColumnStatus::bad_reflux;
+    const SaturatedEnthalpies& enthalpies = enthalpies_of(duty.enthalpies);
+    const ColumnEnds ends = status == ColumnStatus::ok
+                                ? column_ends(curve, enthalpies, duty.feed, duty.distillate,
+                                              duty.bottoms, duty.q)
+                                : ColumnEnds{};
+    if (status == ColumnStatus::ok && duty.method == ColumnMethod::enthalpy && !ends_known(ends))
+        status = ColumnStatus::no_enthalpies;
     if (status != ColumnStatus::ok) {
         answer.status = status;
         return;
     }
-    answer_minimum(curve, duty.feed, duty.distillate, duty.bottoms, duty.q, answer);
-    if (!with_reflux) return;
+    answer_minimum(curve, duty.feed, duty.distillate, duty.bottoms, duty.q, enthalpies, ends, answer);
+    if (!with_reflux) {
+        answer_energy(curve, enthalpies, ends, answer.minimum_reflux, answer);
+        return;
+    }
     if (!(duty.reflux > answer.minimum_reflux)) {
         answer.status = ColumnStatus::reflux_at_or_below_minimum;
         return;
     }
     const OperatingLines lines = operating_lines(duty.feed, duty.distillate, duty.bottoms, duty.q,
                                                  duty.reflux);
-    if (!(lines.boil_up > 0.0)) {
+    answer_energy(curve, enthalpies, ends, duty.reflux, answer);
+    const bool by_enthalpy = duty.method == ColumnMethod::enthalpy;
+    if (!(by_enthalpy ? answer.energy.reboiler > 0.0 && answer.energy.boil_up > 0.0
+                      : lines.boil_up > 0.0)) {
         answer.status = ColumnStatus::no_boil_up;
         return;
     }
+    const OperatingCurve line =
+        by_enthalpy ? OperatingCurve{diagonal_line, diagonal_line, balance_split(answer.balance),
+                                     &answer.balance}
+                    : column_line(lines);
     answer.stepped = true;
-    if (!step_design(curve, lines, duty.efficiency, answer)) {
+    if (!step_design(curve, line, duty.distillate, duty.bottoms, duty.efficiency, answer)) {
         answer.status = ColumnStatus::too_many_stages;
         answer.stage_count = 0;
     }
 }
 
 void rate_column(const EquilibriumCurve& curve, const ColumnBuild& build, ColumnAnswer& answer) {
-    begin_answer(curve, answer);
+    begin_answer(curve, build.method, answer);
     answer.feed = build.feed;
     answer.q = build.q;
     answer.reflux = build.reflux;
@@ -428,10 +509,22 @@ void rate_column(const EquilibriumCurve& curve, const ColumnBuild& build, Column
     }
     // The bottoms the balance leaves for a trial distillate, and how far the
     // column's reboiler liquid misses them: rising with the distillate.
+    const SaturatedEnthalpies& enthalpies = enthalpies_of(build.enthalpies);
     const auto bottoms_of = [&](double distillate) { return (build.feed - d * distillate) / (1.0 - d); };
     const auto miss_with = [&](double distillate, double bottoms, ColumnStage* profile) {
+        if (build.method == ColumnMethod::enthalpy) {
+            // Each section on its own curve: the split past every liquid.
+            const ColumnEnds ends = column_ends(curve, enthalpies, build.feed, distillate, bottoms, build.q);
+            const EnthalpyBalance balance =
+                column_balance(curve, enthalpies, ends, distillate, bottoms, d, build.reflux);
+            const double beyond = std::numeric_limits<double>::infinity();
+            const OperatingCurve above{diagonal_line, diagonal_line, -beyond, &balance};
+            const OperatingCurve below{diagonal_line, diagonal_line, beyond, &balance};
+            return step_build(curve, build, above, below, distillate, profile) - bottoms;
+        }
         const OperatingLines lines = lines_at(build.feed, distillate, bottoms, build.q, build.reflux, d);
-        return step_build(curve, build, lines, profile) - bottoms;
+        return step_build(curve, build, one_line(rectifying_line(lines)),
+                          one_line(stripping_line(lines)), distillate, profile) - bottoms;
     };
     const auto miss = [&](double distillate, ColumnStage* profile) {
         return miss_with(distillate, bottoms_of(distillate), profile);
@@ -482,9 +575,25 @@ void rate_column(const EquilibriumCurve& curve, const ColumnBuild& build, Column
         answer.status = ColumnStatus::rating_unmet;
         return;
     }
-    answer_minimum(curve, build.feed, distillate, bottoms, build.q, answer);
+    const ColumnEnds ends = column_ends(curve, enthalpies, build.feed, distillate, bottoms, build.q);
+    if (build.method == ColumnMethod::enthalpy && !ends_known(ends)) {
+        answer.status = ColumnStatus::no_enthalpies;
+        return;
+    }
+    answer_minimum(curve, build.feed, distillate, bottoms, build.q, enthalpies, ends, answer);
     answer.distillate_per_feed = d;
+    answer_energy(curve, enthalpies, ends, build.reflux, answer);
     miss_with(distillate, bottoms, answer.profile);
+    if (build.method == ColumnMethod::enthalpy) {
+        const EnthalpyBalance balance =
+            column_balance(curve, enthalpies, ends, distillate, bottoms, d, build.reflux);
+        const OperatingCurve below{diagonal_line, diagonal_line,
+                                   std::numeric_limits<double>::infinity(), &balance};
+        restep_stripping_up(curve, build, below, bottoms, answer.profile);
+    } else {
+        const OperatingLines lines = lines_at(build.feed, distillate, bottoms, build.q, build.reflux, d);
+        restep_stripping_up(curve, build, one_line(stripping_line(lines)), bottoms, answer.profile);
+    }
     answer.stepped = answer.rated = true;
     answer.stages = build.stages;
     answer.stages_whole = build.stages;

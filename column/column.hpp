@@ -1,13 +1,19 @@
 // A distillation column stepped on the equilibrium curve of a phase data set
-// at one pressure (McCabe-Thiele): constant molar overflow, a total condenser
-// (not a stage), stages counted from the top, the partial reboiler the last
-// stage and an equilibrium stage whatever the efficiency of the others.
+// at one pressure: by McCabe-Thiele (constant molar overflow, straight
+// operating lines) or by Ponchon-Savarit (a mass and an enthalpy balance on
+// every stage); a total condenser (not a stage) returning its reflux as a
+// saturated liquid, stages counted from the top, the partial reboiler the
+// last stage and an equilibrium stage whatever the efficiency of the others.
+// Both methods answer the condenser's and the reboiler's duties from the data
+// set's enthalpies (phase_enthalpies.hpp), the overall heat balance closed.
 //
 // Compositions are ethanol mol % (0 to 100), temperatures °C, pressures kPa,
-// flows per unit of feed. The calculations print nothing: every refusal is a
-// status with the numbers a message needs.
+// flows and heats per unit of feed (heats in J per mole of feed). The
+// calculations print nothing: every refusal is a status with the numbers a
+// message needs.
 #pragma once
 
+#include "difference_point.hpp"
 #include "equilibrium_curve.hpp"
 #include "phase_data.hpp"
 #include "stage_stepping.hpp"
@@ -30,6 +36,7 @@ enum class ColumnStatus {
     rating_unmet,             // no distillate closes the balance with those stages
     bad_q,                    // q outside feed_q_lowest to feed_q_highest
     pure_bottoms,             // a bottoms of 0: pure water, which takes endless stages
+    no_enthalpies,            // the enthalpy method where the enthalpies have none
 };
 
 // The feed conditions a column takes: q = (H_V − H_F)/(H_V − H_L), the
@@ -45,6 +52,20 @@ constexpr double feed_q_highest = 1.5;
 enum class Pinch { feed, tangent };
 enum class ColumnSection { rectifying, stripping };
 
+// How the stages are stepped: on the straight operating lines of constant
+// molar overflow (McCabe-Thiele), or on the operating curves of each
+// section's mass and enthalpy balances (Ponchon-Savarit, difference_point.hpp).
+enum class ColumnMethod { mccabe_thiele, enthalpy };
+
+// The least reflux, and where its operating lines touch the curve: at the
+// feed or at a tangent, in a section, at a liquid (mol %).
+struct MinimumReflux {
+    double reflux;
+    Pinch pinch;
+    ColumnSection section;
+    double liquid;
+};
+
 // One stage: the liquid leaving it, the vapour leaving it, and its
 // temperature (the boiling temperature of its liquid).
 struct ColumnStage {
@@ -56,8 +77,9 @@ struct ColumnStage {
 // What a column is asked: compositions (mol %), the feed's condition q (the
 // liquid it adds per unit of feed: 1 a saturated liquid, 0 a saturated
 // vapour), the reflux L/D (NaN for none: then only the minimum reflux and
-// stages are answered) and the Murphree vapour efficiency of every stage but
-// the reboiler.
+// stages are answered, the duties at the minimum), the Murphree vapour
+// efficiency of every stage but the reboiler, the method and the enthalpies
+// its heat balances take (null: the data set's own).
 struct ColumnDuty {
     double feed;
     double distillate;
@@ -65,6 +87,8 @@ struct ColumnDuty {
     double q;
     double reflux;
     double efficiency;
+    ColumnMethod method = ColumnMethod::mccabe_thiele;
+    const SaturatedEnthalpies* enthalpies = nullptr;
 };
 
 // A column as built, for rating: its stages (the reboiler included), the
@@ -77,10 +101,42 @@ struct ColumnBuild {
     double reflux;
     double distillate_per_feed;
     double efficiency;
+    ColumnMethod method = ColumnMethod::mccabe_thiele;
+    const SaturatedEnthalpies* enthalpies = nullptr;
+};
+
+// The heat a column takes and gives at a reflux, per mole of feed: the
+// enthalpies of the feed and the products (J/mol from the pure liquids at
+// 0 °C), the flows at both ends (moles per mole of feed) and the duties
+// (J per mole of feed). The condenser is total: it condenses the top vapour
+// (saturated, at its dew point) to a saturated liquid at its bubble point,
+// the reflux and the distillate; the reboiler boils up from the liquid
+// falling into it, the bottoms leaving saturated. The feed's enthalpy is the
+// one its q says, h_F = H_V − q (H_V − h_L) at the feed's composition.
+// Q_C = V (H_V(x_D) − h_L(x_D)), and Q_R closes the balance
+// F h_F + Q_R = D h_D + B h_B + Q_C. With constant molar overflow the boil-up
+// is V' = V − (1 − q) F; with the enthalpy balance the vapour the reboiler's
+// own balance gives.
+struct ColumnEnergy {
+    bool answered;  // false where the enthalpies have none (all NaN then)
+    double reflux;  // the reflux they are at: the answer's, or its minimum without one
+    double feed_enthalpy;
+    double distillate_enthalpy;  // the saturated liquid from the condenser
+    double top_vapour_enthalpy;  // the saturated vapour into it
+    double bottoms_enthalpy;     // the saturated liquid from the reboiler
+    double distillate;           // D/F
+    double bottoms;              // B/F
+    double reflux_flow;          // L = R D, the liquid returned to the top
+    double top_vapour;           // V = (R + 1) D, the vapour into the condenser
+    double boil_up;              // the vapour from the reboiler
+    double reboiler_liquid;      // the liquid falling into it: boil-up + bottoms
+    double condenser;            // Q_C, J per mole of feed
+    double reboiler;             // Q_R
 };
 
 struct ColumnAnswer {
     ColumnStatus status;
+    ColumnMethod method;
     double pressure;
     double feed;
     double q;
@@ -106,6 +162,11 @@ struct ColumnAnswer {
     int stage_count;   // profile entries, from the top
     // The curve's azeotrope (mol %), for a refusal's message.
     double azeotrope;
+    // The duties at the reflux (or at the minimum without one).
+    ColumnEnergy energy;
+    // By the enthalpy method: the sections' difference points at the reflux,
+    // on the curve the answer was made on (which must outlive it).
+    EnthalpyBalance balance;
     ColumnStage profile[max_column_stages];
 };
 
@@ -146,5 +207,29 @@ double operating_vapour(const OperatingLines& lines, double liquid);
 // touch.
 OperatingCurve stepping_line(const ColumnAnswer& answer);
 
+// By the enthalpy method: an answer's difference points at another reflux
+// (its minimum, for a picture), on the enthalpies the answer was made with.
+EnthalpyBalance answer_balance_at(const EquilibriumCurve& curve, const ColumnAnswer& answer,
+                                  double reflux);
+
+// The liquid where the sections' operating curves meet: where the line
+// through both difference points (and the feed) meets the saturated liquid.
+// The stages above it are the rectifying section's. NaN where the line does
+// not cross the liquid's curve between the bottoms and the distillate.
+double balance_split(const EnthalpyBalance& balance);
+
 // Where the q-line from (feed, feed) meets the curve: the liquid (mol %).
 double q_line_meets_curve(const EquilibriumCurve& curve, double feed, double q);
+
+// The enthalpies of the data set the curve is of: its saturated liquids and
+// vapours (phase_enthalpies.hpp), the ones a duty takes unless given others.
+extern const SaturatedEnthalpies data_set_enthalpies;
+
+// The q of a feed of `feed` mol % at `temperature` °C, from the data set's
+// enthalpies: q = (H_V − h_F)/(H_V − h_L), H_V the saturated vapour of the
+// feed's composition, h_L its saturated liquid, h_F the feed's own enthalpy
+// at the temperature: a subcooled liquid below its bubble point, a
+// superheated vapour above its dew point, between them the liquid and vapour
+// of the curve at that temperature in the shares the feed's composition
+// sets. NaN outside the enthalpy model's temperatures (0 to 160 °C).
+double feed_q_at_temperature(const EquilibriumCurve& curve, double feed, double temperature);

@@ -92,11 +92,23 @@ inline constexpr double litres_per_us_gallon = 3.785411784;
 // 1959; NIST SP 811, B.8). US gauging weighs spirits in pounds.
 inline constexpr double kilograms_per_pound = 0.45359237;
 
+// ---- Time ----
+
+// Minute and hour, s: units accepted for use with the SI (SI Brochure, 9th
+// ed., Table 8).
+inline constexpr double seconds_per_minute = 60.0;
+inline constexpr double seconds_per_hour = 3600.0;
+
 // ---- Fahrenheit scale ----
 
 // °F = 32 + 1.8 × °C: definition of the Fahrenheit scale (NIST SP 811, B.8).
 inline constexpr double fahrenheit_at_celsius_zero = 32.0;
 inline constexpr double fahrenheit_per_kelvin = 1.8;
+
+// ---- Power ----
+
+// Kilowatt, W: SI prefix. Stills' elements are rated in kW or W.
+inline constexpr double watts_per_kilowatt = 1000.0;
 
 // ---- Antoine vapour-pressure equations ----
 

@@ -88,23 +88,38 @@ struct NrtlTerms {
     double g12, g21, d1, d2;
 };
 
-NrtlTerms nrtl_terms(double x1, double kelvin) {
+// What of them depends on T alone: the interactions, G12 and G21.
+struct NrtlAtTemperature {
+    Interactions tau;
+    double g12, g21;
+};
+
+NrtlAtTemperature nrtl_at(double kelvin) {
     const NrtlParameters& n = reference_nrtl;
+    NrtlAtTemperature at;
+    at.tau = interactions(kelvin);
+    at.g12 = std::exp(-n.alpha * at.tau.t12);
+    at.g21 = std::exp(-n.alpha * at.tau.t21);
+    return at;
+}
+
+NrtlTerms nrtl_terms(double x1, const NrtlAtTemperature& at) {
     NrtlTerms t;
     t.x1 = x1;
     t.x2 = 1.0 - x1;
-    t.tau = interactions(kelvin);
-    t.g12 = std::exp(-n.alpha * t.tau.t12);
-    t.g21 = std::exp(-n.alpha * t.tau.t21);
+    t.tau = at.tau;
+    t.g12 = at.g12;
+    t.g21 = at.g21;
     t.d1 = x1 + t.x2 * t.g21;
     t.d2 = t.x2 + x1 * t.g12;
     return t;
 }
 
-Activity activity(double x1, double kelvin) {
+NrtlTerms nrtl_terms(double x1, double kelvin) { return nrtl_terms(x1, nrtl_at(kelvin)); }
+
+Activity activity_of(const NrtlTerms& terms) {
     const NrtlParameters& n = reference_nrtl;
-    const NrtlTerms terms = nrtl_terms(x1, kelvin);
-    const double x2 = terms.x2;
+    const double x1 = terms.x1, x2 = terms.x2;
     const Interactions& tau = terms.tau;
     const double t12 = tau.t12;
     const double t21 = tau.t21;
@@ -126,15 +141,16 @@ Activity activity(double x1, double kelvin) {
     return a;
 }
 
+Activity activity(double x1, double kelvin) { return activity_of(nrtl_terms(x1, kelvin)); }
+
 // d ln γ / dx of ethanol and water (x the ethanol mole fraction) at T: the
 // derivative of each NRTL term through D1 = x1 + x2 G21 and D2 = x2 + x1 G12.
 struct ActivityCompositionSlope {
     double ethanol, water;
 };
 
-ActivityCompositionSlope activity_composition_slope(double x1, double kelvin) {
-    const NrtlTerms terms = nrtl_terms(x1, kelvin);
-    const double x2 = terms.x2;
+ActivityCompositionSlope activity_composition_slope_of(const NrtlTerms& terms) {
+    const double x1 = terms.x1, x2 = terms.x2;
     const Interactions& tau = terms.tau;
     const double g12 = terms.g12, g21 = terms.g21, d1 = terms.d1, d2 = terms.d2;
     const double r1 = g21 / d1, r2 = g12 / d2;
@@ -152,10 +168,23 @@ struct Partial {
     double ethanol, water, total, slope;
 };
 
-Partial partial_pressures(double x1, double kelvin) {
-    const LogPressure pe = ethanol_log_pressure(kelvin);
-    const LogPressure pw = water_log_pressure(kelvin);
-    const Activity a = activity(x1, kelvin);
+// Everything about liquids at one temperature that does not depend on the
+// liquid: the pure components' log pressures and the NRTL interactions. A
+// question at a fixed T (an isotherm, equilibrium at T and P) computes them
+// once for all the liquids it tries.
+struct Isotherm {
+    LogPressure ethanol, water;
+    NrtlAtTemperature nrtl;
+};
+
+Isotherm isotherm(double kelvin) {
+    return {ethanol_log_pressure(kelvin), water_log_pressure(kelvin), nrtl_at(kelvin)};
+}
+
+Partial partial_pressures(double x1, const Isotherm& at) {
+    const LogPressure& pe = at.ethanol;
+    const LogPressure& pw = at.water;
+    const Activity a = activity_of(nrtl_terms(x1, at.nrtl));
     Partial p;
     p.ethanol = x1 == 0.0 ? 0.0 : x1 * std::exp(a.ethanol + pe.value);
     p.water = x1 == 1.0 ? 0.0 : (1.0 - x1) * std::exp(a.water + pw.value);
@@ -165,6 +194,8 @@ Partial partial_pressures(double x1, double kelvin) {
     return p;
 }
 
+Partial partial_pressures(double x1, double kelvin) { return partial_pressures(x1, isotherm(kelvin)); }
+
 // The partial pressures over a liquid at T with what a Newton step on the
 // isobar needs: the total, the vapour, and the derivatives of F1 = ln(total)
 // and of y by x and by u = 1/T.
@@ -173,11 +204,12 @@ struct IsobarState {
     double f1_x, f1_u, y_x, y_u;
 };
 
-IsobarState isobar_state(double x1, double kelvin) {
-    const LogPressure pe = ethanol_log_pressure(kelvin);
-    const LogPressure pw = water_log_pressure(kelvin);
-    const Activity a = activity(x1, kelvin);
-    const ActivityCompositionSlope da = activity_composition_slope(x1, kelvin);
+IsobarState isobar_state(double x1, const Isotherm& on) {
+    const LogPressure& pe = on.ethanol;
+    const LogPressure& pw = on.water;
+    const NrtlTerms terms = nrtl_terms(x1, on.nrtl);
+    const Activity a = activity_of(terms);
+    const ActivityCompositionSlope da = activity_composition_slope_of(terms);
     const double ethanol_fugacity = std::exp(a.ethanol + pe.value);  // γ1 p1sat
     const double water_fugacity = std::exp(a.water + pw.value);
     const double p1 = x1 * ethanol_fugacity;
@@ -195,6 +227,8 @@ IsobarState isobar_state(double x1, double kelvin) {
     at.y_u = at.y * (1.0 - at.y) * (s1 - s2);
     return at;
 }
+
+IsobarState isobar_state(double x1, double kelvin) { return isobar_state(x1, isotherm(kelvin)); }
 
 bool valid_pressure(double kilopascal) { return kilopascal > 0.0 && std::isfinite(kilopascal); }
 bool valid_fraction(double x) { return x >= 0.0 && x <= 1.0; }
@@ -269,11 +303,63 @@ double falling_root(Function f, double low, double high, double f_low, double f_
     return low + (high - low) / 2.0;
 }
 
+// A root of a function of x over [low, high] where its values f_low and
+// f_high have opposite signs: Newton with the function's exact slope (f
+// returns both), from the false position of the ends, kept inside a bracket
+// that every evaluation narrows (halving whenever a step leaves it); ends
+// when a step no longer moves x, or when the bracket cannot shrink.
+template <typename ValueAndSlope>
+double bracketed_newton(ValueAndSlope f, double low, double high, double f_low, double f_high) {
+    double x = low + (high - low) * f_low / (f_low - f_high);
+    if (!(x > low && x < high)) x = low + (high - low) / 2.0;
+    const bool rising = f_low < 0.0;
+    for (int iteration = 0; iteration < 100; ++iteration) {
+        const auto [value, slope] = f(x);
+        if (value == 0.0) return x;
+        ((value < 0.0) == rising ? low : high) = x;
+        const double step = value / slope;
+        double next = x - step;
+        if (std::fabs(step) <= 2e-16 * std::fabs(x) && next >= low && next <= high) return next;
+        if (!(next > low && next < high)) next = low + (high - low) / 2.0;
+        if (!(next > low && next < high)) return x;  // the bracket cannot shrink
+        x = next;
+    }
+    return x;
+}
+
 // ln(γ1 p1 / γ2 p2) at T: the sign of y − x over that liquid.
+double relative_volatility_log(double x1, const Isotherm& at) {
+    const Activity a = activity_of(nrtl_terms(x1, at.nrtl));
+    return a.ethanol + at.ethanol.value - a.water - at.water.value;
+}
+
 double relative_volatility_log(double x1, double kelvin) {
-    const Activity a = activity(x1, kelvin);
-    return a.ethanol + ethanol_log_pressure(kelvin).value - a.water -
-           water_log_pressure(kelvin).value;
+    return relative_volatility_log(x1, isotherm(kelvin));
+}
+
+// The same with its slope in x, for Newton.
+struct RelativeVolatility {
+    double value, slope;
+};
+
+RelativeVolatility relative_volatility_log_and_slope(double x1, const Isotherm& at) {
+    const NrtlTerms terms = nrtl_terms(x1, at.nrtl);
+    const Activity a = activity_of(terms);
+    const ActivityCompositionSlope da = activity_composition_slope_of(terms);
+    return {a.ethanol + at.ethanol.value - a.water - at.water.value, da.ethanol - da.water};
+}
+
+// Where the vapour over a liquid at T equals the liquid (below pure
+// ethanol), given the signs at the ends: ln(γ1 p1 / γ2 p2) falls through 0.
+double azeotrope_liquid(const Isotherm& at, double at_water, double at_ethanol) {
+    return bracketed_newton([&at](double x) { return relative_volatility_log_and_slope(x, at); },
+                            0.0, 1.0, at_water, at_ethanol);
+}
+
+// The bubble pressure and vapour of a liquid on an isotherm.
+ModelBubblePressure bubble_pressure(double x1, const Isotherm& at) {
+    const Partial p = partial_pressures(x1, at);
+    return {p.total, p.ethanol / p.total};
 }
 
 }  // namespace
@@ -318,29 +404,27 @@ double excess_enthalpy(double liquid, double kelvin) {
 
 ModelBubblePressure model_bubble_pressure(double liquid, double kelvin) {
     if (!valid_fraction(liquid) || !(kelvin > 0.0)) return {not_a_number, not_a_number};
-    const Partial p = partial_pressures(liquid, kelvin);
-    return {p.total, p.ethanol / p.total};
+    return bubble_pressure(liquid, isotherm(kelvin));
 }
 
 ModelDewPressure model_dew_pressure(double vapour, double kelvin) {
     if (!valid_fraction(vapour) || !(kelvin > 0.0)) return {not_a_number, not_a_number};
-    if (vapour == 0.0 || vapour == 1.0)
-        return {model_bubble_pressure(vapour, kelvin).kilopascal, vapour};
+    const Isotherm at = isotherm(kelvin);
+    if (vapour == 0.0 || vapour == 1.0) return {bubble_pressure(vapour, at).kilopascal, vapour};
     const double liquid = falling_root(
-        [vapour, kelvin](double x) { return vapour - model_bubble_pressure(x, kelvin).vapour; },
-        0.0, 1.0, vapour, vapour - 1.0);
-    return {model_bubble_pressure(liquid, kelvin).kilopascal, liquid};
+        [vapour, &at](double x) { return vapour - bubble_pressure(x, at).vapour; }, 0.0, 1.0,
+        vapour, vapour - 1.0);
+    return {bubble_pressure(liquid, at).kilopascal, liquid};
 }
 
 ModelAzeotropePressure model_azeotrope_at_temperature(double kelvin) {
     if (!(kelvin > 0.0)) return {not_a_number, not_a_number};
-    const double at_water = relative_volatility_log(0.0, kelvin);
-    const double at_ethanol = relative_volatility_log(1.0, kelvin);
+    const Isotherm at = isotherm(kelvin);
+    const double at_water = relative_volatility_log(0.0, at);
+    const double at_ethanol = relative_volatility_log(1.0, at);
     if (!(at_water > 0.0 && at_ethanol < 0.0)) return {not_a_number, not_a_number};
-    const double liquid = falling_root(
-        [kelvin](double x) { return relative_volatility_log(x, kelvin); }, 0.0, 1.0, at_water,
-        at_ethanol);
-    return {model_bubble_pressure(liquid, kelvin).kilopascal, liquid};
+    const double liquid = azeotrope_liquid(at, at_water, at_ethanol);
+    return {bubble_pressure(liquid, at).kilopascal, liquid};
 }
 
 namespace {
@@ -384,39 +468,64 @@ ModelBubbleSlope model_bubble_slope(double liquid, double kilopascal) {
 
 namespace {
 
-// The dew point as one Newton iteration on (1/T, x) with the analytic
-// Jacobian of F1 = ln(p1 + p2) − ln P and F2 = y − vapour, from 1/T where
-// the vapour itself would boil as a liquid and x = the vapour. NaN where it
-// does not settle within its steps (then the slower, bracketed way is taken).
-double direct_dew_liquid(double vapour, double kilopascal) {
-    const double log_target = std::log(kilopascal);
+// The dew point as one Newton iteration on z = ln(x/(1 − x)) and u = 1/T,
+// with the analytic Jacobian, on the two conditions of equilibrium in
+// logarithms: ln x + ln γ1 + ln p1sat = ln(y P) and ln(1 − x) + ln γ2 +
+// ln p2sat = ln((1 − y) P). In z both run nearly straight out to either
+// pure end (ln x ≈ z towards water, ln(1 − x) ≈ −z towards ethanol), so
+// Newton settles in three or four steps from the vapour's own log-ratio
+// less ln α ≈ 3(1 − y), the relative volatility's log falling from about 3
+// in dilute ethanol to 0 at the azeotrope, and the temperature where the
+// vapour would boil as a liquid. Newton's error squares at every step: once
+// a step moves z and u by at most 1e-8 (of |z| + 1, of u) what it leaves is
+// below their rounding. NaN where it does not settle within its steps (then
+// the slower, bracketed way is taken).
+ModelDew direct_dew(double vapour, double kilopascal) {
+    const double log_pressure = std::log(kilopascal);
+    const double log_ethanol = std::log(vapour) + log_pressure;     // ln(y P)
+    const double log_water = std::log(1.0 - vapour) + log_pressure;  // ln((1 − y) P)
     double u = start_inverse_temperature(vapour, kilopascal);
-    double x = vapour;
+    double z = std::log(vapour / (1.0 - vapour)) - 3.0 * (1.0 - vapour);
     for (int iteration = 0; iteration < 16; ++iteration) {
-        const IsobarState at = isobar_state(x, 1.0 / u);
-        const double f1 = std::log(at.total) - log_target;
-        const double f2 = at.y - vapour;
-        const double determinant = at.f1_u * at.y_x - at.f1_x * at.y_u;
-        if (!(std::fabs(determinant) > 0.0) || !std::isfinite(determinant)) return not_a_number;
-        const double du = (f1 * at.y_x - f2 * at.f1_x) / determinant;
-        const double dx = (at.f1_u * f2 - at.y_u * f1) / determinant;
-        double next_x = x - dx;
-        // Held inside the composition range: halfway to the end it would pass.
-        if (next_x <= 0.0) next_x = x / 2.0;
-        if (next_x >= 1.0) next_x = (x + 1.0) / 2.0;
+        const double e = std::exp(-z);  // (1 − x)/x
+        const double x = 1.0 / (1.0 + e);
+        // ln x = −ln(1 + e): what it loses to rounding near x = 1 is below
+        // the rounding of the other terms of g1.
+        const double log_x = -std::log(1.0 + e);
+        const double log_rest = log_x - z;  // ln(1 − x)
+        const double kelvin = 1.0 / u;
+        const LogPressure pe = ethanol_log_pressure(kelvin);
+        const LogPressure pw = water_log_pressure(kelvin);
+        const NrtlTerms terms = nrtl_terms(x, kelvin);
+        const Activity a = activity_of(terms);
+        const ActivityCompositionSlope da = activity_composition_slope_of(terms);
+        const double g1 = log_x + a.ethanol + pe.value - log_ethanol;
+        const double g2 = log_rest + a.water + pw.value - log_water;
+        // dx/dz = x(1 − x); d ln x/dz = 1 − x, d ln(1 − x)/dz = −x.
+        const double dx_dz = x * (1.0 - x);
+        const double g1_z = (1.0 - x) + dx_dz * da.ethanol;
+        const double g1_u = pe.slope + a.ethanol_slope;
+        const double g2_z = -x + dx_dz * da.water;
+        const double g2_u = pw.slope + a.water_slope;
+        const double determinant = g1_z * g2_u - g1_u * g2_z;
+        if (!(std::fabs(determinant) > 0.0) || !std::isfinite(determinant)) break;
+        const double dz = (g1 * g2_u - g2 * g1_u) / determinant;
+        const double du = (g1_z * g2 - g2_z * g1) / determinant;
+        const double next_z = z - dz;
         const double next_u = u - du;
-        if (!(next_u > 1.0 / hottest && next_u < 1.0 / coldest)) return not_a_number;
-        if (std::fabs(dx) <= 1e-15 * x && std::fabs(du) <= 1e-15 * u) return next_x;
-        x = next_x;
+        if (!(next_u > 1.0 / hottest && next_u < 1.0 / coldest) || !std::isfinite(next_z)) break;
+        if (std::fabs(dz) <= 1e-8 * (std::fabs(z) + 1.0) && std::fabs(du) <= 1e-8 * u)
+            return {1.0 / next_u, 1.0 / (1.0 + std::exp(-next_z))};
+        z = next_z;
         u = next_u;
     }
-    return not_a_number;
+    return {not_a_number, not_a_number};
 }
 
 }  // namespace
 
-// The liquid whose bubble point's vapour is `vapour`: Newton on (1/T, x)
-// directly; where that does not settle, Newton in x alone with the bubble
+// The liquid whose bubble point's vapour is `vapour`: Newton on the
+// liquid's log-ratio and 1/T directly; where that does not settle, Newton in x alone with the bubble
 // curve's exact slope, kept inside a bracket that every bubble point narrows
 // (the vapour rises with the liquid from 0 to 1, so one bracket holds it),
 // and regula falsi where that stalls.
@@ -424,8 +533,8 @@ ModelDew model_dew(double vapour, double kilopascal) {
     if (!valid_fraction(vapour) || !valid_pressure(kilopascal)) return {not_a_number, not_a_number};
     if (vapour == 0.0 || vapour == 1.0)
         return {model_bubble(vapour, kilopascal).kelvin, vapour};
-    const double direct = direct_dew_liquid(vapour, kilopascal);
-    if (direct == direct) return {model_bubble(direct, kilopascal).kelvin, direct};
+    const ModelDew direct = direct_dew(vapour, kilopascal);
+    if (direct.liquid == direct.liquid) return direct;
     double low = 0.0, high = 1.0;  // vapour leaner at low, richer at high
     double f_low = -vapour, f_high = 1.0 - vapour;
     double x = vapour;
@@ -456,22 +565,30 @@ ModelLiquids model_equilibrium(double kelvin, double kilopascal) {
     ModelLiquids none{0, {not_a_number, not_a_number}, {not_a_number, not_a_number}};
     if (!valid_pressure(kilopascal) || !(kelvin >= coldest && kelvin <= hottest)) return none;
     const double log_target = std::log(kilopascal);
+    const Isotherm at = isotherm(kelvin);
     // At T the total pressure rises from pure water's to a highest one where
     // y = x (the azeotrope at T, where ln(γ1 p1 / γ2 p2) changes sign), then
     // falls to pure ethanol's; without a sign change it rises all the way.
-    const double at_water = relative_volatility_log(0.0, kelvin);
-    const double at_ethanol = relative_volatility_log(1.0, kelvin);
+    const double at_water = relative_volatility_log(0.0, at);
+    const double at_ethanol = relative_volatility_log(1.0, at);
     double top = 1.0;
     if (at_water > 0.0 && at_ethanol < 0.0)
-        top = falling_root([kelvin](double x) { return relative_volatility_log(x, kelvin); }, 0.0,
-                           1.0, at_water, at_ethanol);
-    const auto excess = [kelvin, log_target](double x) {
-        return std::log(partial_pressures(x, kelvin).total) - log_target;
+        top = azeotrope_liquid(at, at_water, at_ethanol);
+    const auto excess = [&at, log_target](double x) {
+        return std::log(partial_pressures(x, at).total) - log_target;
+    };
+    // With its slope d ln P/dx, for Newton.
+    struct Excess {
+        double value, slope;
+    };
+    const auto excess_and_slope = [&at, log_target](double x) {
+        const IsobarState state = isobar_state(x, at);
+        return Excess{std::log(state.total) - log_target, state.f1_x};
     };
     const double highest = excess(top);
     ModelLiquids found = none;
-    const auto add = [&found, kelvin](double x) {
-        const Partial p = partial_pressures(x, kelvin);
+    const auto add = [&found, &at](double x) {
+        const Partial p = partial_pressures(x, at);
         found.liquid[found.count] = x;
         found.vapour[found.count] = p.ethanol / p.total;
         ++found.count;
@@ -480,13 +597,13 @@ ModelLiquids model_equilibrium(double kelvin, double kilopascal) {
     const double water_end = excess(0.0);
     if (water_end <= 0.0) {
         add(water_end == 0.0 ? 0.0
-                             : falling_root([&excess](double x) { return -excess(x); }, 0.0, top,
-                                            -water_end, -highest));
+                             : bracketed_newton(excess_and_slope, 0.0, top, water_end, highest));
     }
     if (top < 1.0) {
         const double ethanol_end = excess(1.0);
         if (ethanol_end <= 0.0 && highest > 0.0)
-            add(ethanol_end == 0.0 ? 1.0 : falling_root(excess, top, 1.0, highest, ethanol_end));
+            add(ethanol_end == 0.0 ? 1.0
+                                   : bracketed_newton(excess_and_slope, top, 1.0, highest, ethanol_end));
     }
     if (found.count == 0 && highest == 0.0) add(top);
     return found;

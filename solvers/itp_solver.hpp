@@ -12,12 +12,11 @@
 #include "bracketed_solver.hpp"
 
 // A point within `tolerance` of a root of f in [lo, hi] (lo < hi), where f
-// changes sign (either way); NaN when f has the same sign at both ends or
-// either is NaN.
+// changes sign (either way), given f_lo = f(lo) and f_hi = f(hi) (as a
+// search that has found its bracket knows them); NaN when they have the
+// same sign or either is NaN.
 template <typename Function>
-double solve_itp(Function f, double lo, double hi, double tolerance) {
-    double f_lo = f(lo);
-    double f_hi = f(hi);
+double solve_itp(Function f, double lo, double hi, double f_lo, double f_hi, double tolerance) {
     if (f_lo == 0.0) return lo;
     if (f_hi == 0.0) return hi;
     if (!opposite_signs(f_lo, f_hi)) return std::numeric_limits<double>::quiet_NaN();
@@ -49,4 +48,12 @@ double solve_itp(Function f, double lo, double hi, double tolerance) {
         }
     }
     return lo + (hi - lo) / 2.0;
+}
+
+// The same, evaluating f at the ends first.
+template <typename Function>
+double solve_itp(Function f, double lo, double hi, double tolerance) {
+    const double f_lo = f(lo);
+    const double f_hi = f(hi);
+    return solve_itp(f, lo, hi, f_lo, f_hi, tolerance);
 }

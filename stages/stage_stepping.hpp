@@ -1,15 +1,17 @@
 // Stepping from stage to stage on an equilibrium curve. Between two stages
 // the vapour rising from the lower meets the liquid falling from the upper on
-// an operating line; on each stage the vapour leaving is (for an equilibrium
-// stage) the one over the liquid leaving. Constant molar overflow makes the
-// operating lines straight, the rectifying section's y = (R x + x_D)/(R + 1),
-// the stripping section's y = (L' x − B x_B)/V'; a column steps down from the
-// top on the dew points, a still's column is shot upward from the pot on the
-// bubble points, the stable direction near the azeotrope.
+// an operating line (with an enthalpy balance, an operating curve); on each
+// stage the vapour leaving is (for an equilibrium stage) the one over the
+// liquid leaving. Constant molar overflow makes the operating lines
+// straight, the rectifying section's y = (R x + x_D)/(R + 1), the stripping
+// section's y = (L' x − B x_B)/V'; a column steps down from the top on the
+// dew points, a still's column is shot upward from the pot on the bubble
+// points, the stable direction near the azeotrope.
 //
 // Compositions in ethanol mol %, temperatures in °C.
 #pragma once
 
+#include "difference_point.hpp"
 #include "equilibrium_curve.hpp"
 
 // The vapour rising to meet a liquid: slope · liquid + intercept.
@@ -30,17 +32,27 @@ inline OperatingLine rectifying_line_of(double reflux, double distillate) {
 
 // The line of a whole column: `upper` for liquids above `split` (the
 // rectifying section, above the lines' intersection), `lower` at and below.
-// One section alone: the same line twice.
+// One section alone: the same line twice. Where the flows change from stage
+// to stage (an enthalpy balance on every stage, no constant molar overflow)
+// `balance` is set and each section's vapour comes from its difference point
+// instead of a line (difference_point.hpp), split at `split` alike.
 struct OperatingCurve {
     OperatingLine upper;
     OperatingLine lower;
     double split;
+    const EnthalpyBalance* balance = nullptr;
 };
 
 inline OperatingCurve one_line(const OperatingLine& line) { return {line, line, 0.0}; }
 
 inline double operating_curve_vapour(const OperatingCurve& curve, double liquid) {
-    return line_vapour(liquid > curve.split ? curve.upper : curve.lower, liquid);
+    const bool above = liquid > curve.split;
+    if (curve.balance != nullptr) {
+        const EnthalpyBalance& balance = *curve.balance;
+        return difference_point_vapour(*balance.equilibrium, balance.enthalpies,
+                                       above ? balance.upper : balance.lower, liquid);
+    }
+    return line_vapour(above ? curve.upper : curve.lower, liquid);
 }
 
 // Total reflux: the diagonal.

@@ -29,6 +29,7 @@ void write_condition(const StillUntil& until, char* text, std::size_t size) {
     case StillLimit::collected_volume: write(text, size, "collected=%sL", value.text); return;
     case StillLimit::pot_temperature: write(text, size, "temperature=%sC", value.text); return;
     case StillLimit::head_temperature: write(text, size, "head=%sC", value.text); return;
+    case StillLimit::run_time: write(text, size, "time=%smin", value.text); return;
     }
     write(text, size, "?");
 }
@@ -79,8 +80,30 @@ void write_limit(const StillRun& run, const char* until, char* text, std::size_t
                      "%s: the head never reads that hot; it approaches water's %s °C at %s kPa as "
                      "the distillate thins to water",
                      until, num(a, reached, 2), num(c, run.setup.pressure, 3));
+    case StillLimit::run_time:
+        if (passed)
+            return write(text, size, "%s: a time to stop at must be more than 0", until);
+        return write(text, size,
+                     "%s: the run never lasts that long: the whole charge boils dry %s min after "
+                     "the first boil",
+                     until, num(a, reached, 2));
     }
     write(text, size, "%s: the run never meets its end", until);
+}
+
+// A temperature of the heat refused: `what` at `temperature` °C, above the
+// boiling point of what `boils` names (StillRun::limit_reached), or below the
+// enthalpies' 0 °C.
+void write_heat_temperature(const StillRun& run, const char* what, double temperature,
+                            const char* boils, char* text, std::size_t size) {
+    ShortNumber a, b, c;
+    if (temperature > run.limit_reached)
+        return write(text, size,
+                     "%s %s °C would be boiling: %s at %s °C at %s kPa; give a temperature at or "
+                     "below it",
+                     what, num(a, temperature, 2), boils, num(b, run.limit_reached, 2),
+                     num(c, run.setup.pressure, 3));
+    write(text, size, "%s %s °C: the enthalpies hold from 0 °C", what, num(a, temperature, 2));
 }
 
 }  // namespace
@@ -131,6 +154,33 @@ void still_refusal(const StillRun& run, const char* until, char* text, std::size
                      "the run cannot be followed: with %d stages at reflux %s the distillate "
                      "could not be resolved from the pot's composition",
                      setup.stages, num(a, setup.reflux, 6));
+    case StillStatus::power_out_of_range:
+        if (setup.heat.heat_loss > 0.0 && setup.heat.power > 0.0)
+            return write(text, size,
+                         "a power of %s kW with a heat loss of %s kW: the element must give more "
+                         "than the still loses",
+                         num(a, setup.heat.power, 6), num(b, setup.heat.heat_loss, 6));
+        return write(text, size, "a power of %s kW: the heat into the pot is more than 0",
+                     num(a, setup.heat.power, 6));
+    case StillStatus::heat_loss_out_of_range:
+        return write(text, size, "a heat loss of %s kW: the heat lost to the room is 0 or more",
+                     num(a, setup.heat.heat_loss, 6));
+    case StillStatus::charge_temperature_out_of_range:
+        return write_heat_temperature(run, "a charge at", setup.heat.charge_temperature,
+                                      "it boils", text, size);
+    case StillStatus::distillate_temperature_out_of_range:
+        return write_heat_temperature(run, "a distillate cooled to",
+                                      setup.heat.distillate_temperature,
+                                      "the first distillate boils", text, size);
+    case StillStatus::coolant_rise_out_of_range:
+        return write(text, size,
+                     "a cooling water rise of %s K: more than 0 and at most %s K (the water enters "
+                     "at %s °C)",
+                     num(a, setup.heat.coolant_rise, 6), num(b, still_coolant_rise_most, 0),
+                     num(c, still_coolant_inlet, 0));
+    case StillStatus::time_without_power:
+        return write(text, size,
+                     "a run ends by time only when the heat into its pot, its power, is given");
     case StillStatus::limit_passed:
     case StillStatus::limit_never_met: break;
     }

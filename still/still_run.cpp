@@ -3,8 +3,10 @@
 #include <cmath>
 #include <cstdlib>
 #include <limits>
+#include <utility>
 
 #include "bracketed_solver.hpp"
+#include "chebyshev_series.hpp"
 #include "itp_solver.hpp"
 #include "stage_stepping.hpp"
 
@@ -37,13 +39,69 @@ bool is_column(const StillRun& run) { return run.setup.stages > 0 && run.setup.r
 // (no leaner top) to the curve's limit (no richer one). Where the column
 // pinches, the miss jumps across its root (a trial a little too rich falls
 // off the pinch towards water, one a little too lean climbs past it): the
-// root is then the jump, found at bisection's pace.
+// root is then the jump, found at bisection's pace, which is why a search
+// starts from a guess where one is known (top_near).
 struct Top {
     double top;
     double uncertainty;  // mol %: the search's tolerance and the top's own rounding
 };
 
-Top top_and_uncertainty(const StillRun& run, double pot) {
+// Where this pot's top is expected (from its neighbours' tops or from the
+// run's series), and how far off it may be (mol %; 0: within the search's
+// tolerance); NaN for none. A guess only saves work: a wrong one costs a few
+// more shots of the column, never the answer.
+struct TopGuess {
+    double top;
+    double spread;
+    // Tops already found at a leaner and at a richer pot: the top rises
+    // with the pot, so this one lies between them (to their tolerance); NaN
+    // where none is known.
+    double below, above;
+};
+
+constexpr TopGuess no_guess{not_a_number, not_a_number, not_a_number, not_a_number};
+
+// The root of a falling miss near a guess: from the guess, steps growing
+// sixteenfold towards the root until the miss changes sign, then ITP on that
+// bracket (at a pinch, where the miss jumps, a few halvings of a small
+// bracket instead of some fifty of the whole range). Where the miss keeps
+// its sign out to an end of [first, richest], or is no number, NaN: the
+// caller searches the whole range.
+template <typename Miss>
+double top_near(Miss miss, const TopGuess& guess, double first, double richest, double tolerance) {
+    double x = guess.top;
+    if (!(x > first && x < richest) || !(guess.spread >= 0.0)) return not_a_number;
+    double f_x = miss(x);
+    if (f_x == 0.0) return x;
+    if (!(f_x == f_x)) return not_a_number;
+    double step = std::fmax(guess.spread, 2.0 * tolerance);
+    double below = guess.below, above = guess.above;
+    for (;;) {
+        // A positive miss: the trial was too lean, the root richer; no
+        // further than the known top on that side, the first time.
+        const bool richer = f_x > 0.0;
+        double y = richer ? x + step : x - step;
+        if (richer && above > x && above < y) y = above;
+        if (!richer && below < x && below > y) y = below;
+        (richer ? above : below) = not_a_number;
+        // At most to the end of the range, once.
+        if (richer ? !(y < richest) : !(y > first)) {
+            if (x == (richer ? richest : first)) return not_a_number;
+            y = richer ? richest : first;
+        }
+        const double f_y = miss(y);
+        if (f_y == 0.0) return y;
+        if (!(f_y == f_y)) return not_a_number;
+        if (opposite_signs(f_x, f_y))
+            return richer ? solve_itp(miss, x, y, f_x, f_y, tolerance)
+                          : solve_itp(miss, y, x, f_y, f_x, tolerance);
+        x = y;
+        f_x = f_y;
+        step *= 16.0;
+    }
+}
+
+Top top_and_uncertainty(const StillRun& run, double pot, const TopGuess& guess = no_guess) {
     const double first = vapour_over(run.curve, pot);
     // A bubble point's vapour is good to a few of its last bits.
     const double rounding = 4e-16 * first;
@@ -54,8 +112,21 @@ Top top_and_uncertainty(const StillRun& run, double pot) {
     const auto miss = [&](double top) {
         const OperatingLine line = rectifying_line_of(r, top);
         double vapour = first;
-        for (int stage = 0; stage < stages; ++stage)
-            vapour = vapour_above(run.curve, line, vapour, run.setup.efficiency);
+        for (int stage = 0; stage < stages; ++stage) {
+            const double above = vapour_above(run.curve, line, vapour, run.setup.efficiency);
+            // A stage that gives back the vapour it was fed: so does every
+            // stage above it (the column pinched to the last bit).
+            if (above == vapour) break;
+            vapour = above;
+            // A vapour richer than the trial: the line sets the next stage
+            // a liquid richer still, whose vapour (below the azeotrope, where
+            // every trial lies) is richer again, so the top comes out richer
+            // than the trial whatever the stages left (a Murphree stage's
+            // vapour lies between the vapour fed and the curve's, so richer
+            // too). The trial is too lean,
+            // by at least this much.
+            if (vapour > top) break;
+        }
         return vapour - top;
     };
     if (!(first > 0.0 && first < richest)) return {first, rounding};
@@ -65,7 +136,8 @@ Top top_and_uncertainty(const StillRun& run, double pot) {
     // every composition is small, and near the azeotrope, where they differ
     // little, as elsewhere.
     const double tolerance = std::fmax(1e-13 * (first - pot), 1e-15 * first);
-    const double top = solve_itp(miss, first, richest, tolerance);
+    double top = top_near(miss, guess, first, richest, tolerance);
+    if (!(top == top)) top = solve_itp(miss, first, richest, tolerance);
     // No sign change: the top sits at the limit (the azeotrope, within its
     // last bits).
     if (!(top == top)) return {richest, tolerance + 4e-16 * richest};
@@ -77,52 +149,30 @@ double top_over_pot(const StillRun& run, double pot) { return top_and_uncertaint
 // ---- The integrand -----------------------------------------------------------
 
 // The integrand of the run in t = ln(x_W): d ln(W0/W) = x_W/(x_D − x_W) dt,
-// and how much of it is the rounding of x_D.
+// how much of it is the rounding of x_D, and x_D.
 struct Integrand {
     double value;
     double rounding;
+    double top;
 };
 
-Integrand integrand(const StillRun& run, double t) {
+Integrand integrand(const StillRun& run, double t, const TopGuess& guess) {
     const double pot = std::exp(t);
-    const Top top = top_and_uncertainty(run, pot);
+    const Top top = top_and_uncertainty(run, pot, guess);
     const double value = pot / (top.top - pot);
-    return {value, std::fabs(value) * top.uncertainty / (top.top - pot)};
+    return {value, std::fabs(value) * top.uncertainty / (top.top - pot), top.top};
 }
 
 // ---- Chebyshev pieces ------------------------------------------------------
 
 constexpr int order = still_piece_order;
 
-// cos(mπ/16) for m = 0 .. 31, written out so that every platform has the
-// same bits.
-constexpr double cosines_to_quarter[9] = {
-    1.0,
-    0.98078528040323044913,
-    0.92387953251128675613,
-    0.83146961230254523708,
-    0.70710678118654752440,
-    0.55557023301960222474,
-    0.38268343236508977173,
-    0.19509032201612826785,
-    0.0};
-
-constexpr double cosine_of(int m) {
-    m %= 2 * order;
-    if (m > order) m = 2 * order - m;  // cos is even about π
-    return m <= order / 2 ? cosines_to_quarter[m] : -cosines_to_quarter[order - m];
-}
-
-// Σ c_j T_j(ξ), j = 0 .. count − 1 (Clenshaw).
-double chebyshev_sum(const double* c, int count, double xi) {
-    double b1 = 0.0, b2 = 0.0;
-    for (int j = count - 1; j >= 1; --j) {
-        const double b0 = 2.0 * xi * b1 - b2 + c[j];
-        b2 = b1;
-        b1 = b0;
-    }
-    return xi * b1 - b2 + c[0];
-}
+// Tops found at points of a piece (t = ln of the pot's mol %).
+struct KnownTops {
+    int count;
+    double ts[still_piece_order + 1];
+    double tops[still_piece_order + 1];
+};
 
 struct PieceFit {
     StillPiece piece;  // series filled; low, high, integral_at_high left to the caller
@@ -130,46 +180,109 @@ struct PieceFit {
     double error;
     double rounding;   // the most rounding of the integrand at the piece's points
     bool finite;
+    Integrand at_high, at_low;  // the integrand at the ends
+    KnownTops tops;             // the tops at the piece's points
 };
 
+// A guess for the top at t from the tops already found near it (the
+// piece's earlier points and its parent's, `known` and `parent`): through
+// the five nearest by Newton's divided differences, nearest first. Its
+// spread is a tenth of what the last term moves it, which on a smooth run
+// overstates the error by about that much; where the run bends (a column
+// passing from one pinch to another) the guess is worse, and the search
+// steps out to the root from it, no further than the nearest known tops on
+// either side at first.
+TopGuess guessed_top(const KnownTops& known, const KnownTops* parent, double t) {
+    double ts[2 * (still_piece_order + 1)], tops[2 * (still_piece_order + 1)];
+    int count = 0;
+    for (const KnownTops* set : {&known, parent}) {
+        if (set == nullptr) continue;
+        for (int i = 0; i < set->count; ++i) {
+            // A parent's end is the piece's own: once.
+            bool seen = set->ts[i] == t;
+            for (int j = 0; j < count && !seen; ++j) seen = ts[j] == set->ts[i];
+            if (seen || !(set->tops[i] > 0.0)) continue;
+            ts[count] = set->ts[i];
+            tops[count] = set->tops[i];
+            ++count;
+        }
+    }
+    if (count == 0) return no_guess;
+    TopGuess guess = no_guess;
+    double nearest_below = -HUGE_VAL, nearest_above = HUGE_VAL;
+    for (int i = 0; i < count; ++i) {
+        if (ts[i] < t && ts[i] > nearest_below) nearest_below = ts[i], guess.below = tops[i];
+        if (ts[i] > t && ts[i] < nearest_above) nearest_above = ts[i], guess.above = tops[i];
+    }
+    // The five nearest, nearest first (a selection over at most 34 points).
+    const int used = count < 5 ? count : 5;
+    for (int i = 0; i < used; ++i) {
+        int best = i;
+        for (int j = i + 1; j < count; ++j)
+            if (std::fabs(ts[j] - t) < std::fabs(ts[best] - t)) best = j;
+        std::swap(ts[i], ts[best]);
+        std::swap(tops[i], tops[best]);
+    }
+    // What is interpolated is ln(x_D / x_W), which changes slowly over the
+    // whole run (towards pure water x_D falls with x_W in proportion, near
+    // the azeotrope both approach it), where x_D itself spans many decades.
+    const double pot = std::exp(t);
+    if (used == 1) {
+        guess.top = tops[0] * pot / std::exp(ts[0]);
+        guess.spread = 1e-6 * guess.top;
+        return guess;
+    }
+    double differences[5];
+    for (int i = 0; i < used; ++i) differences[i] = std::log(tops[i]) - ts[i];
+    // differences[i] becomes f[t_0, ..., t_i].
+    for (int level = 1; level < used; ++level)
+        for (int i = used - 1; i >= level; --i)
+            differences[i] = (differences[i] - differences[i - 1]) / (ts[i] - ts[i - level]);
+    double value = differences[0], product = 1.0, last = 0.0;
+    for (int i = 1; i < used; ++i) {
+        product *= t - ts[i - 1];
+        last = differences[i] * product;
+        value += last;
+    }
+    const double top = pot * std::exp(value);
+    // Within the known tops on either side, where the polynomial strays.
+    guess.top = top < guess.below ? guess.below : top > guess.above ? guess.above : top;
+    guess.spread = 0.1 * std::fabs(last) * top;
+    return guess;
+}
+
 // The integrand on [t_low, t_high] at the Chebyshev–Lobatto points, its
-// interpolant's coefficients, and their antiderivative.
-PieceFit fit_piece(const StillRun& run, double t_low, double t_high) {
+// interpolant's coefficients, and their antiderivative; the integrand at
+// either end where it is known already (a neighbour's end).
+PieceFit fit_piece(const StillRun& run, double t_low, double t_high, const Integrand* at_high,
+                   const Integrand* at_low, const KnownTops* parent) {
     const double centre = 0.5 * (t_low + t_high);
     const double half = 0.5 * (t_high - t_low);
     double f[order + 1];
     bool finite = true;
     double rounding = 0.0;
+    PieceFit fit{};
+    KnownTops& found = fit.tops;
+    found.count = 0;
     for (int k = 0; k <= order; ++k) {
         // ξ_k = cos(kπ/n), the pot's richest first; the ends exactly.
-        const double t = k == 0 ? t_high : k == order ? t_low : centre + half * cosine_of(k);
-        const Integrand at = integrand(run, t);
+        const double t = k == 0 ? t_high : k == order ? t_low : centre + half * chebyshev_point(k);
+        const Integrand* known = k == 0 ? at_high : k == order ? at_low : nullptr;
+        const Integrand at = known != nullptr ? *known
+                                              : integrand(run, t, guessed_top(found, parent, t));
+        if (k == 0) fit.at_high = at;
+        if (k == order) fit.at_low = at;
+        found.ts[k] = t;
+        found.tops[k] = at.top;
+        found.count = k + 1;
         f[k] = at.value;
         rounding = std::fmax(rounding, at.rounding);
         finite = finite && std::isfinite(f[k]);
     }
-    double a[order + 1];
-    for (int j = 0; j <= order; ++j) {
-        double sum = 0.5 * (f[0] + (j % 2 == 0 ? f[order] : -f[order]));
-        for (int k = 1; k < order; ++k) sum += f[k] * cosine_of(j * k);
-        a[j] = sum * (2.0 / order);
-    }
-    a[0] *= 0.5;
-    a[order] *= 0.5;
-    PieceFit fit{};
     double* antiderivative = fit.piece.series;
-    for (int j = 0; j < order + 2; ++j) antiderivative[j] = 0.0;
-    antiderivative[1] += a[0];
-    antiderivative[0] += a[1] / 4.0;
-    antiderivative[2] += a[1] / 4.0;
-    for (int j = 2; j <= order; ++j) {
-        antiderivative[j + 1] += a[j] / (2.0 * (j + 1));
-        antiderivative[j - 1] -= a[j] / (2.0 * (j - 1));
-    }
-    for (int j = 0; j < order + 2; ++j) antiderivative[j] *= half;
+    fit.error = chebyshev_antiderivative(f, half, antiderivative);
     fit.piece.series_at_high = chebyshev_sum(antiderivative, order + 2, 1.0);
     fit.value = fit.piece.series_at_high - chebyshev_sum(antiderivative, order + 2, -1.0);
-    fit.error = 2.0 * half * (std::fabs(a[order - 1]) + std::fabs(a[order]));
     fit.rounding = rounding;
     fit.finite = finite && std::isfinite(fit.value);
     return fit;
@@ -193,11 +306,14 @@ bool add_piece(StillRun& run, const StillPiece& piece) {
 
 // The pieces from `high` down to `low` (pot mol %), each split in two until
 // its series is good enough: its error within the tolerance, or within what
-// the rounding of its own values allows.
-bool integrate(StillRun& run, double low, double high, double& total) {
+// the rounding of its own values allows. The integrand at the ends where a
+// neighbour has it already; `at_low_found` (if given) receives it at `low`.
+bool integrate(StillRun& run, double low, double high, double& total, const Integrand* at_high,
+               const Integrand* at_low, Integrand* at_low_found, const KnownTops* parent) {
     const double t_low = std::log(low);
     const double t_high = std::log(high);
-    const PieceFit fit = fit_piece(run, t_low, t_high);
+    const PieceFit fit = fit_piece(run, t_low, t_high, at_high, at_low, parent);
+    if (at_low_found != nullptr) *at_low_found = fit.at_low;
     // The distillate no richer than the pot: the top could not be resolved.
     if (!fit.finite || fit.value < 0.0) {
         run.status = StillStatus::unresolved;
@@ -206,8 +322,11 @@ bool integrate(StillRun& run, double low, double high, double& total) {
     const double allowed = tolerance_per_unit * (t_high - t_low) + 1e-14 * std::fabs(fit.value);
     const double middle = std::exp(0.5 * (t_low + t_high));
     if (fit.error > allowed && fit.error > 16.0 * fit.rounding * (t_high - t_low) && low < middle &&
-        middle < high && t_high - t_low > 1e-9)
-        return integrate(run, middle, high, total) && integrate(run, low, middle, total);
+        middle < high && t_high - t_low > 1e-9) {
+        Integrand at_middle;
+        return integrate(run, middle, high, total, &fit.at_high, nullptr, &at_middle, &fit.tops) &&
+               integrate(run, low, middle, total, &at_middle, &fit.at_low, nullptr, &fit.tops);
+    }
     StillPiece piece = fit.piece;
     piece.low = low;
     piece.high = high;
@@ -217,18 +336,33 @@ bool integrate(StillRun& run, double low, double high, double& total) {
     return true;
 }
 
+// The piece holding the pot's `pot` (end <= pot < start).
+const StillPiece& piece_of(const StillRun& run, double pot) {
+    return run.pieces[still_piece_holding(run, pot)];
+}
+
+// The top the run's series says lies over the pot's `pot`: the integrand
+// x_W/(x_D − x_W) is the derivative of the piece's antiderivative, and on a
+// piece that met the tolerance it gives x_D within a few of the searches'
+// tolerances (a row's top is then found in two or three shots).
+TopGuess top_from_series(const StillRun& run, double pot) {
+    if (run.piece_count == 0 || !(pot >= run.end && pot < run.start)) return no_guess;
+    const StillPiece& piece = piece_of(run, pot);
+    if (!(pot >= piece.low && pot <= piece.high)) return no_guess;
+    const double t_low = std::log(piece.low);
+    const double t_high = std::log(piece.high);
+    const double xi = (2.0 * std::log(pot) - t_low - t_high) / (t_high - t_low);
+    // The antiderivative's slope per unit of t.
+    const double value = chebyshev_slope(piece.series, order + 2, xi) / (0.5 * (t_high - t_low));
+    if (!(value > 0.0) || !std::isfinite(value)) return no_guess;
+    const double over = pot / value;  // x_D − x_W
+    return {pot + over, 0.0, not_a_number, not_a_number};
+}
+
 // ∫ from the start to the pot's `pot` (end <= pot <= start): ln(W0/W).
 double integral_to(const StillRun& run, double pot) {
-    const StillPiece* pieces = run.pieces;
     if (run.piece_count == 0 || pot >= run.start) return 0.0;
-    // The pieces fall; the first whose low end is at or below the pot's.
-    int lo = 0, hi = run.piece_count - 1;
-    while (lo < hi) {
-        const int mid = (lo + hi) / 2;
-        if (pieces[mid].low <= pot) hi = mid;
-        else lo = mid + 1;
-    }
-    const StillPiece& piece = pieces[lo];
+    const StillPiece& piece = piece_of(run, pot);
     if (pot >= piece.high) return piece.integral_at_high;
     const double t_low = std::log(piece.low);
     const double t_high = std::log(piece.high);
@@ -265,7 +399,8 @@ Collected collected_at(const StillRun& run, double pot) {
 
 // The distillate coming off at that moment.
 double top_of(const StillRun& run, const Collected& c) {
-    return c.water_only ? 0.0 : top_over_pot(run, c.pot);
+    if (c.water_only) return 0.0;
+    return top_and_uncertainty(run, c.pot, top_from_series(run, c.pot)).top;
 }
 
 // The run's progress as one number that rises from 0 at the charge: ln of
@@ -323,6 +458,7 @@ StillRow row_of(const StillRun& run, const Collected& c) {
     row.pot_temperature = bubble_on(run.curve, c.pot).temperature;
     row.head_temperature = dew_on(run.curve, top).temperature;
     row.ethanol_recovered_percent = 100.0 * c.ethanol_mol / charge_ethanol;
+    if (run.setup.heat.asked) still_heat_row(run, row, c.pot_mol);
     return row;
 }
 
@@ -420,7 +556,23 @@ void find_end(StillRun& run, const StillUntil& until) {
             run.end = leanest;
         }
         break;
+    case StillLimit::run_time:
+        // Found on the whole run, as a volume collected is (still_run).
+        if (!run.setup.heat.asked) {
+            run.status = StillStatus::time_without_power;
+        } else if (!(value > 0.0)) {
+            run.status = StillStatus::limit_passed;
+            run.limit_reached = 0.0;
+        } else {
+            run.end = leanest;
+        }
+        break;
     }
+}
+
+// Minutes since the first boil by the time `c` has been collected.
+double minutes_of(const StillRun& run, const Collected& c) {
+    return still_heat_minutes(run, c.pot, c.pot_mol);
 }
 
 }  // namespace
@@ -447,29 +599,44 @@ StillRun still_run(const StillSetup& setup, const MixtureAmount& charge, const S
         run.status = StillStatus::efficiency_out_of_range;
     if (run.status != StillStatus::ran) return run;
     run.start = charge.ethanol;
+    if (setup.heat.asked) run.status = still_heat_check(run);
+    if (run.status != StillStatus::ran) return run;
     find_end(run, until);
     if (run.status != StillStatus::ran) return run;
     double total = 0.0;
-    if (run.end < run.start && !integrate(run, run.end, run.start, total)) {
+    if (run.end < run.start && !integrate(run, run.end, run.start, total, nullptr, nullptr, nullptr, nullptr)) {
         if (run.status == StillStatus::ran) run.status = StillStatus::no_memory;
         return run;
     }
-    if (until.limit == StillLimit::collected_volume) {
-        // The whole charge, boiled dry, is the most a run collects.
+    if (setup.heat.asked && !still_heat_integrate(run)) {
+        run.status = StillStatus::no_memory;
+        return run;
+    }
+    const bool by_time = until.limit == StillLimit::run_time;
+    if (until.limit == StillLimit::collected_volume || by_time) {
+        // The whole charge, boiled dry, is the most a run collects, and the
+        // longest it lasts.
         run.water_after = collected_at(run, run.end).pot_mol;
-        const double most = collected_litres(collected_at_progress(run, end_progress(run)));
+        if (setup.heat.asked) still_heat_keep_pieces(run);
+        const auto measure = [&run, by_time](const Collected& c) {
+            return by_time ? minutes_of(run, c) : collected_litres(c);
+        };
+        const double most = measure(collected_at_progress(run, end_progress(run)));
         if (!(until.value < most)) {
             run.status = StillStatus::limit_never_met;
             run.limit_reached = most;
             return run;
         }
-        const double progress = litres_progress(run, 0.0, until.value);
+        const double progress =
+            by_time ? progress_where(run, 0.0, [&](const Collected& c) { return measure(c) - until.value; })
+                    : litres_progress(run, 0.0, until.value);
         if (progress < head_progress(run)) {
             const double end = run.start * std::exp(-progress);
             run.end = end > run.end ? end : run.end;
             run.water_after = 0.0;
             // The pieces below the new end are no longer part of the run.
             while (run.piece_count > 0 && run.pieces[run.piece_count - 1].high <= run.end) --run.piece_count;
+            if (setup.heat.asked) still_heat_keep_pieces(run);
         } else {
             run.water_after = (progress - head_progress(run)) * run.charge.mol;
         }
@@ -484,6 +651,7 @@ StillRun still_run(const StillSetup& setup, const MixtureAmount& charge, const S
         return run;
     }
     run.end_litres = collected_litres(last);
+    if (setup.heat.asked) still_heat_finish(run, last.pot, last.pot_mol);
     return run;
 }
 
@@ -527,8 +695,14 @@ long still_jars(const StillRun& run, double litres, StillJar* jars, long capacit
                         volume_percent_of_mole_percent(percent), ethanol_litres(ethanol, 100.0),
                         0.0};
     };
+    double full_at = 0.0;  // minutes since the first boil when the last jar was full
     const auto keep = [&](StillJar jar, const Collected& to) {
         jar.collected_litres = collected_litres(to);
+        if (run.setup.heat.asked) {
+            jar.time_minutes = minutes_of(run, to);
+            jar.minutes = jar.time_minutes - full_at;
+            full_at = jar.time_minutes;
+        }
         if (count < capacity && jars != nullptr) jars[count] = jar;
         ++count;
     };
@@ -552,4 +726,21 @@ void still_release(StillRun& run) {
     std::free(run.pieces);
     run.pieces = nullptr;
     run.piece_count = run.piece_capacity = 0;
+    still_heat_release(run);
 }
+
+double still_top_over_pot(const StillRun& run, double pot) { return top_over_pot(run, pot); }
+
+int still_piece_holding(const StillRun& run, double pot) {
+    // The pieces fall; the first whose low end is at or below the pot's.
+    const StillPiece* pieces = run.pieces;
+    int lo = 0, hi = run.piece_count - 1;
+    while (lo < hi) {
+        const int mid = (lo + hi) / 2;
+        if (pieces[mid].low <= pot) hi = mid;
+        else lo = mid + 1;
+    }
+    return lo;
+}
+
+double still_pot_mol(const StillRun& run, double pot) { return collected_at(run, pot).pot_mol; }

@@ -22,8 +22,11 @@
 // contraction is accounted for).
 #pragma once
 
+#include <limits>
+
 #include "equilibrium_curve.hpp"
 #include "mixture_amount.hpp"
+#include "still_energy.hpp"
 
 constexpr int still_max_stages = 200;
 // More rows or jars than this is a step typed by mistake, not a run to read.
@@ -37,6 +40,9 @@ struct StillSetup {
     // The Murphree vapour efficiency of each stage above the pot, 0 < E <= 1
     // (1: theoretical stages); the pot is an equilibrium stage whatever it is.
     double efficiency = 1.0;
+    // The heat into the pot, and what it asks of the condensers
+    // (still_energy.hpp); a power of 0, the default, asks for none.
+    StillHeat heat = {};
 };
 
 // Where the run ends.
@@ -46,6 +52,7 @@ enum class StillLimit {
     collected_volume,     // `value` litres collected (as one mixture, at 20 °C)
     pot_temperature,      // the pot's boiling temperature reaches `value` °C
     head_temperature,     // the head's (the top vapour's dew point) reaches `value` °C
+    run_time,             // `value` minutes since the first boil (a run with heat)
 };
 
 struct StillUntil {
@@ -68,6 +75,16 @@ struct StillRow {
     double pot_temperature;   // °C, the pot liquid's bubble point
     double head_temperature;  // °C, the dew point of the vapour leaving the top
     double ethanol_recovered_percent;  // of the charge's ethanol
+    // With heat (NaN without): minutes since the first boil, and at that
+    // moment the distillate coming off (litres at 20 °C an hour), the
+    // condenser's duty (the distillate condensed and cooled), the reflux
+    // condenser's (kW, 0 without reflux) and the cooling water of both
+    // (litres a minute).
+    double time_minutes = std::numeric_limits<double>::quiet_NaN();
+    double distillate_litres_per_hour = std::numeric_limits<double>::quiet_NaN();
+    double condenser_kw = std::numeric_limits<double>::quiet_NaN();
+    double reflux_condenser_kw = std::numeric_limits<double>::quiet_NaN();
+    double coolant_litres_per_minute = std::numeric_limits<double>::quiet_NaN();
 };
 
 // A jar: a cut of the run holding its own volume (litres at 20 °C).
@@ -78,6 +95,10 @@ struct StillJar {
     // All collected by the time the jar is full, as one mixture (litres at
     // 20 °C, as a row's collected_litres): where the jar ends on the run.
     double collected_litres;
+    // With heat (NaN without): the minutes it takes to fill, and the minutes
+    // since the first boil when it is full.
+    double minutes = std::numeric_limits<double>::quiet_NaN();
+    double time_minutes = std::numeric_limits<double>::quiet_NaN();
 };
 
 // Why a run cannot be made; the fields of StillRun::limit_* say more.
@@ -95,6 +116,13 @@ enum class StillStatus {
     unresolved,             // the integral could not be resolved (a distillate no richer than the pot)
     limit_passed,           // the run starts beyond the stopping condition
     limit_never_met,        // the run never reaches it
+    // The heat (still_energy.hpp):
+    power_out_of_range,     // not above the heat loss, or not finite
+    heat_loss_out_of_range,  // negative or not finite
+    charge_temperature_out_of_range,      // below 0 °C, or above the charge's bubble point
+    distillate_temperature_out_of_range,  // below 0 °C, or above the first distillate's bubble point
+    coolant_rise_out_of_range,  // not above 0, or so high that the cooling water would boil
+    time_without_power,     // a run to end by time, with no heat to time it
 };
 
 // The integral of Rayleigh's equation over the run, kept piece by piece in
@@ -133,6 +161,9 @@ struct StillRun {
     double limit_reached;
     // Where the run was asked to end.
     StillUntil until;
+    // With heat: the heat-up and the heat taken by the vapour over the run,
+    // kept on the run's pieces (still_energy.hpp).
+    StillEnergy energy = {};
 };
 
 // Prepares the run of `charge` under `setup` until `until`; `status` says
@@ -155,3 +186,12 @@ StillRow still_row(const StillRun& run, double step, long index);
 // 20 °C), the last one partial: the first `capacity` of them into `jars`;
 // returns how many there are.
 long still_jars(const StillRun& run, double litres, StillJar* jars, long capacity);
+
+// The distillate over a pot of `pot` mol % (end <= pot <= start), as the
+// run's rows find it; and the moles left in the pot then.
+double still_top_over_pot(const StillRun& run, double pot);
+double still_pot_mol(const StillRun& run, double pot);
+
+// Which of the run's pieces holds the pot's `pot` mol % (end <= pot < start;
+// the run has pieces).
+int still_piece_holding(const StillRun& run, double pot);

@@ -13,10 +13,13 @@
 
 #include "answers.hpp"
 #include "column.hpp"
+#include "column_duties.hpp"
 #include "column_plot.hpp"
 #include "equilibrium_curve.hpp"
 #include "help.hpp"
+#include "mixture_amount.hpp"
 #include "phase_data.hpp"
+#include "phase_enthalpies.hpp"
 #include "plot_file.hpp"
 #include "svg_chart.hpp"
 #include "units.hpp"
@@ -232,11 +235,16 @@ bool boil_up_limited(const ColumnAnswer& answer) {
 }
 
 void write_text(OutputBuffer& out, const EquilibriumCurve& curve, const Shown& shown,
-                const ColumnAnswer& answer) {
+                const ColumnAnswer& answer, const DutyView* duties) {
     write_pressure_line(out, curve, shown);
     write_composition_line(out, "feed", answer.feed);
     write_label(out, "feed condition");
-    write_printf(out, "q = %s (%s)\n", brief(answer.q, 6).text, feed_condition(answer.q));
+    if (duties != nullptr && std::isfinite(duties->feed_temperature)) {
+        write_printf(out, "q = %s (%s at ", brief(answer.q, 6).text, feed_condition(answer.q));
+        write_temperature(out, "%.2f", shown, duties->feed_temperature);
+        output_text(out, ", by the enthalpies)\n");
+    } else
+        write_printf(out, "q = %s (%s)\n", brief(answer.q, 6).text, feed_condition(answer.q));
     write_composition_line(out, "distillate", answer.distillate);
     write_composition_line(out, "bottoms", answer.bottoms);
     write_label(out, "distillate/feed");
@@ -254,7 +262,10 @@ void write_text(OutputBuffer& out, const EquilibriumCurve& curve, const Shown& s
     write_composition_line(out, "pinch liquid", answer.pinch_liquid);
     write_label(out, "minimum stages");
     write_printf(out, "%.2f (at total reflux)\n", answer.minimum_stages);
-    if (!answer.stepped) return;
+    if (!answer.stepped) {
+        if (duties != nullptr) write_duty_lines(out, answer, *duties);
+        return;
+    }
     write_label(out, "reflux");
     // A distillate so weak that the lines clear the curve without reflux:
     // no multiple of a minimum of 0.
@@ -271,6 +282,7 @@ void write_text(OutputBuffer& out, const EquilibriumCurve& curve, const Shown& s
                  answer.stages_whole);
     write_label(out, "feed stage");
     write_printf(out, "%d (from the top)\n", answer.feed_stage);
+    if (duties != nullptr) write_duty_lines(out, answer, *duties);
     output_text(out, "\nstage  temperature  liquid mol %  vapour mol %\n");
     for (int n = 0; n < answer.stage_count; ++n) {
         const ColumnStage& stage = answer.profile[n];
@@ -296,13 +308,15 @@ constexpr ScalarKey leading_keys[] = {
     {"minimum_reflux", &ColumnAnswer::minimum_reflux},
 };
 
-void write_csv(OutputBuffer& out, const Shown& shown, const ColumnAnswer& answer) {
+void write_csv(OutputBuffer& out, const Shown& shown, const ColumnAnswer& answer,
+               const DutyView* duties) {
     write_printf(out, "%s,", pressure_key_of(shown).c_str());
     for (const ScalarKey& key : leading_keys) write_printf(out, "%s,", key.key);
     output_text(out, "pinch,pinch_section,pinch_liquid_mol_percent,minimum_stages");
     if (answer.stepped)
         write_printf(out, ",reflux,efficiency,stages,stages_whole,feed_stage,stage,%s,"
                           "liquid_mol_percent,vapour_mol_percent", temperature_key_of(shown).c_str());
+    if (duties != nullptr) write_duty_csv_header(out, *duties);
     output_text(out, "\n");
     const int rows = answer.stepped ? answer.stage_count : 1;
     for (int n = 0; n < rows; ++n) {
@@ -331,11 +345,13 @@ void write_csv(OutputBuffer& out, const Shown& shown, const ColumnAnswer& answer
             output_text(out, ",");
             write_fixed(out, stage.vapour, "");
         }
+        if (duties != nullptr) write_duty_csv_values(out, answer, *duties);
         output_text(out, "\n");
     }
 }
 
-void write_json(OutputBuffer& out, const Shown& shown, const ColumnAnswer& answer) {
+void write_json(OutputBuffer& out, const Shown& shown, const ColumnAnswer& answer,
+                const DutyView* duties) {
     write_printf(out, "{\"%s\":", pressure_key_of(shown).c_str());
     write_fixed(out, pressure_in(*shown.units.pressure, answer.pressure), "null");
     output_text(out, ",");
@@ -371,23 +387,26 @@ void write_json(OutputBuffer& out, const Shown& shown, const ColumnAnswer& answe
         }
         output_text(out, "]");
     }
+    if (duties != nullptr) write_duty_json(out, answer, *duties);
     output_text(out, "}\n");
 }
 
 // Raw: the numbers alone, one a line: minimum reflux and stages, then (with
 // a reflux) the stages, the whole stages and the feed stage; in rating the
 // distillate and bottoms first.
-void write_raw(OutputBuffer& out, const ColumnAnswer& answer, bool rating) {
+void write_raw(OutputBuffer& out, const ColumnAnswer& answer, bool rating, const DutyView* duties) {
     if (rating) {
         output_fixed6_line(out, answer.distillate);
         output_fixed6_line(out, answer.bottoms);
     }
     output_fixed6_line(out, answer.minimum_reflux);
     output_fixed6_line(out, answer.minimum_stages);
-    if (!answer.stepped) return;
-    output_fixed6_line(out, answer.stages);
-    output_fixed6_line(out, answer.stages_whole);
-    output_fixed6_line(out, answer.feed_stage);
+    if (answer.stepped) {
+        output_fixed6_line(out, answer.stages);
+        output_fixed6_line(out, answer.stages_whole);
+        output_fixed6_line(out, answer.feed_stage);
+    }
+    if (duties != nullptr) write_duty_raw(out, answer, *duties);
 }
 
 // ---- refusals ---------------------------------------------------------------------
@@ -496,6 +515,12 @@ int explain_refusal(OutputBuffer& err, const EquilibriumCurve& curve, const Colu
                       "water each stage takes out the same share of the ethanol left, so the "
                       "stages to none never end; ask a bottoms with a trace of ethanol, as "
                       "0.01 mol %%");
+    case ColumnStatus::no_enthalpies:
+        return report(err, status_unanswered,
+                      "no enthalpy balance at %s kPa: the column's liquids and vapours boil outside "
+                      "%s to %s °C, where the enthalpy model holds",
+                      brief(curve.pressure, 3).text, brief(enthalpy_temperature_low, 2).text,
+                      brief(enthalpy_temperature_high, 2).text);
     case ColumnStatus::rating_unmet:
         return report(err, status_unanswered,
                       "no column of %d stages with the feed on stage %d at a reflux of %s makes "
@@ -513,6 +538,38 @@ int write_plot(OutputBuffer& err, const std::string& path, const std::string& sv
 }
 
 // ---- vle column -----------------------------------------------------------------
+
+// --method: McCabe-Thiele (the default) or the enthalpy balance.
+bool read_method(const std::string& name, ColumnMethod& method) {
+    method = ColumnMethod::mccabe_thiele;
+    if (name.empty() || name == "mccabe-thiele") return true;
+    method = ColumnMethod::enthalpy;
+    return name == "enthalpy";
+}
+
+// --feed-rate in mol/s of a feed of `feed` mol %; status 0, or the status of
+// a refusal.
+int read_feed_rate(OutputBuffer& err, const std::string& text, double feed, double& mol_s) {
+    ValueRead rate{};
+    if (!read_one(err, "feed rate", Quantity::rate, text, rate)) return status_usage;
+    if (rate.basis == Basis::none) {
+        output_text(err, "vle: feed rate '");
+        output_text(err, text.c_str());
+        output_text(err, "' has no unit: write it with one, as in 100kmol/h, 500kg/h or 600L/h "
+                         "(litres at 20 °C)\nvle: see 'vle help column'\n");
+        return status_usage;
+    }
+    if (!(rate.value > 0.0 && rate.value < 1e12))
+        return report(err, status_unanswered, "a feed rate of %s: give a rate above 0",
+                      text.c_str());
+    switch (rate.basis) {
+    case Basis::volume: mol_s = mixture_mol_of_litres(rate.value, feed); break;
+    case Basis::mass: mol_s = mixture_mol_of_kilograms(rate.value, feed); break;
+    case Basis::moles:
+    case Basis::none: mol_s = rate.value; break;
+    }
+    return status_answered;
+}
 
 int run_column(const ProcessChoices& choices, OutputBuffer& out, OutputBuffer& err) {
     const bool rating = !choices.stages.empty();
@@ -540,9 +597,19 @@ int run_column(const ProcessChoices& choices, OutputBuffer& out, OutputBuffer& e
             return usage(err, "column", message);
         }
     }
+    const bool by_temperature = !choices.feed_temperature.empty();
+    if (by_temperature && !choices.q.empty())
+        return usage(err, "column", "give --q or --feed-temperature, not both");
+    ColumnMethod method{};
+    if (!read_method(choices.method, method)) {
+        const std::string message =
+            "--method '" + choices.method + "': the methods are mccabe-thiele and enthalpy";
+        return usage(err, "column", message.c_str());
+    }
+    const bool duties_asked = !choices.feed_rate.empty() || by_temperature || !choices.method.empty();
     // Every value is read before any is judged: a usage error wins.
     double feed = 0, distillate = 0, bottoms = 0, q = 1, reflux = std::nan(""),
-           factor = std::nan("");
+           factor = std::nan(""), feed_temperature = std::nan(""), feed_rate = 1;
     double efficiency = 1, rate = 0;
     int stages = 0, feed_stage = 0;
     int status = status_answered;
@@ -556,7 +623,15 @@ int run_column(const ProcessChoices& choices, OutputBuffer& out, OutputBuffer& e
         keep(read_composition(err, "distillate", choices.values[1], distillate, compositions[1]));
         keep(read_composition(err, "bottoms", choices.values[2], bottoms, compositions[2]));
     }
-    keep(read_number(err, "q", choices.q, q));
+    if (!choices.q.empty()) keep(read_number(err, "q", choices.q, q));
+    if (by_temperature) {
+        ValueRead temperature{};
+        if (read_one(err, "feed temperature", Quantity::temperature, choices.feed_temperature,
+                     temperature))
+            feed_temperature = temperature.value;
+        else
+            keep(status_usage);
+    }
     if (!choices.reflux.empty()) keep(read_number(err, "reflux", choices.reflux, reflux));
     if (!choices.reflux_factor.empty())
         keep(read_number(err, "reflux factor", choices.reflux_factor, factor));
@@ -566,6 +641,8 @@ int run_column(const ProcessChoices& choices, OutputBuffer& out, OutputBuffer& e
         keep(read_whole(err, "column", "feed stage", choices.feed_stage, feed_stage));
         keep(read_number(err, "distillate rate", choices.distillate_rate, rate));
     }
+    if (status == status_answered && !choices.feed_rate.empty())
+        keep(read_feed_rate(err, choices.feed_rate, feed, feed_rate));
     if (status != status_answered) return status;
     if (const std::string note = fraction_note(compositions, rating ? 1 : 3); !note.empty())
         write_message(err, 0, note);
@@ -574,10 +651,18 @@ int run_column(const ProcessChoices& choices, OutputBuffer& out, OutputBuffer& e
     if (const int read = read_curve(err, "column", choices, choices.pressure, "--pressure", curve,
                                     shown))
         return read;
+    if (by_temperature) {
+        q = feed_q_at_temperature(curve, feed, feed_temperature);
+        if (std::isnan(q))
+            return report(err, status_unanswered,
+                          "a feed at %s °C: the enthalpy model holds from %s to %s °C",
+                          brief(feed_temperature, 2).text, brief(enthalpy_temperature_low, 2).text,
+                          brief(enthalpy_temperature_high, 2).text);
+    }
 
     static ColumnAnswer answer;
     if (rating) {
-        rate_column(curve, {feed, q, stages, feed_stage, reflux, rate, efficiency}, answer);
+        rate_column(curve, {feed, q, stages, feed_stage, reflux, rate, efficiency, method}, answer);
     } else {
         if (!std::isnan(factor)) {
             if (!(factor > 1.0 && std::isfinite(factor)))
@@ -585,7 +670,8 @@ int run_column(const ProcessChoices& choices, OutputBuffer& out, OutputBuffer& e
                               "the reflux factor %s must exceed 1: the reflux is that many times "
                               "the minimum",
                               brief(factor, 6).text);
-            design_column(curve, {feed, distillate, bottoms, q, std::nan(""), efficiency}, answer);
+            design_column(curve, {feed, distillate, bottoms, q, std::nan(""), efficiency, method},
+                          answer);
             // No multiple of a minimum of 0 is a reflux: the lines clear the
             // curve without reflux, and any --reflux above 0 steps.
             if (answer.status == ColumnStatus::ok && !(answer.minimum_reflux > 0.0))
@@ -595,15 +681,24 @@ int run_column(const ProcessChoices& choices, OutputBuffer& out, OutputBuffer& e
             if (answer.status == ColumnStatus::ok) reflux = factor * answer.minimum_reflux;
         }
         if (answer.status == ColumnStatus::ok || std::isnan(factor))
-            design_column(curve, {feed, distillate, bottoms, q, reflux, efficiency}, answer);
+            design_column(curve, {feed, distillate, bottoms, q, reflux, efficiency, method}, answer);
     }
     if (answer.status != ColumnStatus::ok)
         return explain_refusal(err, curve, answer, rating, stages, feed_stage);
+    if (duties_asked && !answer.energy.answered)
+        return report(err, status_unanswered,
+                      "no duties at %s kPa: the column's liquids and vapours boil outside %s to "
+                      "%s °C, where the enthalpy model holds",
+                      brief(curve.pressure, 3).text, brief(enthalpy_temperature_low, 2).text,
+                      brief(enthalpy_temperature_high, 2).text);
+    const DutyView view{feed_rate, choices.feed_rate.empty(), feed_temperature,
+                        shown.units.temperature};
+    const DutyView* duties = duties_asked ? &view : nullptr;
     switch (format_named(choices.format)) {
-    case Format::text: write_text(out, curve, shown, answer); break;
-    case Format::csv: write_csv(out, shown, answer); break;
-    case Format::json: write_json(out, shown, answer); break;
-    case Format::raw: write_raw(out, answer, rating); break;
+    case Format::text: write_text(out, curve, shown, answer, duties); break;
+    case Format::csv: write_csv(out, shown, answer, duties); break;
+    case Format::json: write_json(out, shown, answer, duties); break;
+    case Format::raw: write_raw(out, answer, rating, duties); break;
     }
     if (!choices.plot.empty())
         return write_plot(err, choices.plot, mccabe_thiele_svg(curve, answer));
@@ -734,6 +829,19 @@ CommandAnswer add_column_command(CLI::App& app) {
         .add_option("--q", choices.q,
                     "the feed's condition: 1 saturated liquid (default), 0 vapour; -1 to 1.5")
         ->type_name("Q");
+    command
+        .add_option("--feed-temperature", choices.feed_temperature,
+                    "the feed's temperature instead of --q: q from the enthalpies")
+        ->type_name("T");
+    command
+        .add_option("--feed-rate", choices.feed_rate,
+                    "the feed's rate (kmol/h, mol/s, kg/h, L/h, ...): flows and duties")
+        ->type_name("RATE");
+    command
+        .add_option("--method", choices.method,
+                    "mccabe-thiele (constant molar overflow, the default) or enthalpy "
+                    "(Ponchon-Savarit)")
+        ->type_name("METHOD");
     command.add_option("--reflux", choices.reflux, "the reflux ratio L/D")->type_name("R");
     command.add_option("--reflux-factor", choices.reflux_factor, "the reflux as F × the minimum")
         ->type_name("F");

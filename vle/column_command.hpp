@@ -20,7 +20,10 @@ struct ProcessChoices {
     std::string format = "text";
     std::string pressure;  // empty: one atmosphere, or --altitude's
     std::string data = "reference";
-    std::string q = "1";
+    std::string q;  // empty: 1, a saturated liquid
+    std::string feed_temperature;
+    std::string feed_rate;
+    std::string method;
     std::string reflux;
     std::string reflux_factor;
     std::string efficiency = "1";

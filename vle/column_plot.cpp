@@ -21,6 +21,19 @@ const char* section_name(ColumnSection section) {
     return section == ColumnSection::rectifying ? "rectifying" : "stripping";
 }
 
+// By the enthalpy method the operating lines are curves: a section's vapour
+// from below against the liquid, from `from` to `to`, every half mol % and at
+// both ends.
+void sample_section(const OperatingCurve& line, double from, double to, std::vector<double>& x,
+                    std::vector<double>& y) {
+    const int steps = std::max(2, static_cast<int>(std::ceil((to - from) / 0.5)));
+    for (int i = 0; i <= steps; ++i) {
+        const double liquid = i == steps ? to : from + (to - from) * i / steps;
+        x.push_back(liquid);
+        y.push_back(operating_curve_vapour(line, liquid));
+    }
+}
+
 }  // namespace
 
 int curve_liquids(const EquilibriumCurve& curve, double step, double* liquids, int capacity) {
@@ -189,6 +202,29 @@ std::string mccabe_thiele_svg(const EquilibriumCurve& curve, const ColumnAnswer&
     const double q_x[2] = {answer.feed, q_liquid};
     const double q_y[2] = {answer.feed, vapour_over(curve, q_liquid)};
 
+    // By the enthalpy method each section's curve from where they meet, at
+    // the reflux and at the minimum; no q-line (the feed's line lies in the
+    // enthalpy-composition diagram).
+    const bool by_enthalpy = answer.method == ColumnMethod::enthalpy;
+    std::vector<double> top_cx, top_cy, bottom_cx, bottom_cy, least_cx, least_cy;
+    if (by_enthalpy) {
+        const EnthalpyBalance at_reflux = answer_balance_at(curve, answer, reflux);
+        OperatingCurve line{diagonal_line, diagonal_line, balance_split(at_reflux), &at_reflux};
+        double from = line.split, to = line.split;
+        if (answer.rated && answer.feed_stage >= 1 && answer.feed_stage <= answer.stage_count) {
+            to = std::max(line.split, answer.profile[answer.feed_stage - 1].liquid);
+            if (answer.feed_stage >= 2) from = std::min(line.split, answer.profile[answer.feed_stage - 2].liquid);
+        }
+        line.split = -1.0;
+        sample_section(line, from, answer.distillate, top_cx, top_cy);
+        line.split = 101.0;
+        sample_section(line, answer.bottoms, to, bottom_cx, bottom_cy);
+        const EnthalpyBalance at_least = answer_balance_at(curve, answer, answer.minimum_reflux);
+        const OperatingCurve least_line{diagonal_line, diagonal_line, balance_split(at_least), &at_least};
+        if (least_line.split == least_line.split)
+            sample_section(least_line, answer.bottoms, answer.distillate, least_cx, least_cy);
+    }
+
     std::vector<double> step_x;
     std::vector<double> step_y;
     if (answer.stepped) step_path(answer, step_x, step_y);
@@ -201,7 +237,8 @@ std::string mccabe_thiele_svg(const EquilibriumCurve& curve, const ColumnAnswer&
                      : PseudoEquilibriumCurve{};
 
     char reflux_label[96];
-    std::snprintf(reflux_label, sizeof reflux_label, "operating lines, R = %.3f%s", reflux,
+    std::snprintf(reflux_label, sizeof reflux_label, "%s, R = %.3f%s",
+                  by_enthalpy ? "operating curves (enthalpy balance)" : "operating lines", reflux,
                   answer.stepped ? "" : " (minimum)");
     char steps_label[96];
     std::snprintf(steps_label, sizeof steps_label, "%.2f stages (build %d, feed on %d)",
@@ -215,6 +252,17 @@ std::string mccabe_thiele_svg(const EquilibriumCurve& curve, const ColumnAnswer&
         {answer.stepped ? "lines at the minimum reflux" : nullptr, least_x, least_y,
          answer.stepped ? 3 : 0, "#8c564b", 1.2, true, false, false},
     };
+    if (by_enthalpy) {
+        series[2].count = 0;
+        series[2].label = nullptr;
+        series[3] = {reflux_label, top_cx.data(), top_cy.data(), static_cast<int>(top_cx.size()),
+                     line_colour, 1.8, !answer.stepped, false, false};
+        series[4] = {nullptr, bottom_cx.data(), bottom_cy.data(), static_cast<int>(bottom_cx.size()),
+                     line_colour, 1.8, !answer.stepped, false, false};
+        series[5] = {answer.stepped ? "curves at the minimum reflux" : nullptr, least_cx.data(),
+                     least_cy.data(), answer.stepped ? static_cast<int>(least_cx.size()) : 0,
+                     "#8c564b", 1.2, true, false, false};
+    }
     if (pseudo_drawn) series.push_back(as_series(pseudo));
     series.push_back({answer.stepped ? steps_label : nullptr, step_x.data(), step_y.data(),
                       static_cast<int>(step_x.size()), step_colour, 1.4, false, false, false});
@@ -234,7 +282,8 @@ std::string mccabe_thiele_svg(const EquilibriumCurve& curve, const ColumnAnswer&
     std::snprintf(azeotrope_label, sizeof azeotrope_label, "azeotrope %.2f mol %%", curve.azeotrope);
     const ChartMarker markers[2] = {
         {answer.pinch_liquid,
-         answer.pinch == Pinch::feed ? rectifying_vapour(least, answer.pinch_liquid) : pinch_vapour,
+         answer.pinch == Pinch::feed && !by_enthalpy ? rectifying_vapour(least, answer.pinch_liquid)
+                                                     : pinch_vapour,
          pinch_label, pinch_colour, false},
         {curve.azeotrope, curve.azeotrope, azeotrope_label, azeotrope_colour, false},
     };
@@ -255,7 +304,8 @@ std::string mccabe_thiele_svg(const EquilibriumCurve& curve, const ColumnAnswer&
     constexpr double page_width = 760;
     SvgDocument document = begin_svg(page_width);
     char title[96];
-    std::snprintf(title, sizeof title, "McCabe–Thiele: ethanol–water at %.3f kPa", curve.pressure);
+    std::snprintf(title, sizeof title, "%s: ethanol–water at %.3f kPa",
+                  by_enthalpy ? "Ponchon–Savarit" : "McCabe–Thiele", curve.pressure);
     const double top = draw_page_heading(document, title, data_note(curve).c_str());
     const ChartArea area{0, top, page_width, 760};
     const double px_per_mol = chart_frame_width(chart, area) / 100.0;

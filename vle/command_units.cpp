@@ -5,6 +5,7 @@
 #include <CLI/CLI.hpp>
 
 #include "column_command.hpp"
+#include "gauging_commands.hpp"
 #include "still_command.hpp"
 
 // In the order `vle --help` lists them, after the commands that read queries.
@@ -12,6 +13,9 @@ const CommandUnit command_units[] = {
     {column_help, add_column_command, column_units},
     {diagram_help, add_diagram_command, diagram_units},
     {still_help, add_still_command, still_units},
+    {proof_help, add_proof_command, nullptr},
+    {gauge_help, add_gauge_command, nullptr},
+    {blend_help, add_blend_command, nullptr},
 };
 const std::size_t command_unit_count = sizeof command_units / sizeof command_units[0];
 

@@ -4,14 +4,18 @@
 #include <cstdio>
 #include <cstring>
 
+#include "us_gauging.hpp"
+
 namespace {
 
-// Scales of a composition, in the order of Answer::values.
-constexpr const char* scale_keys[3] = {"_mol_percent", "_mass_percent", "_vol_percent"};
+// Scales of a composition, in the order of Answer::values, and its US proof
+// after them with --strength-unit proof.
+constexpr const char* scale_keys[4] = {"_mol_percent", "_mass_percent", "_vol_percent", "_proof"};
 constexpr const char* scale_labels[3] = {"mol %", "mass %", "% vol"};
 
-int value_count(FieldKind kind) {
-    return kind == FieldKind::composition ? 3 : kind == FieldKind::enthalpy ? 2 : 1;
+int value_count(FieldKind kind, const OutputUnits& units) {
+    if (kind == FieldKind::composition) return units.proof ? 4 : 3;
+    return kind == FieldKind::enthalpy ? 2 : 1;
 }
 
 // A field's value in the unit it is written in.
@@ -54,7 +58,10 @@ void write_text_field(const FieldDef& field, const OutputUnits& units, const Ans
     if (field.kind == FieldKind::amount && std::isnan(values[0])) return;
     constexpr std::size_t label_width = 15;
     output_text(out, field.label);
-    const std::size_t label_length = std::strlen(field.label);
+    // Padded by characters: a UTF-8 continuation byte takes no column.
+    std::size_t label_length = 0;
+    for (const char* c = field.label; *c != '\0'; ++c)
+        label_length += (static_cast<unsigned char>(*c) & 0xc0u) == 0x80u ? 0 : 1;
     for (std::size_t i = label_length; i < label_width; ++i) output_bytes(out, " ", 1);
     const double value = shown_value(field, units, values[0]);
     switch (field.kind) {
@@ -103,6 +110,11 @@ void write_text_field(const FieldDef& field, const OutputUnits& units, const Ans
             output_number(out, 2, values[k]);
             output_text(out, " ");
             output_text(out, scale_labels[k]);
+        }
+        if (units.proof && !std::isnan(values[2])) {
+            output_text(out, "   ");
+            output_number(out, 2, proof_of_volume_percent(values[2]));
+            output_text(out, " proof");
         }
         break;
     }
@@ -196,6 +208,8 @@ void write_json_text(const char* text, OutputBuffer& out) {
 double field_value(const QueryRow& row, const FieldDef& field, const OutputUnits& units, int i,
                    int k) {
     if (row.answer == nullptr) return NAN;
+    // A composition's US proof, from its % vol at 20 °C.
+    if (field.kind == FieldKind::composition && k == 3) return proof_of_volume_percent(row.answer->values[i][2]);
     return k == 0 ? shown_value(field, units, row.answer->values[i][0]) : row.answer->values[i][k];
 }
 
@@ -206,7 +220,7 @@ void write_preamble(OutputFormat format, const CommandDef& command, const Output
     if (format != OutputFormat::csv) return;
     output_text(out, "line,status");
     for (int i = 0; i < command.field_count; ++i) {
-        for (int k = 0; k < value_count(command.fields[i].kind); ++k) {
+        for (int k = 0; k < value_count(command.fields[i].kind, units); ++k) {
             output_bytes(out, ",", 1);
             write_key(command.fields[i], units, k, out);
         }
@@ -242,7 +256,7 @@ void write_row(OutputFormat format, const CommandDef& command, const OutputUnits
         output_bytes(out, ",", 1);
         output_text(out, status_name(row.status));
         for (int i = 0; i < command.field_count; ++i) {
-            for (int k = 0; k < value_count(command.fields[i].kind); ++k) {
+            for (int k = 0; k < value_count(command.fields[i].kind, units); ++k) {
                 output_bytes(out, ",", 1);
                 write_number(field_value(row, command.fields[i], units, i, k), "", out);
             }
@@ -259,7 +273,7 @@ void write_row(OutputFormat format, const CommandDef& command, const OutputUnits
         output_text(out, "\"");
         for (int i = 0; i < command.field_count; ++i) {
             const FieldDef& field = command.fields[i];
-            for (int k = 0; k < value_count(field.kind); ++k) {
+            for (int k = 0; k < value_count(field.kind, units); ++k) {
                 output_bytes(out, ",\"", 2);
                 write_key(field, units, k, out);
                 output_bytes(out, "\":", 2);

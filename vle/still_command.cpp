@@ -12,6 +12,7 @@
 
 #include "answers.hpp"
 #include "phase_data.hpp"
+#include "physical_constants.hpp"
 #include "plot_file.hpp"
 #include "still_plot.hpp"
 #include "still_refusal.hpp"
@@ -115,6 +116,12 @@ struct Parsed {
     std::string until_text;
     double step;  // litres; 0 for a twentieth of the run
     double jars;  // litres; 0 for none
+    StillHeat heat;  // asked with --power
+    // The heat's temperatures as typed ("--charge-temperature 200F"), to
+    // name them in a refusal; empty when not given.
+    std::string typed_charge_temperature;
+    std::string typed_distillate_temperature;
+    std::string typed_coolant_rise;
 };
 
 int read_charge(OutputBuffer& err, const std::vector<std::string>& operands, Parsed& parsed) {
@@ -238,7 +245,7 @@ int read_column(OutputBuffer& err, const StillOptions& options, Parsed& parsed) 
     return status_answered;
 }
 
-int read_until(OutputBuffer& err, const std::string& typed, Parsed& parsed) {
+int read_until(OutputBuffer& err, const std::string& typed, bool timed, Parsed& parsed) {
     const std::string text = typed.empty() ? still_default_until : typed;
     const std::size_t equals = text.find('=');
     const std::string name = text.substr(0, equals);
@@ -264,6 +271,11 @@ int read_until(OutputBuffer& err, const std::string& typed, Parsed& parsed) {
         parsed.until = {StillLimit::collected_volume, litres};
         return status;
     }
+    if (equals != std::string::npos && name == "time") {
+        if (!read_one(err, "--until time=", Quantity::duration, value, read)) return status_usage;
+        parsed.until = {StillLimit::run_time, read.value};
+        return status_answered;
+    }
     if (equals != std::string::npos && (name == "temperature" || name == "head")) {
         if (!read_one(err, name == "head" ? "--until head=" : "--until temperature=",
                       Quantity::temperature, value, read))
@@ -274,10 +286,68 @@ int read_until(OutputBuffer& err, const std::string& typed, Parsed& parsed) {
     }
     output_text(err, "vle: --until ");
     write_quoted_value(err, text.data(), text.size());
-    output_text(err, ": write pot=STRENGTH, distillate=STRENGTH, collected=VOLUME, "
-                     "temperature=TEMPERATURE (the pot's) or head=TEMPERATURE, as in "
-                     "distillate=40abv\n");
+    // time= where there is a power to time the run with.
+    output_text(err, timed ? ": write pot=STRENGTH, distillate=STRENGTH, collected=VOLUME, "
+                             "temperature=TEMPERATURE (the pot's), head=TEMPERATURE or "
+                             "time=DURATION, as in distillate=40abv\n"
+                           : ": write pot=STRENGTH, distillate=STRENGTH, collected=VOLUME, "
+                             "temperature=TEMPERATURE (the pot's) or head=TEMPERATURE, as in "
+                             "distillate=40abv\n");
     return status_usage;
+}
+
+// --power and what goes with it: --heat-loss, --charge-temperature,
+// --distillate-temperature and --coolant-rise, each read in its own units;
+// their ranges are the run's to check (still_energy.hpp), whose sentences the
+// library gives too. The others without --power change nothing, and so are
+// refused, as --until time= is.
+int read_heat(OutputBuffer& err, const StillOptions& options, Parsed& parsed) {
+    StillHeat& heat = parsed.heat;
+    heat = StillHeat{};
+    if (options.power.empty()) {
+        const char* alone = !options.heat_loss.empty()                ? "--heat-loss"
+                            : !options.charge_temperature.empty()     ? "--charge-temperature"
+                            : !options.distillate_temperature.empty() ? "--distillate-temperature"
+                            : !options.coolant_rise.empty()           ? "--coolant-rise"
+                            : parsed.until.limit == StillLimit::run_time ? "--until time="
+                                                                         : nullptr;
+        if (alone == nullptr) return status_answered;
+        return report_usage(err,
+                            std::string(alone) +
+                                " without --power: the run's time and heat follow from the heat "
+                                "into the pot; give --power P (kW or W)",
+                            "vle help still");
+    }
+    heat.asked = true;
+    ValueRead read{};
+    if (!read_one(err, "--power", Quantity::power, options.power, read)) return status_usage;
+    heat.power = read.value;
+    if (!options.heat_loss.empty()) {
+        if (!read_one(err, "--heat-loss", Quantity::power, options.heat_loss, read)) return status_usage;
+        heat.heat_loss = read.value;
+    }
+    if (!options.charge_temperature.empty()) {
+        if (!read_one(err, "--charge-temperature", Quantity::temperature, options.charge_temperature,
+                      read))
+            return status_usage;
+        heat.charge_temperature = read.value;
+        parsed.typed_charge_temperature = "--charge-temperature " + options.charge_temperature;
+    }
+    if (!options.distillate_temperature.empty()) {
+        if (!read_one(err, "--distillate-temperature", Quantity::temperature,
+                      options.distillate_temperature, read))
+            return status_usage;
+        heat.distillate_temperature = read.value;
+        parsed.typed_distillate_temperature =
+            "--distillate-temperature " + options.distillate_temperature;
+    }
+    if (!options.coolant_rise.empty()) {
+        if (!read_one(err, "--coolant-rise", Quantity::rise, options.coolant_rise, read))
+            return status_usage;
+        heat.coolant_rise = read.value;
+        parsed.typed_coolant_rise = "--coolant-rise " + options.coolant_rise;
+    }
+    return status_answered;
 }
 
 // --volume-unit: any unit of litres at 20 °C a charge takes.
@@ -305,7 +375,8 @@ int read_options(OutputBuffer& err, const std::vector<std::string>& operands,
         return status;
     parsed.pressure = parsed.pressure_choice.kpa;
     if (int status = read_column(err, options, parsed)) return status;
-    if (int status = read_until(err, options.until, parsed)) return status;
+    if (int status = read_until(err, options.until, !options.power.empty(), parsed)) return status;
+    if (int status = read_heat(err, options, parsed)) return status;
     parsed.step = parsed.jars = 0.0;
     if (!options.step.empty())
         if (int status = read_volume(err, "--step", options.step, parsed.step)) return status;
@@ -330,6 +401,17 @@ int explain_run(OutputBuffer& err, const Parsed& p, const StillRun& run) {
     if (run.status == StillStatus::ran) return status_answered;
     char sentence[640];
     still_refusal(run, ("--until " + p.until_text).c_str(), sentence, sizeof sentence);
+    // A temperature refused is named as typed, in its own unit, before the
+    // sentence's °C.
+    const std::string* typed = run.status == StillStatus::charge_temperature_out_of_range
+                                   ? &p.typed_charge_temperature
+                               : run.status == StillStatus::distillate_temperature_out_of_range
+                                   ? &p.typed_distillate_temperature
+                               : run.status == StillStatus::coolant_rise_out_of_range
+                                   ? &p.typed_coolant_rise
+                                   : nullptr;
+    if (typed != nullptr && !typed->empty())
+        return report(err, status_unanswered, "%s: %s", typed->c_str(), sentence);
     return report(err, status_unanswered, "%s", sentence);
 }
 
@@ -341,6 +423,7 @@ enum class Column { volume, temperature, plain };
 struct RowKey {
     const char* key;  // the unit's name follows a volume's or temperature's
     Column column;
+    const char* after = "";  // and this after the unit: "_per_h"
 };
 constexpr RowKey row_keys[] = {
     {"collected_", Column::volume},         {"collected_kg", Column::plain},
@@ -348,12 +431,26 @@ constexpr RowKey row_keys[] = {
     {"distillate_vol_percent", Column::plain}, {"distillate_mol_percent", Column::plain},
     {"pot_", Column::volume},               {"pot_vol_percent", Column::plain},
     {"pot_mol_percent", Column::plain},     {"pot_temperature_", Column::temperature},
-    {"head_temperature_", Column::temperature}, {"ethanol_recovered_percent", Column::plain}};
-constexpr int row_key_count = 12;
+    {"head_temperature_", Column::temperature}, {"ethanol_recovered_percent", Column::plain},
+    // With --power: the time, the distillate's rate, the duties (the reflux
+    // condenser's under a column only) and the cooling water.
+    {"time_min", Column::plain},            {"distillate_", Column::volume, "_per_h"},
+    {"condenser_kW", Column::plain},        {"reflux_condenser_kW", Column::plain},
+    {"coolant_", Column::volume, "_per_min"}};
+constexpr int row_key_count = 17;
+constexpr int run_key_count = 12;  // without the heat
+constexpr int reflux_condenser_key = 15;
+
+// Whether a run's rows have column `i`.
+bool has_key(const Parsed& p, int i) {
+    if (i < run_key_count) return true;
+    if (!p.heat.asked) return false;
+    return i != reflux_condenser_key || p.stages > 0;
+}
 
 std::string key_of(const RowKey& key, const Shown& shown) {
     switch (key.column) {
-    case Column::volume: return std::string(key.key) + shown.volume.name;
+    case Column::volume: return std::string(key.key) + shown.volume.name + key.after;
     case Column::temperature: return std::string(key.key) + temperature_key(shown.units.temperature);
     case Column::plain: break;
     }
@@ -367,7 +464,9 @@ void row_values(const StillRow& row, const Shown& shown, double (&v)[row_key_cou
         row.collected_litres,         row.collected_kilograms,      row.collected_mol,
         row.collected_volume_percent, row.distillate_volume_percent, row.distillate_mole_percent,
         row.pot_litres,               row.pot_volume_percent,       row.pot_mole_percent,
-        row.pot_temperature,          row.head_temperature,         row.ethanol_recovered_percent};
+        row.pot_temperature,          row.head_temperature,         row.ethanol_recovered_percent,
+        row.time_minutes,             row.distillate_litres_per_hour, row.condenser_kw,
+        row.reflux_condenser_kw,      row.coolant_litres_per_minute};
     for (int i = 0; i < row_key_count; ++i) {
         switch (row_keys[i].column) {
         case Column::volume: v[i] = shown_volume(shown, values[i]); break;
@@ -423,6 +522,7 @@ const char* limit_words(StillLimit limit) {
     case StillLimit::collected_volume: return "collected:";
     case StillLimit::pot_temperature: return "the pot boils at";
     case StillLimit::head_temperature: return "the head reads";
+    case StillLimit::run_time: return "the run has lasted";
     }
     return "";
 }
@@ -435,6 +535,8 @@ std::string limit_value(const Parsed& p) {
     if (limit == StillLimit::pot_temperature || limit == StillLimit::head_temperature)
         return std::string(num(shown_temperature(p.shown, p.until.value), 3)) + " " +
                temperature_symbol_of(p.shown);
+    if (limit == StillLimit::run_time)
+        return std::string(num(p.until.value, 3)) + " min from the first boil";
     return std::string(num(p.until.value, 3)) + " % vol";
 }
 
@@ -462,8 +564,65 @@ constexpr const char* dry_plates_note =
     "at reflux 0 the plates are dry: the column only adds stages of equilibrium if liquid "
     "returns; give --reflux R";
 
+// A power as the header shows it: "3 kW".
+std::string power_text(double kw) { return std::string(num(kw, 3)) + " kW"; }
+
+// The heat's lines of the header: the power, the heat-up, the condenser.
+void write_heat_header(OutputBuffer& out, const Parsed& p, const StillHeatTotals& totals,
+                       const StillRow& start) {
+    const StillHeat& heat = p.heat;
+    const Shown& shown = p.shown;
+    const char* degrees = temperature_symbol_of(shown);
+    const std::string loss = heat.heat_loss > 0.0
+                                 ? ", " + power_text(heat.heat_loss) + " of it lost to the room"
+                                 : std::string(", no heat loss");
+    output_format(out, "heat       %s into the pot%s;\n", power_text(heat.power).c_str(),
+                  loss.c_str());
+    output_format(out, "           from %.2f %s the charge boils at %.2f %s in %.2f min\n",
+                  shown_temperature(shown, heat.charge_temperature), degrees,
+                  shown_temperature(shown, start.pot_temperature), degrees, totals.heat_up_minutes);
+    // The rise in kelvin, or in degrees Fahrenheit where the answer is.
+    const bool fahrenheit = shown.units.temperature == TemperatureUnit::fahrenheit;
+    const std::string rise =
+        fahrenheit ? std::string(num(heat.coolant_rise * fahrenheit_per_kelvin, 3)) + " °F"
+                   : std::string(num(heat.coolant_rise, 3)) + " K";
+    output_format(out,
+                  "cooling    the distillate to %.2f %s, the cooling water warmed by %s from "
+                  "%s %s\n",
+                  shown_temperature(shown, heat.distillate_temperature), degrees, rise.c_str(),
+                  num(shown_temperature(shown, still_coolant_inlet), 2), degrees);
+}
+
+// The heat of every row, and of the run as a whole.
+void write_heat_rows(OutputBuffer& out, const Parsed& p, const std::vector<StillRow>& rows,
+                     const StillHeatTotals& totals) {
+    const Shown& shown = p.shown;
+    const std::string volume = shown.volume.name;
+    const int d = shown.volume_decimals;
+    const bool column = p.stages > 0;
+    output_format(out, "\ncollected   since boil   distillate%s    condenser   cooling water\n",
+                  column ? "   reflux condenser" : "");
+    output_format(out, "%s          min %s%s           kW %s\n", right_aligned(volume, 9).c_str(),
+                  right_aligned(volume + "/h", 12).c_str(),
+                  column ? "                 kW" : "",
+                  right_aligned(volume + "/min", 15).c_str());
+    for (const StillRow& r : rows) {
+        output_format(out, "%9.*f %12.2f %12.*f", d, shown_volume(shown, r.collected_litres),
+                      r.time_minutes, d, shown_volume(shown, r.distillate_litres_per_hour));
+        if (column) output_format(out, " %18.3f", r.reflux_condenser_kw);
+        output_format(out, " %12.3f %15.*f\n", r.condenser_kw, d,
+                      shown_volume(shown, r.coolant_litres_per_minute));
+    }
+    output_format(out,
+                  "\nThe run lasts %.2f min from the first boil, %.2f min with the heat-up: "
+                  "%.3f kWh from\nthe element, %.*f %s of cooling water.\n",
+                  totals.run_minutes, totals.heat_up_minutes + totals.run_minutes,
+                  totals.energy_kwh, d > 1 ? d - 2 : d, shown_volume(shown, totals.coolant_litres),
+                  volume.c_str());
+}
+
 void write_text(OutputBuffer& out, const Parsed& p, const std::vector<StillRow>& rows,
-                const std::vector<StillJar>& jars) {
+                const std::vector<StillJar>& jars, const StillHeatTotals& totals) {
     const Shown& shown = p.shown;
     const char* volume = shown.volume.name;
     const int d = shown.volume_decimals;
@@ -483,6 +642,7 @@ void write_text(OutputBuffer& out, const Parsed& p, const std::vector<StillRow>&
             stages_text(p).c_str(), num(p.reflux, 6), pressure_text(p).c_str(),
             p.data->description);
     if (p.dry_plates) output_format(out, "note       %s\n", dry_plates_note);
+    if (p.heat.asked) write_heat_header(out, p, totals, rows.front());
     output_format(out, "until      %s %s\n\n", limit_words(p.until.limit), limit_value(p).c_str());
     const std::string degrees = temperature_symbol_of(shown);
     output_format(out,
@@ -502,26 +662,34 @@ void write_text(OutputBuffer& out, const Parsed& p, const std::vector<StillRow>&
                   end.ethanol_recovered_percent, d, shown_volume(shown, end.pot_litres), volume,
                   end.pot_volume_percent, shown_temperature(shown, end.pot_temperature),
                   degrees.c_str());
+    if (p.heat.asked) write_heat_rows(out, p, rows, totals);
     if (jars.empty()) return;
     // As wide as "volume L" and "ethanol L" at the least.
     const std::string volume_label = std::string("volume ") + volume;
     const std::string ethanol_label = std::string("ethanol ") + volume;
     const int volume_width = static_cast<int>(std::max<std::size_t>(8, volume_label.size()));
     const int ethanol_width = static_cast<int>(std::max<std::size_t>(9, ethanol_label.size()));
-    output_format(out, "\njar   %s   %% vol  %s\n",
+    output_format(out, "\njar   %s   %% vol  %s%s\n",
                   right_aligned(volume_label, static_cast<std::size_t>(volume_width)).c_str(),
-                  right_aligned(ethanol_label, static_cast<std::size_t>(ethanol_width)).c_str());
-    for (std::size_t i = 0; i < jars.size(); ++i)
-        output_format(out, "%3zu   %*.*f  %6.2f  %*.*f\n", i + 1, volume_width, d,
+                  right_aligned(ethanol_label, static_cast<std::size_t>(ethanol_width)).c_str(),
+                  p.heat.asked ? "   minutes   full at min" : "");
+    for (std::size_t i = 0; i < jars.size(); ++i) {
+        output_format(out, "%3zu   %*.*f  %6.2f  %*.*f", i + 1, volume_width, d,
                       shown_volume(shown, jars[i].litres), jars[i].volume_percent, ethanol_width,
                       d, shown_volume(shown, jars[i].ethanol_litres));
+        if (p.heat.asked)
+            output_format(out, " %9.2f %13.2f", jars[i].minutes, jars[i].time_minutes);
+        output_text(out, "\n");
+    }
 }
 
-void write_json_row(OutputBuffer& out, const Shown& shown, const StillRow& row) {
+void write_json_row(OutputBuffer& out, const Parsed& p, const StillRow& row) {
+    const Shown& shown = p.shown;
     double v[row_key_count];
     row_values(row, shown, v);
     output_text(out, "{");
     for (int i = 0; i < row_key_count; ++i) {
+        if (!has_key(p, i)) continue;
         output_format(out, "%s\"%s\":", i > 0 ? "," : "", key_of(row_keys[i], shown).c_str());
         write_number(out, v[i]);
     }
@@ -529,7 +697,7 @@ void write_json_row(OutputBuffer& out, const Shown& shown, const StillRow& row) 
 }
 
 void write_json(OutputBuffer& out, const Parsed& p, const std::vector<StillRow>& rows,
-                const std::vector<StillJar>& jars) {
+                const std::vector<StillJar>& jars, const StillHeatTotals& totals) {
     const Shown& shown = p.shown;
     const char* volume = shown.volume.name;
     output_format(out, "{\"charge_%s\":", volume);
@@ -552,10 +720,24 @@ void write_json(OutputBuffer& out, const Parsed& p, const std::vector<StillRow>&
     for (const char c : p.until_text)
         if (c != '"' && c != '\\' && static_cast<unsigned char>(c) >= 0x20)
             output_bytes(out, &c, 1);
-    output_text(out, "\",\"rows\":[");
+    output_text(out, "\"");
+    if (p.heat.asked) {
+        const char* degrees = temperature_key(shown.units.temperature);
+        output_text(out, ",\"power_kW\":");
+        write_number(out, p.heat.power);
+        output_text(out, ",\"heat_loss_kW\":");
+        write_number(out, p.heat.heat_loss);
+        output_format(out, ",\"charge_temperature_%s\":", degrees);
+        write_number(out, shown_temperature(shown, p.heat.charge_temperature));
+        output_format(out, ",\"distillate_temperature_%s\":", degrees);
+        write_number(out, shown_temperature(shown, p.heat.distillate_temperature));
+        output_text(out, ",\"coolant_rise_K\":");
+        write_number(out, p.heat.coolant_rise);
+    }
+    output_text(out, ",\"rows\":[");
     for (std::size_t i = 0; i < rows.size(); ++i) {
         if (i > 0) output_text(out, ",");
-        write_json_row(out, shown, rows[i]);
+        write_json_row(out, p, rows[i]);
     }
     output_text(out, "]");
     if (p.jars > 0.0) {
@@ -567,12 +749,28 @@ void write_json(OutputBuffer& out, const Parsed& p, const std::vector<StillRow>&
             write_number(out, jars[i].volume_percent);
             output_format(out, ",\"ethanol_%s\":", volume);
             write_number(out, shown_volume(shown, jars[i].ethanol_litres));
+            if (p.heat.asked) {
+                output_text(out, ",\"minutes\":");
+                write_number(out, jars[i].minutes);
+                output_text(out, ",\"time_min\":");
+                write_number(out, jars[i].time_minutes);
+            }
             output_text(out, "}");
         }
         output_text(out, "]");
     }
     output_text(out, ",\"end\":");
-    write_json_row(out, shown, rows.back());
+    write_json_row(out, p, rows.back());
+    if (p.heat.asked) {
+        output_text(out, ",\"heat_up_min\":");
+        write_number(out, totals.heat_up_minutes);
+        output_text(out, ",\"run_min\":");
+        write_number(out, totals.run_minutes);
+        output_text(out, ",\"energy_kWh\":");
+        write_number(out, totals.energy_kwh);
+        output_format(out, ",\"coolant_%s\":", volume);
+        write_number(out, shown_volume(shown, totals.coolant_litres));
+    }
     output_text(out, "}\n");
 }
 
@@ -584,14 +782,16 @@ void write_csv(OutputBuffer& out, const Parsed& p, const std::vector<StillRow>& 
     if (raw) shown = Shown{default_output_units(), VolumeUnit{"L", 1.0}, 3};
     if (p.jars > 0.0) {
         if (!raw)
-            output_format(out, "jar,volume_%s,vol_percent,ethanol_%s\n", shown.volume.name,
-                          shown.volume.name);
+            output_format(out, "jar,volume_%s,vol_percent,ethanol_%s%s\n", shown.volume.name,
+                          shown.volume.name, p.heat.asked ? ",minutes,time_min" : "");
         for (std::size_t i = 0; i < jars.size(); ++i) {
             output_format(out, "%zu", i + 1);
-            for (const double value : {shown_volume(shown, jars[i].litres), jars[i].volume_percent,
-                                       shown_volume(shown, jars[i].ethanol_litres)}) {
+            const double values[5] = {shown_volume(shown, jars[i].litres), jars[i].volume_percent,
+                                      shown_volume(shown, jars[i].ethanol_litres),
+                                      jars[i].minutes, jars[i].time_minutes};
+            for (int k = 0; k < (p.heat.asked ? 5 : 3); ++k) {
                 output_bytes(out, &separator, 1);
-                write_number(out, value);
+                write_number(out, values[k]);
             }
             output_text(out, "\n");
         }
@@ -599,13 +799,15 @@ void write_csv(OutputBuffer& out, const Parsed& p, const std::vector<StillRow>& 
     }
     if (!raw) {
         for (int i = 0; i < row_key_count; ++i)
-            output_format(out, "%s%s", i > 0 ? "," : "", key_of(row_keys[i], shown).c_str());
+            if (has_key(p, i))
+                output_format(out, "%s%s", i > 0 ? "," : "", key_of(row_keys[i], shown).c_str());
         output_text(out, "\n");
     }
     for (const StillRow& row : rows) {
         double v[row_key_count];
         row_values(row, shown, v);
         for (int i = 0; i < row_key_count; ++i) {
+            if (!has_key(p, i)) continue;
             if (i > 0) output_bytes(out, &separator, 1);
             write_number(out, v[i]);
         }
@@ -626,6 +828,7 @@ int run_still(const std::vector<std::string>& operands, const StillOptions& opti
     if (parsed.dry_plates) report(err, status_answered, "note: %s", dry_plates_note);
     StillSetup setup{parsed.data, parsed.pressure, parsed.stages, parsed.reflux};
     setup.efficiency = parsed.efficiency;
+    setup.heat = parsed.heat;
     StillRun run = still_run(setup, parsed.charge, parsed.until);
     const int status = write_run(out, err, parsed, run, format, options.plot);
     still_release(run);
@@ -656,10 +859,11 @@ int write_run(OutputBuffer& out, OutputBuffer& err, const Parsed& parsed, const 
         jars.resize(static_cast<std::size_t>(still_jars(run, parsed.jars, jars.data(),
                                                         static_cast<long>(jars.size()))));
     }
-    if (format == "json") write_json(out, parsed, rows, jars);
+    const StillHeatTotals totals = still_heat_totals(run);
+    if (format == "json") write_json(out, parsed, rows, jars, totals);
     else if (format == "csv") write_csv(out, parsed, rows, jars, ',');
     else if (format == "raw") write_csv(out, parsed, rows, jars, ' ');
-    else write_text(out, parsed, rows, jars);
+    else write_text(out, parsed, rows, jars, totals);
     if (!plot.empty()) {
         char charge[80];
         std::snprintf(charge, sizeof charge, "%.*f %s at %.2f %% vol; ",
@@ -746,6 +950,26 @@ CommandAnswer add_still_command(CLI::App& app) {
     command.add_option("--plot", still.plot, "also draw the run into an SVG file")
         ->type_name("FILE.svg")
         ->check(plot_file_problem);
+    command
+        .add_option("--power", still.power,
+                    "heat into the pot, kW or W: the heat-up, times, rates, duties, cooling water")
+        ->type_name("P");
+    command
+        .add_option("--heat-loss", still.heat_loss,
+                    "heat lost to the room, kW or W (0 by default; a bare keg about 0.5 kW)")
+        ->type_name("L");
+    command
+        .add_option("--charge-temperature", still.charge_temperature,
+                    "the charge's temperature before the heat-up (20 °C by default)")
+        ->type_name("T");
+    command
+        .add_option("--distillate-temperature", still.distillate_temperature,
+                    "the distillate leaving the condenser (20 °C by default)")
+        ->type_name("T");
+    command
+        .add_option("--coolant-rise", still.coolant_rise,
+                    "the cooling water's warming (10 K by default, from 15 °C)")
+        ->type_name("K");
     return [typed](const CommandStreams& streams) {
         return run_still(typed->values, typed->still, typed->format, streams.out, streams.err);
     };

@@ -22,6 +22,12 @@ struct StillOptions {
     std::string jars;        // empty: no jars
     std::string volume_unit; // empty: the charge's (L for kg or mol)
     std::string plot;        // empty: no picture
+    // The heat: none asked without --power.
+    std::string power;                   // empty: no heat
+    std::string heat_loss;               // empty: 0 kW
+    std::string charge_temperature;      // empty: 20 °C
+    std::string distillate_temperature;  // empty: 20 °C
+    std::string coolant_rise;            // empty: 10 K
     UnitOptions units;
 };
 

@@ -33,9 +33,25 @@ void add_unit_options(CLI::App& command, UnitOptions& options, bool takes_pressu
         ->type_name("HEIGHT");
 }
 
+void add_strength_unit_option(CLI::App& command, UnitOptions& options) {
+    command
+        .add_option("--strength-unit", options.strength_unit,
+                    "compositions also in proof (US proof, twice the % vol at 60 °F); mol, mass and "
+                    "vol are shown anyway")
+        ->type_name("UNIT");
+}
+
 int read_unit_options(const UnitOptions& options, OutputBuffer& err, const char* see,
                       OutputUnits& units, PressureChoice& pressure) {
     units = default_output_units();
+    const std::string& strength = options.strength_unit;
+    units.proof = strength == "proof";
+    if (!strength.empty() && !units.proof && strength != "vol" && strength != "mass" && strength != "mol")
+        return report_usage(err,
+                            "--strength-unit '" + strength +
+                                "': proof (compositions also in US proof), or mol, mass, vol (shown "
+                                "anyway)",
+                            see);
     if (!find_temperature_unit(options.temperature_unit.c_str(), units.temperature))
         return report_usage(err,
                             "--temperature-unit '" + options.temperature_unit +

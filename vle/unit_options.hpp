@@ -21,11 +21,16 @@ struct UnitOptions {
     std::string temperature_unit = "C";
     std::string pressure_unit = "kPa";
     std::string altitude;  // empty: none given
+    std::string strength_unit;  // empty: none given
 };
 
 // Adds --temperature-unit and --pressure-unit to `command`, and --altitude
 // when the command takes a pressure.
 void add_unit_options(CLI::App& command, UnitOptions& options, bool takes_pressure);
+
+// Adds --strength-unit: compositions and strengths also in US proof (the
+// commands whose answers formats.cpp writes).
+void add_strength_unit_option(CLI::App& command, UnitOptions& options);
 
 // The answer's units, and the pressure of a question that gives none: one
 // atmosphere, or the standard atmosphere's at --altitude. Returns 0; 2 for a

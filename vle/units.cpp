@@ -27,6 +27,23 @@ constexpr UnitName temperature_units[] = {
     {"C", Unit::celsius, 0.0, 0},  {"°C", Unit::celsius, 0.0, 0},    {"K", Unit::kelvin, 0.0, 0},
     {"F", Unit::fahrenheit, 0.0, 0}, {"°F", Unit::fahrenheit, 0.0, 0},
 };
+// A difference of temperature: a kelvin is a degree Celsius, 1.8 °F.
+constexpr UnitName rise_units[] = {
+    {"K", Unit::factor, 1.0, 0},
+    {"C", Unit::factor, 1.0, 0},
+    {"°C", Unit::factor, 1.0, 0},
+    {"F", Unit::factor, 1.0 / fahrenheit_per_kelvin, 0},
+    {"°F", Unit::factor, 1.0 / fahrenheit_per_kelvin, 0},
+};
+constexpr UnitName power_units[] = {
+    {"kW", Unit::factor, 1.0, 0},
+    {"W", Unit::factor, 1.0 / watts_per_kilowatt, 0},
+};
+constexpr UnitName duration_units[] = {
+    {"min", Unit::factor, 1.0, 0},
+    {"h", Unit::factor, seconds_per_hour / seconds_per_minute, 0},
+    {"s", Unit::factor, 1.0 / seconds_per_minute, 0},
+};
 constexpr UnitName pressure_units[] = {
     {"kPa", Unit::factor, 1.0, 3},
     {"Pa", Unit::factor, kpa_per_pa, 0},
@@ -64,6 +81,25 @@ constexpr UnitName amount_units[] = {
     {"mol", Unit::moles, 1.0, 0},
 };
 
+// Flows of a mixture: litres at 20 °C, kilograms and moles a second
+// (factors into L/s, kg/s, mol/s).
+constexpr UnitName rate_units[] = {
+    {"mol/s", Unit::moles, 1.0, 0},
+    {"mol/min", Unit::moles, 1.0 / seconds_per_minute, 0},
+    {"mol/h", Unit::moles, 1.0 / seconds_per_hour, 0},
+    {"kmol/h", Unit::moles, 1000.0 / seconds_per_hour, 0},
+    {"kg/s", Unit::kilograms, 1.0, 0},
+    {"kg/min", Unit::kilograms, 1.0 / seconds_per_minute, 0},
+    {"kg/h", Unit::kilograms, 1.0 / seconds_per_hour, 0},
+    {"t/h", Unit::kilograms, 1000.0 / seconds_per_hour, 0},
+    {"L/s", Unit::litres, 1.0, 0},
+    {"L/min", Unit::litres, 1.0 / seconds_per_minute, 0},
+    {"L/h", Unit::litres, 1.0 / seconds_per_hour, 0},
+    {"mL/min", Unit::litres, litres_per_millilitre / seconds_per_minute, 0},
+    {"gal/min", Unit::litres, litres_per_us_gallon / seconds_per_minute, 0},
+    {"gal/h", Unit::litres, litres_per_us_gallon / seconds_per_hour, 0},
+};
+
 template <std::size_t n>
 constexpr const UnitName* find_unit(const UnitName (&units)[n], const char* text,
                                     std::size_t length) {
@@ -87,12 +123,16 @@ constexpr const UnitName* find_unit(const UnitName (&units)[n], const char* text
 const UnitName* find_unit_of(Quantity quantity, const char* text, std::size_t length) {
     switch (quantity) {
     case Quantity::temperature: return find_unit(temperature_units, text, length);
+    case Quantity::rise: return find_unit(rise_units, text, length);
+    case Quantity::power: return find_unit(power_units, text, length);
+    case Quantity::duration: return find_unit(duration_units, text, length);
     case Quantity::pressure: return find_unit(pressure_units, text, length);
     case Quantity::composition:
     case Quantity::strength: return find_unit(composition_units, text, length);
     case Quantity::altitude: return find_unit(altitude_units, text, length);
     case Quantity::volume: return find_unit(volume_units, text, length);
     case Quantity::amount: return find_unit(amount_units, text, length);
+    case Quantity::rate: return find_unit(rate_units, text, length);
     case Quantity::number: break;
     }
     return nullptr;
@@ -228,6 +268,9 @@ ValueRead read_value(const char* text, std::size_t length, Quantity quantity) {
 const char* unit_list(Quantity quantity) {
     switch (quantity) {
     case Quantity::temperature: return "C, °C, K, F, °F (°C when none)";
+    case Quantity::rise: return "K, C, °C, F, °F (K when none)";
+    case Quantity::power: return "kW, W (kW when none)";
+    case Quantity::duration: return "min, h, s (min when none)";
     case Quantity::pressure: return "kPa, Pa, hPa, mbar, bar, atm, mmHg, torr, psi, inHg (kPa when none)";
     case Quantity::composition: return "mol%, mass%, wt%, %vol, vol%, abv, proof (mol% when none)";
     case Quantity::strength: return "%vol, vol%, abv, %, mass%, wt%, mol%, proof (% vol when none)";
@@ -235,6 +278,9 @@ const char* unit_list(Quantity quantity) {
     case Quantity::volume: return "L, mL, gal (US gallons; L when none)";
     case Quantity::amount: return "L, mL, hL, gal (US), kg, mol";
     case Quantity::number: return "none: a plain number";
+    case Quantity::rate:
+        return "mol/s, mol/min, mol/h, kmol/h, kg/s, kg/min, kg/h, t/h, L/s, L/min, L/h, mL/min, "
+               "gal/min, gal/h (litres at 20 °C, US gallons)";
     }
     return "";
 }

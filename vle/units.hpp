@@ -11,6 +11,9 @@
 
 enum class Quantity {
     temperature,  // °C by default
+    rise,         // a temperature difference, K by default (a cooling water's warming)
+    power,        // kW by default (a still's heating element)
+    duration,     // minutes by default
     pressure,     // kPa by default
     composition,  // mole percent by default (liquid, vapour)
     strength,     // % vol at 20 °C by default (a spirit's strength)
@@ -18,6 +21,7 @@ enum class Quantity {
     volume,       // litres by default (a volume of spirit)
     amount,       // of mixture: litres at 20 °C, kilograms or moles (no default)
     number,       // a plain number without a unit (a reflux ratio, a count)
+    rate,         // a flow of mixture: litres at 20 °C, kilograms or moles a second (no default)
 };
 
 // The three scales of a composition, all in percent of ethanol.
@@ -41,7 +45,7 @@ struct ValueRead {
     ValueStatus status;
     double value;  // °C, kPa, percent on `scale`, m or L
     Scale scale;   // compositions only
-    Basis basis;   // amounts only: the value in L, kg or mol
+    Basis basis;   // amounts only: the value in L, kg or mol (rates: L/s, kg/s, mol/s)
     // Where the unit begins in the text (its length for a bare number).
     std::size_t unit_offset;
     // A composition given in US proof (twice the % vol at 60 °F): the proof
@@ -101,6 +105,9 @@ struct PressureUnit {
 struct OutputUnits {
     TemperatureUnit temperature;
     const PressureUnit* pressure;
+    // Compositions also in US proof (--strength-unit proof), beside mol %,
+    // mass % and % vol.
+    bool proof = false;
 };
 
 // kPa and °C: the answers' units unless asked otherwise.

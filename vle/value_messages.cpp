@@ -133,11 +133,15 @@ std::string unread_value_message(const char* what, Quantity quantity, const char
         append_quoted(message, text, length);
         message += " has no number: write the unit right after its number, as in ";
         message += quantity == Quantity::temperature ? "'80C'"
+                   : quantity == Quantity::rise      ? "'10K'"
+                   : quantity == Quantity::power     ? "'3kW'"
+                   : quantity == Quantity::duration  ? "'90min'"
                    : quantity == Quantity::pressure  ? "'101.325kPa'"
                    : quantity == Quantity::volume    ? "'5L'"
                    : quantity == Quantity::altitude  ? "'1500m'"
                    : quantity == Quantity::number    ? "'2.5'"
                    : quantity == Quantity::amount    ? "'25L'"
+                   : quantity == Quantity::rate      ? "'100kmol/h'"
                                                      : "'40mass%'";
         break;
     case ValueStatus::unknown_unit:

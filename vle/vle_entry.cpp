@@ -25,6 +25,7 @@
 #include "help.hpp"
 #include "isothermal.hpp"
 #include "pressure_choice.hpp"
+#include "proof_convert.hpp"
 #include "unit_options.hpp"
 #include "units.hpp"
 #include "units_help.hpp"
@@ -384,6 +385,7 @@ void build_app(CLI::App& app, Choices& choices, const char* only) {
         command->footer(help->details);
         add_format_option(*command, choices);
         add_unit_options(*command, choices.units, pressure_operand(commands[i]) >= 0);
+        add_strength_unit_option(*command, choices.units);
         command->add_option("values", choices.values, help->operands);
         if (std::strcmp(commands[i].name, "equilibrium") == 0) {
             std::vector<std::string> names = {"fine", "compact", "liquid", "liquid-compact",
@@ -416,7 +418,7 @@ void build_app(CLI::App& app, Choices& choices, const char* only) {
         if (std::strcmp(commands[i].name, "convert") == 0) {
             command->add_option("--to", choices.to, "the scale to convert to (all three if none)")
                 ->type_name("SCALE")
-                ->check(CLI::IsMember({"mol", "mass", "vol"}));
+                ->check(CLI::IsMember({"mol", "mass", "vol", "proof"}));
         }
     }
     for (std::size_t i = 0; i < command_unit_count; ++i)
@@ -496,11 +498,13 @@ int run_parsed(CLI::App& app, Choices& choices, const ProgramIo& io, RunStreams 
                                               " alone"));
     }
     if (choices.enthalpy) chosen_command = enthalpy_command(*chosen_command);
+    if (choices.to == "proof") chosen_command = proof_convert_command();
     const CommandDef& command = *chosen_command;
     OutputUnits units{};
     PressureChoice pressure{};
     if (const int status = read_unit_options(choices.units, *streams.err, "vle --help", units, pressure))
         return status;
+    units.proof = units.proof || choices.to == "proof";
     QueryRun run{&command, options, format_of(choices.format), units, pressure, streams, 0};
     write_preamble(run.format, command, units, out);
     // Without values, each line of standard input is a query; with

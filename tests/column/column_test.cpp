@@ -380,3 +380,33 @@ TEST(Column, SmoothCurveThroughNodesFindsTheTangentPinch) {
 }
 
 }  // namespace
+
+// A rated column whose feed stage pinches (a reflux well above the minimum,
+// more stages than it needs): stepped down from the top, the stripping
+// section below the pinch ran off the curve into stages of 0 °C. Every stage
+// must be an equilibrium stage on the curve, its liquid leaner than the one
+// above, its temperature between the azeotrope's and water's.
+TEST(Column, RatedProfileThroughAFeedPinchStaysOnTheCurve) {
+    auto answer = std::make_unique<ColumnAnswer>();
+    for (const ColumnMethod method : {ColumnMethod::mccabe_thiele, ColumnMethod::enthalpy})
+    for (const char* data : data_sets) {
+        SCOPED_TRACE(data);
+        SCOPED_TRACE(method == ColumnMethod::enthalpy ? "enthalpy" : "McCabe-Thiele");
+        const EquilibriumCurve curve = equilibrium_curve(*find_phase_data(data), 101.325);
+        rate_column(curve, {20, 1, 100, 50, 8, 0.22, 1, method}, *answer);
+        ASSERT_EQ(answer->status, ColumnStatus::ok);
+        const double coolest = bubble_on(curve, curve.azeotrope).temperature;
+        const double hottest = bubble_on(curve, 0.0).temperature;
+        for (int n = 1; n <= answer->stage_count; ++n) {
+            SCOPED_TRACE(n);
+            const ColumnStage& stage = answer->profile[n - 1];
+            EXPECT_NEAR(stage.vapour, vapour_over(curve, stage.liquid), 1e-9);
+            EXPECT_GE(stage.temperature, coolest - 1e-9);
+            EXPECT_LE(stage.temperature, hottest + 1e-9);
+            if (n > 1) {
+                EXPECT_LE(stage.liquid, answer->profile[n - 2].liquid + 1e-9);
+            }
+        }
+        EXPECT_NEAR(answer->profile[answer->stage_count - 1].liquid, answer->bottoms, 1e-9);
+    }
+}

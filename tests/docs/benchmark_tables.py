@@ -61,7 +61,8 @@ def main():
     lines = original.split('\n')
     tables = blocks(lines)
     failures = []
-    expected = ['library', 'micro', 'pairs', 'run', 'startup', 'still', 'streams']
+    expected = ['column', 'gauging', 'library', 'micro', 'pairs', 'run', 'startup', 'still',
+                'stillheat', 'streams']
     if sorted(tables) != expected:
         failures.append(f'{report}: tables {sorted(tables)}, expected {", ".join(expected)}')
 

@@ -1,6 +1,7 @@
-// Fuzz target: `vle column` and `vle diagram` on arbitrary operands and
-// options. The input is the operands separated by NUL bytes; its first byte
-// chooses the command. A picture asked for with --plot is drawn into
+// Fuzz target: `vle column` and `vle diagram` (or, built with
+// FUZZ_GAUGING_COMMANDS, `vle proof`, `vle gauge` and `vle blend`) on
+// arbitrary operands and options. The input is the operands separated by NUL
+// bytes; its first byte chooses the command. A picture asked for with --plot is drawn into
 // /dev/null, never into a file the input names. The sanitizers and the
 // status (0, 1 or 2) are what is checked.
 #include <fcntl.h>
@@ -8,15 +9,26 @@
 
 #include <cstdint>
 #include <cstdlib>
+#include <iterator>
 #include <string>
 #include <vector>
 
 #include "vle_entry.hpp"
 
+namespace {
+
+#ifdef FUZZ_GAUGING_COMMANDS
+constexpr const char* commands[] = {"proof", "gauge", "blend"};
+#else
+constexpr const char* commands[] = {"column", "diagram"};
+#endif
+
+}  // namespace
+
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     if (size == 0) return 0;
     const std::string text(reinterpret_cast<const char*>(data) + 1, size - 1);
-    std::vector<std::string> operands{"vle", (data[0] & 1) != 0 ? "diagram" : "column"};
+    std::vector<std::string> operands{"vle", commands[data[0] % std::size(commands)]};
     std::size_t begin = 0;
     while (!text.empty() && begin <= text.size()) {
         const std::size_t end = text.find('\0', begin);

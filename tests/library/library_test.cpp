@@ -335,6 +335,80 @@ TEST(LibraryArrays, NullInputsAnswerNothingNullResultsAreSkipped) {
 }
 
 // A C program sees the same functions.
+// A column's duties: each refusal with its status, the answer's refusal and
+// the duties NaN; answered, the duties at the rate asked (the numbers are
+// checked against the balances in test_column.py).
+TEST(LibraryColumnDuties, StatusOfEachKindOfQuestion) {
+    struct Question {
+        const char* what;
+        const char* data;
+        double pressure, q, feed_temperature, reflux;
+        int method;
+        double rate;
+        int basis;
+        vlekit_status expected;
+        int refusal;
+    };
+    const Question questions[] = {
+        {"answered", "reference", 101.325, 1.0, nan, 3.0, VLEKIT_METHOD_ENTHALPY, 100.0, VLEKIT_MOLES,
+         VLEKIT_ANSWERED, VLEKIT_COLUMN_OK},
+        {"by the feed's temperature", "fine", 101.325, nan, 20.0, 3.0, VLEKIT_METHOD_MCCABE_THIELE, 1.0,
+         VLEKIT_KILOGRAMS, VLEKIT_ANSWERED, VLEKIT_COLUMN_OK},
+        {"at the minimum", "reference", 101.325, 1.0, nan, nan, VLEKIT_METHOD_ENTHALPY, 1.0, VLEKIT_LITRES,
+         VLEKIT_ANSWERED, VLEKIT_COLUMN_OK},
+        {"q and a temperature", "reference", 101.325, 1.0, 20.0, 3.0, VLEKIT_METHOD_ENTHALPY, 1.0,
+         VLEKIT_MOLES, VLEKIT_OUT_OF_RANGE, VLEKIT_COLUMN_BAD_Q},
+        {"neither", "reference", 101.325, nan, nan, 3.0, VLEKIT_METHOD_ENTHALPY, 1.0, VLEKIT_MOLES,
+         VLEKIT_OUT_OF_RANGE, VLEKIT_COLUMN_BAD_Q},
+        {"a feed too hot", "reference", 101.325, nan, 200.0, 3.0, VLEKIT_METHOD_ENTHALPY, 1.0,
+         VLEKIT_MOLES, VLEKIT_OUT_OF_RANGE, VLEKIT_COLUMN_BAD_Q},
+        {"no rate", "reference", 101.325, 1.0, nan, 3.0, VLEKIT_METHOD_ENTHALPY, 0.0, VLEKIT_MOLES,
+         VLEKIT_OUT_OF_RANGE, VLEKIT_COLUMN_BAD_FEED_RATE},
+        {"an unknown basis", "reference", 101.325, 1.0, nan, 3.0, VLEKIT_METHOD_ENTHALPY, 1.0, 3,
+         VLEKIT_OUT_OF_RANGE, VLEKIT_COLUMN_BAD_FEED_RATE},
+        {"an unknown data set", "grid", 101.325, 1.0, nan, 3.0, VLEKIT_METHOD_ENTHALPY, 1.0,
+         VLEKIT_MOLES, VLEKIT_OUT_OF_RANGE, VLEKIT_COLUMN_UNKNOWN_DATA},
+        {"boiling below 0 degC", "reference", 1.0, 1.0, nan, 3.0, VLEKIT_METHOD_MCCABE_THIELE, 1.0,
+         VLEKIT_MOLES, VLEKIT_NO_ANSWER, VLEKIT_COLUMN_NO_ENTHALPIES},
+        {"boiling below 0 degC by enthalpy", "reference", 1.0, 1.0, nan, 3.0, VLEKIT_METHOD_ENTHALPY,
+         1.0, VLEKIT_MOLES, VLEKIT_NO_ANSWER, VLEKIT_COLUMN_NO_ENTHALPIES},
+        {"at the minimum reflux", "reference", 101.325, 1.0, nan, 1.9, VLEKIT_METHOD_ENTHALPY, 1.0,
+         VLEKIT_MOLES, VLEKIT_NO_ANSWER, VLEKIT_COLUMN_REFLUX_AT_OR_BELOW_MINIMUM},
+    };
+    for (const Question& q : questions) {
+        SCOPED_TRACE(q.what);
+        vlekit_column_answer answer{};
+        vlekit_column_duties duties{};
+        double liquid[40];
+        const vlekit_status status =
+            vlekit_column_energy(q.data, q.pressure, 12.0, 85.0, 1.0, q.q, q.feed_temperature, q.reflux,
+                                 1.0, q.method, q.rate, q.basis, &answer, &duties, 40, nullptr, liquid,
+                                 nullptr);
+        EXPECT_EQ(status, q.expected);
+        EXPECT_EQ(answer.refusal, q.refusal);
+        EXPECT_EQ(std::isfinite(duties.condenser_kw), q.expected == VLEKIT_ANSWERED);
+        if (q.expected != VLEKIT_ANSWERED) continue;
+        EXPECT_EQ(duties.method, q.method);
+        EXPECT_GT(duties.feed_rate, 0.0);
+        EXPECT_NEAR(duties.distillate_rate + duties.bottoms_rate, duties.feed_rate, 1e-12 * duties.feed_rate);
+        EXPECT_EQ(duties.reflux, std::isnan(q.reflux) ? answer.minimum_reflux : q.reflux);
+        // Null answers are not wanted.
+        EXPECT_EQ(vlekit_column_energy(q.data, q.pressure, 12.0, 85.0, 1.0, q.q, q.feed_temperature,
+                                       q.reflux, 1.0, q.method, q.rate, q.basis, nullptr, nullptr, 0,
+                                       nullptr, nullptr, nullptr),
+                  status);
+    }
+    // In kmol/h: 100 kmol/h is 27.78 mol/s; rating with duties by either method.
+    vlekit_column_duties duties{};
+    vlekit_column_answer answer{};
+    ASSERT_EQ(vlekit_column_rating_energy("reference", 101.325, 12.0, 1.0, nan, 22, 20, 3.0,
+                                          0.130952, 1.0, VLEKIT_METHOD_ENTHALPY, 100.0 / 3.6,
+                                          VLEKIT_MOLES, &answer, &duties, 0, nullptr, nullptr, nullptr),
+              VLEKIT_ANSWERED);
+    EXPECT_NEAR(duties.distillate_rate, 0.130952 * 100.0 / 3.6, 1e-9);
+    EXPECT_GT(answer.distillate, 85.0);
+}
+
 TEST(LibraryInterface, CallableFromC) {
     double water = nan;
     double ethanol = nan;
@@ -349,6 +423,12 @@ TEST(LibraryInterface, CallableFromC) {
     EXPECT_EQ(c_equilibrium_array(VLEKIT_DATA_MODEL, 2, t, p, liquid, nullptr, status), 1u);
     EXPECT_EQ(status[0], VLEKIT_ANSWERED);
     EXPECT_EQ(status[1], VLEKIT_NO_ANSWER);
+    double condenser = nan;
+    EXPECT_EQ(c_column_energy(1.0, &condenser), VLEKIT_ANSWERED);
+    vlekit_column_duties duties{};
+    vlekit_column_energy(nullptr, 101.325, 12.0, 85.0, 1.0, 1.0, nan, 3.0, 1.0, VLEKIT_METHOD_ENTHALPY,
+                         1.0, VLEKIT_MOLES, nullptr, &duties, 0, nullptr, nullptr, nullptr);
+    EXPECT_TRUE(same_bits(condenser, duties.condenser_kw));
 }
 
 TEST(LibraryInterface, VersionOfTheHeader) {
@@ -499,6 +579,65 @@ TEST(LibraryStill, TheReasonIsGivenWhereThereIsNoAnswer) {
 }
 
 // A bottoms of pure water: no column makes it, in the library as in vle.
+// vlekit_still_power: its rows begin with vlekit_still_efficiency's, bit for
+// bit, and go on with the heat (checked against the balances in
+// tests/still/still_energy_test.cpp); its jars with their minutes, its
+// totals; a run by time; the reason for a charge that would be boiling.
+TEST(LibraryStill, ThePowerAddsTheHeat) {
+    constexpr int plain = VLEKIT_STILL_ROW_SIZE, heated = VLEKIT_STILL_POWER_ROW_SIZE;
+    std::vector<double> a(100 * plain), b(100 * heated), jars(100 * VLEKIT_STILL_POWER_JAR_SIZE);
+    std::size_t count_a = 0, count_b = 0, jar_count = 0;
+    double totals[VLEKIT_STILL_TOTALS_SIZE];
+    char reason[640];
+    ASSERT_EQ(vlekit_still_efficiency(nullptr, 101.325, 4, 3.0, 0.65, 25.0, VLEKIT_LITRES, 10.0,
+                                      VLEKIT_VOL_PERCENT, VLEKIT_UNTIL_DISTILLATE_STRENGTH, 40.0,
+                                      0.0, 0.0, a.data(), 100, &count_a, nullptr, 0, nullptr,
+                                      nullptr, 0),
+              VLEKIT_ANSWERED);
+    ASSERT_EQ(vlekit_still_power(nullptr, 101.325, 4, 3.0, 0.65, 3.0, 0.5, 20.0, 20.0, 10.0, 25.0,
+                                 VLEKIT_LITRES, 10.0, VLEKIT_VOL_PERCENT,
+                                 VLEKIT_UNTIL_DISTILLATE_STRENGTH, 40.0, 0.0, 1.0, b.data(), 100,
+                                 &count_b, jars.data(), 100, &jar_count, totals, reason,
+                                 sizeof reason),
+              VLEKIT_ANSWERED);
+    EXPECT_STREQ(reason, "");
+    ASSERT_EQ(count_a, count_b);
+    for (std::size_t i = 0; i < count_a; ++i)
+        for (int k = 0; k < plain; ++k)
+            EXPECT_TRUE(same_bits(a[i * plain + k], b[i * heated + k])) << i << ", " << k;
+    const double* end = &b[(count_b - 1) * heated];
+    EXPECT_EQ(b[12], 0.0);  // time_min at the start
+    EXPECT_GT(b[15], 0.0);  // the reflux condenser's duty
+    EXPECT_NEAR(end[12], totals[1], 1e-12);
+    EXPECT_NEAR(totals[2], 3.0 * (totals[0] + totals[1]) / 60.0, 1e-12);
+    double minutes = 0.0;
+    for (std::size_t i = 0; i < jar_count; ++i) minutes += jars[i * VLEKIT_STILL_POWER_JAR_SIZE + 3];
+    EXPECT_NEAR(minutes, totals[1], 1e-9);
+    std::size_t count = 0;
+    ASSERT_EQ(vlekit_still_power("reference", 101.325, 0, 0.0, 1.0, 3.0, 0.0, 20.0, 20.0, 10.0,
+                                 25.0, VLEKIT_LITRES, 10.0, VLEKIT_VOL_PERCENT, VLEKIT_UNTIL_TIME,
+                                 30.0, 0.0, 0.0, b.data(), 100, &count, nullptr, 0, nullptr,
+                                 nullptr, nullptr, 0),
+              VLEKIT_ANSWERED);
+    EXPECT_NEAR(b[(count - 1) * heated + 12], 30.0, 1e-9);
+    EXPECT_EQ(b[(count - 1) * heated + 15], 0.0);  // a pot still has no reflux condenser
+    EXPECT_EQ(vlekit_still_power("reference", 101.325, 0, 0.0, 1.0, 3.0, 0.0, 95.0, 20.0, 10.0,
+                                 25.0, VLEKIT_LITRES, 10.0, VLEKIT_VOL_PERCENT,
+                                 VLEKIT_UNTIL_DISTILLATE_STRENGTH, 40.0, 0.0, 0.0, b.data(), 100,
+                                 &count, nullptr, 0, nullptr, totals, reason, sizeof reason),
+              VLEKIT_OUT_OF_RANGE);
+    EXPECT_EQ(count, 0u);
+    EXPECT_STREQ(reason, "a charge at 95 °C would be boiling: it boils at 92.62 °C at 101.325 kPa; "
+                         "give a temperature at or below it");
+    EXPECT_EQ(vlekit_still_power("reference", 101.325, 0, 0.0, 1.0, 3.0, 0.0, 20.0, 20.0, 10.0,
+                                 25.0, VLEKIT_LITRES, 10.0, VLEKIT_VOL_PERCENT, VLEKIT_UNTIL_TIME,
+                                 1e4, 0.0, 0.0, b.data(), 100, &count, nullptr, 0, nullptr,
+                                 totals, reason, sizeof reason),
+              VLEKIT_NO_ANSWER);
+    EXPECT_EQ(std::string(reason).rfind("until time=10000min: the run never lasts that long", 0), 0u)
+        << reason;
+}
+
 TEST(LibraryColumn, APureBottomsIsRefused) {
     vlekit_column_answer answer{};
     EXPECT_EQ(vlekit_column("fine", 101.325, 10.0, 80.0, 0.0, 1.0, 3.0, 1.0, &answer, 0, nullptr,

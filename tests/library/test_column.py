@@ -305,6 +305,10 @@ def test_the_library_and_vle_give_the_same_numbers():
 @pytest.mark.parametrize('command', [
     ['column', '12', '85', '1', '--reflux', '3'],
     ['column', '5', '40', '0.5'],
+    ['column', '12', '85', '1', '--reflux', '3', '--method', 'enthalpy'],
+    ['column', '30', '80', '1', '--q', '0', '--method', 'enthalpy'],
+    ['column', '12', '--stages', '22', '--feed-stage', '20', '--reflux', '3', '--distillate-rate',
+     '0.130952', '--method', 'enthalpy', '--efficiency', '0.8'],
     ['column', '12', '--stages', '12', '--feed-stage', '9', '--reflux', '2', '--distillate-rate', '0.15'],
     ['diagram', '20'],
     ['diagram', '1atm'],
@@ -352,3 +356,101 @@ def test_mistakes_are_named(arguments, error, says):
 def test_pressure_is_p_by_either_name():
     assert vlekit.column(12, 85, 1, reflux=3, pressure=50.0)['stages'] == \
         vlekit.column(12, 85, 1, reflux=3, p=50.0)['stages']
+
+
+# ---- Duties and the enthalpy method ------------------------------------------
+
+def saturated(p, liquid=None, vapour=None):
+    """A saturated liquid's or vapour's enthalpy (kJ/mol) at its bubble or
+    dew point, by the library's point functions (not the column's)."""
+    if liquid is not None:
+        t = float(vlekit.bubble(liquid, p)[0])
+        return float(vlekit.liquid_enthalpy(liquid, t)[0])
+    t = float(vlekit.dew(vapour, p)[0])
+    return float(vlekit.vapour_enthalpy(vapour, t)[0])
+
+
+@pytest.mark.parametrize('method', ['mccabe-thiele', 'enthalpy'])
+@pytest.mark.parametrize('case', [c for c in CASES if c[6] == 1.0],
+                         ids=lambda c: '-'.join(str(v) for v in c[:6]))
+def test_duties_close_the_balances_by_the_point_enthalpies(case, method):
+    """On the reference model: the condenser condenses (R + 1) D of the top
+    vapour, F h_F + Q_R = D h_D + B h_B + Q_C, the feed's enthalpy as its q
+    says; by the enthalpy method every stage's heat balances with the flows
+    its compositions give, each phase at the stage's temperature."""
+    p, feed, distillate, bottoms, q, reflux, _, _ = case
+    answer = vlekit.column(feed, distillate, bottoms, p=p, q=q, reflux=reflux,
+                           feed_rate='3600mol/h', method=method)
+    d = (feed - bottoms) / (distillate - bottoms)
+    h_d, h_b = saturated(p, liquid=distillate), saturated(p, liquid=bottoms)
+    top = saturated(p, vapour=distillate)
+    h_f = saturated(p, vapour=feed) - q * (saturated(p, vapour=feed) - saturated(p, liquid=feed))
+    assert answer['feed_rate_mol_s'] == pytest.approx(1.0, rel=1e-15)
+    assert answer['condenser_kW'] == pytest.approx((reflux + 1) * d * (top - h_d), rel=1e-9)
+    assert h_f + answer['reboiler_kW'] == pytest.approx(
+        d * h_d + (1 - d) * h_b + answer['condenser_kW'], rel=1e-9)
+    assert answer['feed_enthalpy_kJ_mol'] == pytest.approx(h_f, rel=1e-9)
+    if method == 'mccabe-thiele':
+        assert answer['boilup_rate_mol_s'] == pytest.approx((reflux + 1) * d - (1 - q), rel=1e-12)
+        return
+    profile = answer['profile']
+    x, y, t = (profile[k] for k in ('liquid_mol_percent', 'vapour_mol_percent', 'temperature_C'))
+    top_out = d * h_d + answer['condenser_kW']
+    bottom_out = (1 - d) * h_b - answer['reboiler_kW']
+    for k in range(answer['stages_whole'] - 1):
+        h = float(vlekit.liquid_enthalpy(x[k], t[k])[0])
+        H = float(vlekit.vapour_enthalpy(y[k + 1], t[k + 1])[0])
+        if k + 1 < answer['feed_stage']:
+            V = d * (distillate - x[k]) / (y[k + 1] - x[k])
+            assert V * H - (V - d) * h == pytest.approx(top_out, rel=1e-9)
+        else:
+            V = (1 - d) * (x[k] - bottoms) / (y[k + 1] - x[k])
+            assert (V + 1 - d) * h - V * H == pytest.approx(bottom_out, rel=1e-9, abs=1e-9)
+
+
+def test_duties_are_what_vle_answers():
+    import json
+    for extra, call in (
+            (['--feed-rate', '100kmol/h'], dict(feed_rate='100kmol/h')),
+            (['--feed-rate', '2500kg/h', '--method', 'enthalpy'],
+             dict(feed_rate=(2500, 'kg/h'), method='enthalpy')),
+            (['--feed-temperature', '20C', '--feed-rate', '3000L/h'],
+             dict(feed_temperature=20, feed_rate='3000 L/h')),
+            (['--method', 'enthalpy'], dict(method='enthalpy'))):
+        done = subprocess.run([os.path.join(BIN, 'vle'), 'column', '12', '85', '1', '--reflux', '3',
+                               '--format', 'json'] + extra, capture_output=True, check=True, text=True)
+        shown = json.loads(done.stdout)
+        answer = vlekit.column(12, 85, 1, reflux=3, **call)
+        for key in ('q', 'stages', 'minimum_reflux', 'feed_rate_mol_s', 'distillate_rate_mol_s',
+                    'bottoms_rate_mol_s', 'reflux_rate_mol_s', 'top_vapour_rate_mol_s',
+                    'boilup_rate_mol_s', 'condenser_kW', 'reboiler_kW',
+                    'condenser_kJ_per_kg_distillate', 'reboiler_kJ_per_kg_distillate',
+                    'feed_enthalpy_kJ_mol'):
+            assert shown[key] == pytest.approx(answer[key], abs=5e-7), key
+        assert shown['method'] == answer['method']
+
+
+def test_duties_per_mole_of_feed_and_at_the_minimum():
+    per_mole = vlekit.column(12, 85, 1, reflux=3, method='enthalpy')
+    hourly = vlekit.column(12, 85, 1, reflux=3, method='enthalpy', feed_rate='3.6kmol/h')
+    assert per_mole['feed_rate_mol_s'] == 1.0
+    assert per_mole['condenser_kW'] == pytest.approx(hourly['condenser_kW'], rel=1e-12)
+    least = vlekit.column(12, 85, 1, method='enthalpy')
+    assert least['duties_reflux'] == least['minimum_reflux']
+    assert least['condenser_kW'] < per_mole['condenser_kW']
+
+
+@pytest.mark.parametrize('arguments, says', [
+    (dict(q=1.1, feed_temperature=20), 'give q or feed_temperature, not both'),
+    (dict(feed_rate='100kmol/d'), "the feed rate's unit must be one of"),
+    (dict(feed_rate='fast'), 'feed_rate must be a number'),
+    (dict(method='ponchon'), "method must be one of 'mccabe-thiele', 'enthalpy'"),
+    (dict(feed_rate=-1), 'the feed rate must be above 0'),
+    (dict(feed_temperature=200), 'feed temperature outside 0 to 160'),
+    (dict(p=1.0, method='enthalpy'), 'the column boils outside 0 to 160 degC'),
+])
+def test_duty_mistakes_are_named(arguments, says):
+    call = dict(feed=12.0, distillate=85.0, bottoms=1.0, reflux=3.0)
+    call.update(arguments)
+    with pytest.raises(ValueError, match=re.escape(says)):
+        vlekit.column(**call)

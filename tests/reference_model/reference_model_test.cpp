@@ -110,6 +110,35 @@ TEST(ReferenceModel, BubbleAndDewPointsRoundTrip) {
     }
 }
 
+// A trace of ethanol in steam condenses into a liquid poorer by the factor
+// K = γ1∞ p1sat / P at the boiling point of water (Henry's law, the limit of
+// the dew point as the vapour's ethanol goes to 0), a trace of water in
+// ethanol vapour by γ2∞ p2sat / P at ethanol's; and each such liquid's bubble
+// point gives the vapour back, down to 1e-300.
+TEST(ReferenceModel, DewPointsOfTracesFollowTheDiluteLimits) {
+    for (const double p : {1.0, 101.325, 500.0}) {
+        SCOPED_TRACE(p);
+        const double water_boils = water_boiling_temperature(p);
+        const double ethanol_boils = ethanol_boiling_temperature(p);
+        const double ethanol_k = std::exp(log_activity_coefficients(0.0, water_boils).ethanol) *
+                                 ethanol_saturation_pressure(water_boils) / p;
+        const double water_k = std::exp(log_activity_coefficients(1.0, ethanol_boils).water) *
+                               water_saturation_pressure(ethanol_boils) / p;
+        for (const double y : {1e-300, 1e-100, 1e-12}) {
+            const ModelDew dew = model_dew(y, p);
+            EXPECT_NEAR(dew.liquid / y * ethanol_k, 1.0, 1e-9) << y;
+            EXPECT_NEAR(dew.kelvin, water_boils, 1e-6) << y;
+            const ModelBubble back = model_bubble(dew.liquid, p);
+            EXPECT_NEAR(back.vapour / y, 1.0, 1e-10) << y;
+            EXPECT_NEAR(back.kelvin, dew.kelvin, 1e-10) << y;
+        }
+        const double y = 1.0 - 1.0 / 1024.0 / 1024.0 / 1024.0;  // water 2^-30, exactly
+        const ModelDew dew = model_dew(y, p);
+        EXPECT_NEAR((1.0 - dew.liquid) / (1.0 - y) * water_k, 1.0, 1e-6);
+        EXPECT_NEAR(model_bubble(dew.liquid, p).vapour, y, 2e-16);
+    }
+}
+
 // At a temperature between the azeotrope's and pure ethanol's, two liquids
 // boil: one on each side of the azeotrope, each with its bubble point there.
 TEST(ReferenceModel, EquilibriumGivesBothLiquidsNearTheAzeotrope) {

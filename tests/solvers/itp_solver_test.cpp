@@ -39,6 +39,27 @@ TEST(ItpSolver, AJumpAtBisectionsPace) {
     EXPECT_LE(calls, bisection_steps + 1 + 2);  // and the two ends
 }
 
+// A search that found its bracket by evaluating the ends hands their values
+// over: f is then called inside the bracket only, and the root is the one
+// the evaluating form finds.
+TEST(ItpSolver, EndsAlreadyKnown) {
+    const auto f = [](double x) { return std::exp(x) - 3.0; };  // root ln 3
+    int calls = 0;
+    bool outside = false;
+    const double found = solve_itp(
+        [&](double x) {
+            ++calls;
+            outside = outside || !(x > 0.5 && x < 2.0);
+            return f(x);
+        },
+        0.5, 2.0, f(0.5), f(2.0), 1e-13);
+    EXPECT_NEAR(found, std::log(3.0), 1e-13);
+    EXPECT_FALSE(outside);
+    EXPECT_GT(calls, 0);
+    EXPECT_EQ(found, solve_itp(f, 0.5, 2.0, 1e-13));
+    EXPECT_TRUE(std::isnan(solve_itp(f, 0.5, 2.0, -1.0, -2.0, 1e-13)));
+}
+
 TEST(ItpSolver, NoBracketNoAnswer) {
     EXPECT_TRUE(std::isnan(solve_itp([](double x) { return x + 1.0; }, 0.0, 1.0, 1e-12)));
     EXPECT_TRUE(std::isnan(solve_itp([](double) { return std::nan(""); }, 0.0, 1.0, 1e-12)));

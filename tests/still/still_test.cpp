@@ -7,6 +7,8 @@
 #include "mixture_amount.hpp"
 #include "equilibrium_curve.hpp"
 #include "phase_data.hpp"
+#include "stage_stepping.hpp"
+#include "held_run.hpp"
 #include "still_run.hpp"
 
 namespace {
@@ -84,17 +86,6 @@ TEST(MixtureAmount, LitresFollowTheAlcoholometricTables) {
     EXPECT_NEAR(mixture_mol_of_litres(1.0, 0.0), 998.2 / 18.01528, 0.01);
 }
 
-// A run, released when it goes out of scope.
-struct HeldRun {
-    StillRun run;
-    explicit HeldRun(StillRun made) : run(made) {}
-    HeldRun(const HeldRun&) = delete;
-    HeldRun& operator=(const HeldRun&) = delete;
-    ~HeldRun() { still_release(run); }
-    operator const StillRun&() const { return run; }
-    StillStatus status() const { return run.status; }
-};
-
 HeldRun pot_still_run(double litres, double strength, StillUntil until, double pressure = 101.325,
                   int stages = 0, double reflux = 0.0, double efficiency = 1.0) {
     const double x = mole_percent_of_volume_percent(strength);
@@ -122,7 +113,8 @@ TEST(StillRun, MatchesAnIndependentIntegration) {
     for (const Case c : {Case{10.0, 1.0, 101.325, 0, 0.0, 1.0}, Case{30.0, 5.0, 101.325, 0, 0.0, 1.0},
                          Case{10.0, 2.0, 50.0, 0, 0.0, 1.0}, Case{10.0, 3.0, 101.325, 4, 3.0, 1.0},
                          Case{30.0, 10.0, 101.325, 2, 1.0, 1.0},
-                         Case{10.0, 3.0, 101.325, 4, 3.0, 0.6}}) {
+                         Case{10.0, 3.0, 101.325, 4, 3.0, 0.6},
+                         Case{10.0, 3.0, 101.325, 8, 4.0, 1.0}}) {
         SCOPED_TRACE(testing::Message() << c.strength << " % vol, " << c.stages << " stages at E "
                                         << c.efficiency);
         const HeldRun run = pot_still_run(25.0, c.strength, {StillLimit::pot_strength, c.pot_end},
@@ -370,6 +362,45 @@ TEST(StillRun, ManyStagesNearTheAzeotrope) {
                                  end.ethanol_recovered_percent / 100.0;
         EXPECT_NEAR(ethanol / recovered, 1.0, 1e-9);
     }
+}
+
+// Every row's distillate is the top of its column, checked by stepping alone:
+// the operating line through a trial a part in 1e12 leaner, stepped up from
+// the pot's vapour through the 200 stages, comes out richer than the trial,
+// and one a part in 1e12 richer comes out leaner (the run's searches start
+// from guesses and stop stepping at a pinch; this checks their answers
+// without either), at the azeotrope's pinch, past the bend and down at the
+// pot's pinch.
+void expect_rows_are_tops(const char* data, double pressure, double strength, int stages,
+                          double reflux, StillUntil until) {
+    const double x = mole_percent_of_volume_percent(strength);
+    const HeldRun run(still_run({find_phase_data(data), pressure, stages, reflux},
+                                {mixture_mol_of_litres(25.0, x), x}, until));
+    ASSERT_EQ(run.status(), StillStatus::ran);
+    const EquilibriumCurve& curve = run.run.curve;
+    const auto comes_out = [&](double pot, double top) {
+        const OperatingLine line = rectifying_line_of(reflux, top);
+        double vapour = vapour_over(curve, pot);
+        for (int stage = 0; stage < stages; ++stage) vapour = vapour_above(curve, line, vapour, 1.0);
+        return vapour;
+    };
+    const long rows = still_row_count(run, 0.05);
+    ASSERT_GT(rows, 40);
+    for (long i = 0; i < rows; ++i) {
+        const StillRow row = still_row(run, 0.05, i);
+        const double top = row.distillate_mole_percent;
+        SCOPED_TRACE(testing::Message() << "row " << i << ", pot " << row.pot_mole_percent);
+        const double leaner = top * (1.0 - 1e-12);
+        const double richer = top * (1.0 + 1e-12);
+        EXPECT_GT(comes_out(row.pot_mole_percent, leaner), leaner);
+        EXPECT_LT(comes_out(row.pot_mole_percent, richer), richer);
+    }
+}
+
+TEST(StillRun, RowsDistillatesAreTheColumnsTops) {
+    expect_rows_are_tops("reference", 101.325, 10.0, 200, 20.0,
+                         {StillLimit::distillate_strength, 40.0});
+    expect_rows_are_tops("fine", 50.0, 40.0, 30, 3.0, {StillLimit::pot_strength, 1.0});
 }
 
 // A run boils on once the pot's ethanol is gone: water comes over until the

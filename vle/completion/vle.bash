@@ -3,21 +3,25 @@
 # "101.3atm", ...). Installed as share/bash-completion/completions/vle.
 
 # The commands and, for each, its options and the quantities of its values.
-_vle_commands="equilibrium bubble dew boiling azeotrope convert alcoholometer dilute column diagram still help"
+_vle_commands="equilibrium bubble dew boiling azeotrope convert alcoholometer dilute column diagram still proof gauge blend help"
 
 _vle_options() {
     local units="--temperature-unit --pressure-unit"
+    local queries="$units --strength-unit"
     case $1 in
-        equilibrium) echo "--format --data --altitude --enthalpy $units --help" ;;
-        bubble | dew) echo "--format --data --altitude --temperature --enthalpy $units --help" ;;
-        boiling | azeotrope) echo "--format --data --altitude --temperature $units --help" ;;
-        convert) echo "--format --to $units --help" ;;
-        dilute) echo "--format --temperature $units --help" ;;
-        column) echo "--format --data --plot --pressure --altitude $units --q --reflux --reflux-factor --efficiency --stages --feed-stage --distillate-rate --help" ;;
+        equilibrium) echo "--format --data --altitude --enthalpy $queries --help" ;;
+        bubble | dew) echo "--format --data --altitude --temperature --enthalpy $queries --help" ;;
+        boiling | azeotrope) echo "--format --data --altitude --temperature $queries --help" ;;
+        convert) echo "--format --to $queries --help" ;;
+        dilute) echo "--format --temperature $queries --help" ;;
+        column) echo "--format --data --plot --pressure --altitude $units --q --reflux --reflux-factor --efficiency --stages --feed-stage --distillate-rate --feed-rate --feed-temperature --method --help" ;;
         diagram) echo "--format --data --plot --altitude $units --help" ;;
-        still) echo "--format --pressure --altitude $units --data --stages --reflux --efficiency --until --step --jars --volume-unit --plot --help" ;;
+        still) echo "--format --pressure --altitude $units --data --stages --reflux --efficiency --until --step --jars --volume-unit --plot --power --heat-loss --charge-temperature --distillate-temperature --coolant-rise --help" ;;
+        proof) echo "--format --strength-unit --method --hydrometer-correction --thermometer-correction --help" ;;
+        gauge) echo "--format --strength-unit --method --reading --reading-temperature --hydrometer-correction --thermometer-correction --to-proof --help" ;;
+        blend) echo "--format --strength-unit --help" ;;
         help) echo "--help" ;;
-        *) echo "--format $units --help" ;;
+        *) echo "--format $queries --help" ;;
     esac
 }
 
@@ -31,11 +35,17 @@ _vle_quantities() {
         column) echo "composition composition composition" ;;
         convert) echo "composition" ;;
         still) echo "amount composition" ;;
+        proof) echo "proof temperature" ;;
+        gauge) echo "quantity proof temperature" ;;
+        # A lot's temperature may be left out: any value's units, after the first.
+        blend) echo "quantity lot lot lot lot lot" ;;
     esac
 }
 
 _vle_units() {
     case $1 in
+        power) echo "kW W" ;;
+        rise) echo "K F" ;;
         temperature) echo "C °C K F °F" ;;
         pressure) echo "kPa Pa hPa mbar bar atm mmHg torr psi inHg" ;;
         composition) echo "mol% mass% wt% %vol vol% abv proof" ;;
@@ -43,6 +53,10 @@ _vle_units() {
         altitude) echo "m ft" ;;
         volume) echo "L mL gal" ;;
         amount) echo "L mL hL gal kg mol" ;;
+        rate) echo "mol/s mol/min mol/h kmol/h kg/s kg/min kg/h t/h L/s L/min L/h mL/min gal/min gal/h" ;;
+        proof) echo "proof" ;;
+        quantity) echo "gal L mL hL lb kg" ;;
+        lot) echo "gal L mL hL lb kg proof F °F C °C K" ;;
     esac
 }
 
@@ -59,19 +73,38 @@ _vle() {
             esac
             return ;;
         --plot) COMPREPLY=($(compgen -f -X '!*.svg' -- "$cur") $(compgen -d -- "$cur")); return ;;
-        --pressure)
+        --pressure | --feed-rate | --feed-temperature | --power | --heat-loss | \
+            --charge-temperature | --distillate-temperature | --coolant-rise)
+            local of=pressure
+            [[ $prev == --feed-rate ]] && of=rate
+            [[ $prev == --feed-temperature || $prev == --charge-temperature || \
+                $prev == --distillate-temperature ]] && of=temperature
+            [[ $prev == --power || $prev == --heat-loss ]] && of=power
+            [[ $prev == --coolant-rise ]] && of=rise
             if [[ $cur =~ ^([-+]?([0-9]+\.?[0-9]*|\.[0-9]+)([eE][-+]?[0-9]+)?)(.*)$ ]]; then
                 local number=${BASH_REMATCH[1]} typed=${BASH_REMATCH[4]} unit
-                for unit in $(_vle_units pressure); do
+                for unit in $(_vle_units $of); do
                     [[ ${unit,,} == "${typed,,}"* ]] && COMPREPLY+=("$number$unit")
                 done
             fi
             return ;;
         --q | --reflux | --reflux-factor | --efficiency | --stages | --feed-stage | --distillate-rate) return ;;
-        --to) COMPREPLY=($(compgen -W "mol mass vol" -- "$cur")); return ;;
+        --to) COMPREPLY=($(compgen -W "mol mass vol proof" -- "$cur")); return ;;
+        --method)
+            case ${COMP_WORDS[1]} in
+                column) COMPREPLY=($(compgen -W "mccabe-thiele enthalpy" -- "$cur")) ;;
+                *) COMPREPLY=($(compgen -W "table formula" -- "$cur")) ;;
+            esac
+            return ;;
+        --strength-unit)
+            case ${COMP_WORDS[1]} in
+                proof | gauge | blend) COMPREPLY=($(compgen -W "proof vol mass" -- "$cur")) ;;
+                *) COMPREPLY=($(compgen -W "proof mol mass vol" -- "$cur")) ;;
+            esac
+            return ;;
         --temperature-unit) COMPREPLY=($(compgen -W "C F K" -- "$cur")); return ;;
         --pressure-unit) COMPREPLY=($(compgen -W "$(_vle_units pressure)" -- "$cur")); return ;;
-        --until) COMPREPLY=($(compgen -W "pot= distillate= collected= temperature= head=" -- "$cur")); return ;;
+        --until) COMPREPLY=($(compgen -W "pot= distillate= collected= temperature= head= time=" -- "$cur")); return ;;
         --volume-unit) COMPREPLY=($(compgen -W "L mL hL gal" -- "$cur")); return ;;
         --step | --jars) return ;;
     esac
@@ -80,9 +113,12 @@ _vle() {
     for ((i = 1; i < COMP_CWORD; i++)); do
         word=${COMP_WORDS[i]}
         case $word in
+            --power | --heat-loss | --charge-temperature | --distillate-temperature | --coolant-rise) ((i++)) ;;
             --format | --data | --to | --temperature-unit | --pressure-unit | --altitude | --temperature | --plot | \
                 --pressure | --q | --reflux | --reflux-factor | --efficiency | --stages | \
-                --feed-stage | --distillate-rate | --until | --step | --jars | --volume-unit) ((i++)) ;;
+                --feed-stage | --distillate-rate | --feed-rate | --feed-temperature | --until | --step | \
+                --jars | --volume-unit | --method | --strength-unit | --reading | --reading-temperature | \
+                --hydrometer-correction | --thermometer-correction | --to-proof) ((i++)) ;;
             -*) ;;
             *) if [[ -z $command ]]; then command=$word; else ((values++)); fi ;;
         esac
@@ -104,6 +140,8 @@ _vle() {
     local quantity=${quantities[values]:-}
     [[ $prev == --altitude ]] && quantity=altitude
     [[ $prev == --temperature ]] && quantity=temperature
+    [[ $prev == --reading-temperature || $prev == --thermometer-correction ]] && quantity=temperature
+    [[ $prev == --reading || $prev == --to-proof || $prev == --hydrometer-correction ]] && quantity=proof
     if [[ -n $quantity && $cur =~ ^([-+]?([0-9]+\.?[0-9]*|\.[0-9]+)([eE][-+]?[0-9]+)?)(.*)$ ]]; then
         local number=${BASH_REMATCH[1]} typed=${BASH_REMATCH[4]} unit
         for unit in $(_vle_units "$quantity"); do

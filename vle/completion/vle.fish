@@ -1,7 +1,7 @@
 # fish completion for vle: commands, options and their values, and units.
 # Installed as share/fish/vendor_completions.d/vle.fish.
 
-set -l vle_commands equilibrium bubble dew boiling azeotrope convert alcoholometer dilute column diagram still help
+set -l vle_commands equilibrium bubble dew boiling azeotrope convert alcoholometer dilute column diagram still proof gauge blend help
 complete -c vle -f
 complete -c vle -n "not __fish_seen_subcommand_from $vle_commands" -l help -d 'the help of vle'
 complete -c vle -n "not __fish_seen_subcommand_from $vle_commands" -l version -d 'version and data sets'
@@ -16,13 +16,16 @@ complete -c vle -n "not __fish_seen_subcommand_from $vle_commands" -a dilute -d 
 complete -c vle -n "not __fish_seen_subcommand_from $vle_commands" -a column -d 'a distillation column: reflux, stages'
 complete -c vle -n "not __fish_seen_subcommand_from $vle_commands" -a diagram -d 'T-x-y and x-y diagrams at a pressure'
 complete -c vle -n "not __fish_seen_subcommand_from $vle_commands" -a still -d 'a batch distillation from charge to cut'
+complete -c vle -n "not __fish_seen_subcommand_from $vle_commands" -a proof -d 'true proof of a US hydrometer reading'
+complete -c vle -n "not __fish_seen_subcommand_from $vle_commands" -a gauge -d 'wine and proof gallons; proofing down'
+complete -c vle -n "not __fish_seen_subcommand_from $vle_commands" -a blend -d 'two lots of spirits mixed'
 complete -c vle -n "not __fish_seen_subcommand_from $vle_commands" -a help -d 'what a command answers'
 complete -c vle -n "__fish_seen_subcommand_from help" -a "$vle_commands"
-complete -c vle -n "__fish_seen_subcommand_from equilibrium bubble dew boiling azeotrope convert alcoholometer dilute column diagram still" -l help -d 'the help of the command'
-complete -c vle -n "__fish_seen_subcommand_from equilibrium bubble dew boiling azeotrope convert alcoholometer dilute column diagram still" -l format -x -a 'text csv json raw' -d 'output format'
+complete -c vle -n "__fish_seen_subcommand_from equilibrium bubble dew boiling azeotrope convert alcoholometer dilute column diagram still proof gauge blend" -l help -d 'the help of the command'
+complete -c vle -n "__fish_seen_subcommand_from equilibrium bubble dew boiling azeotrope convert alcoholometer dilute column diagram still proof gauge blend" -l format -x -a 'text csv json raw' -d 'output format'
 complete -c vle -n "__fish_seen_subcommand_from equilibrium" -l data -x -a 'reference fine compact liquid liquid-compact model' -d 'the data that answers'
 complete -c vle -n "__fish_seen_subcommand_from bubble dew boiling azeotrope" -l data -x -a 'reference fine' -d 'the data that answers'
-complete -c vle -n "__fish_seen_subcommand_from convert" -l to -x -a 'mol mass vol' -d 'the scale to convert to'
+complete -c vle -n "__fish_seen_subcommand_from convert" -l to -x -a 'mol mass vol proof' -d 'the scale to convert to'
 complete -c vle -n "__fish_seen_subcommand_from column diagram" -l data -x -a 'reference fine' -d 'the equilibrium to step on'
 complete -c vle -n "__fish_seen_subcommand_from column diagram still" -l plot -r -F -d 'draw the diagram into an SVG file'
 complete -c vle -n "__fish_seen_subcommand_from column" -l pressure -x -a "(__vle_units kPa Pa hPa mbar bar atm mmHg torr psi inHg)" -d 'the pressure'
@@ -33,6 +36,9 @@ complete -c vle -n "__fish_seen_subcommand_from column" -l efficiency -x -d 'Mur
 complete -c vle -n "__fish_seen_subcommand_from column" -l stages -x -d 'rating: stages, reboiler included'
 complete -c vle -n "__fish_seen_subcommand_from column" -l feed-stage -x -d 'rating: the feed stage'
 complete -c vle -n "__fish_seen_subcommand_from column" -l distillate-rate -x -d 'rating: D/F'
+complete -c vle -n "__fish_seen_subcommand_from column" -l feed-rate -x -a "(__vle_units mol/s mol/min mol/h kmol/h kg/s kg/min kg/h t/h L/s L/min L/h mL/min gal/min gal/h)" -d 'the feed rate: flows and duties'
+complete -c vle -n "__fish_seen_subcommand_from column" -l feed-temperature -x -a "(__vle_units C °C K F °F)" -d 'the feed temperature instead of --q'
+complete -c vle -n "__fish_seen_subcommand_from column" -l method -x -a 'mccabe-thiele enthalpy' -d 'how the stages are stepped'
 complete -c vle -n "__fish_seen_subcommand_from equilibrium bubble dew boiling azeotrope convert alcoholometer dilute column diagram still" -l temperature-unit -x -a 'C F K' -d 'temperatures of the answer'
 complete -c vle -n "__fish_seen_subcommand_from equilibrium bubble dew boiling azeotrope convert alcoholometer dilute column diagram still" -l pressure-unit -x -a 'kPa Pa hPa mbar bar atm mmHg torr psi inHg' -d 'pressures of the answer'
 complete -c vle -n "__fish_seen_subcommand_from equilibrium bubble dew boiling azeotrope column diagram still" -l altitude -x -a "(__vle_units m ft)" -d 'standard atmosphere at a height'
@@ -45,9 +51,22 @@ complete -c vle -n "__fish_seen_subcommand_from still" -l stages -x -d 'stages a
 complete -c vle -n "__fish_seen_subcommand_from still" -l reflux -x -d 'the reflux ratio L/D'
 complete -c vle -n "__fish_seen_subcommand_from still" -l efficiency -x -d 'Murphree vapour efficiency of the stages'
 complete -c vle -n "__fish_seen_subcommand_from still" -l volume-unit -x -a 'L mL hL gal' -d 'volumes of the answer'
-complete -c vle -n "__fish_seen_subcommand_from still" -l until -x -a 'pot= distillate= collected= temperature= head=' -d 'where the run ends'
+complete -c vle -n "__fish_seen_subcommand_from still" -l until -x -a 'pot= distillate= collected= temperature= head= time=' -d 'where the run ends'
 complete -c vle -n "__fish_seen_subcommand_from still" -l step -x -d 'a row every so much collected'
 complete -c vle -n "__fish_seen_subcommand_from still" -l jars -x -d 'the run cut into jars'
+complete -c vle -n "__fish_seen_subcommand_from proof gauge blend" -l strength-unit -x -a 'proof vol mass' -d 'strengths also in % vol or mass %'
+complete -c vle -n "__fish_seen_subcommand_from equilibrium bubble dew boiling azeotrope convert alcoholometer dilute" -l strength-unit -x -a 'proof mol mass vol' -d 'compositions also in US proof'
+complete -c vle -n "__fish_seen_subcommand_from proof gauge" -l method -x -a 'table formula' -d 'the federal tables or the density formula'
+complete -c vle -n "__fish_seen_subcommand_from proof gauge" -l hydrometer-correction -x -d "the hydrometer's certificate correction"
+complete -c vle -n "__fish_seen_subcommand_from proof gauge" -l thermometer-correction -x -d "the thermometer's certificate correction"
+complete -c vle -n "__fish_seen_subcommand_from gauge" -l reading -x -a "(__vle_units proof)" -d 'a hydrometer reading instead of the proof'
+complete -c vle -n "__fish_seen_subcommand_from gauge" -l reading-temperature -x -a "(__vle_units F °F C °C K)" -d "the reading's temperature"
+complete -c vle -n "__fish_seen_subcommand_from gauge" -l to-proof -x -a "(__vle_units proof)" -d 'proof down to this'
+complete -c vle -n "__fish_seen_subcommand_from still" -l power -x -a "(__vle_units kW W)" -d 'heat into the pot: times, rates, duties'
+complete -c vle -n "__fish_seen_subcommand_from still" -l heat-loss -x -a "(__vle_units kW W)" -d 'heat lost to the room'
+complete -c vle -n "__fish_seen_subcommand_from still" -l charge-temperature -x -a "(__vle_units C °C K F °F)" -d 'the charge before the heat-up'
+complete -c vle -n "__fish_seen_subcommand_from still" -l distillate-temperature -x -a "(__vle_units C °C K F °F)" -d 'the distillate leaving the condenser'
+complete -c vle -n "__fish_seen_subcommand_from still" -l coolant-rise -x -a "(__vle_units K F)" -d 'the cooling water warming'
 
 # Units after a number typed, those of every value the command takes.
 function __vle_units
@@ -66,3 +85,5 @@ complete -c vle -n "__fish_seen_subcommand_from alcoholometer dilute" -a "(__vle
 complete -c vle -n "__fish_seen_subcommand_from alcoholometer" -a "(__vle_units C °C K F °F)"
 complete -c vle -n "__fish_seen_subcommand_from dilute" -a "(__vle_units L mL gal)"
 complete -c vle -n "__fish_seen_subcommand_from still" -a "(__vle_units L mL hL gal kg mol abv %vol vol% mass% wt% mol% proof)"
+complete -c vle -n "__fish_seen_subcommand_from proof" -a "(__vle_units proof F °F C °C K)"
+complete -c vle -n "__fish_seen_subcommand_from gauge blend" -a "(__vle_units gal L mL hL lb kg proof F °F C °C K)"

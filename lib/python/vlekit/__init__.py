@@ -26,6 +26,7 @@ an array of int32 of the broadcast shape otherwise.
 """
 import ctypes
 import os
+import re
 import warnings
 
 import numpy as np
@@ -35,8 +36,9 @@ from . import _location
 __all__ = ['equilibrium', 'bubble', 'dew', 'boiling', 'azeotrope', 'mol_to_mass', 'mass_to_mol',
            'mass_to_vol', 'vol_to_mass', 'mol_to_vol', 'vol_to_mol', 'alcoholometer', 'dilute',
            'boiling_liquids', 'phase_data_sets', 'liquid_enthalpy', 'vapour_enthalpy', 'column',
-           'diagram', 'still', 'STILL_COLUMNS',
-           'STILL_JAR_COLUMNS', 'version', 'data_sets', 'library_path',
+           'diagram', 'still', 'STILL_COLUMNS', 'true_proof', 'gauge', 'blend',
+           'STILL_JAR_COLUMNS', 'STILL_POWER_COLUMNS', 'STILL_POWER_JAR_COLUMNS', 'version',
+           'data_sets', 'library_path',
            'ANSWERED', 'NO_ANSWER', 'OUT_OF_RANGE']
 
 # The statuses that reasons=True returns: those of vlekit.h.
@@ -479,11 +481,15 @@ STILL_COLUMNS = ('collected_L', 'collected_kg', 'collected_mol', 'collected_vol_
                  'pot_mol_percent', 'pot_temperature_C', 'head_temperature_C',
                  'ethanol_recovered_percent')
 STILL_JAR_COLUMNS = ('volume_L', 'vol_percent', 'ethanol_L')
+# With the heat (still's `power`): the rows' and jars' columns that follow.
+STILL_POWER_COLUMNS = STILL_COLUMNS + ('time_min', 'distillate_L_per_h', 'condenser_kW',
+                                       'reflux_condenser_kW', 'coolant_L_per_min')
+STILL_POWER_JAR_COLUMNS = STILL_JAR_COLUMNS + ('minutes', 'time_min')
 _STILL_MAX_LINES = 10000
 _CHARGE_UNITS = {'L': (0, 1.0), 'mL': (0, 1e-3), 'hL': (0, 100.0), 'gal': (0, 3.785411784),
                  'kg': (1, 1.0), 'mol': (2, 1.0)}
 _STRENGTH_UNITS = {'mol%': 0, 'mass%': 1, 'abv': 2, '%vol': 2}
-_UNTIL = {'pot': 0, 'distillate': 1, 'collected': 2, 'temperature': 3, 'head': 4}
+_UNTIL = {'pot': 0, 'distillate': 1, 'collected': 2, 'temperature': 3, 'head': 4, 'time': 5}
 
 _lib.vlekit_still_explained.restype = ctypes.c_int
 _lib.vlekit_still_explained.argtypes = [
@@ -496,12 +502,19 @@ _REASON_SIZE = 640
 _lib.vlekit_still_efficiency.restype = ctypes.c_int
 _lib.vlekit_still_efficiency.argtypes = (_lib.vlekit_still_explained.argtypes[:4] + [ctypes.c_double]
                                          + _lib.vlekit_still_explained.argtypes[4:])
+_lib.vlekit_still_power.restype = ctypes.c_int
+_lib.vlekit_still_power.argtypes = (_lib.vlekit_still_explained.argtypes[:4] + [ctypes.c_double] * 6
+                                    + _lib.vlekit_still_explained.argtypes[4:18] + [_double_p]
+                                    + _lib.vlekit_still_explained.argtypes[18:])
 
 
 # The units a stopping condition's value may carry, as `vle still --until`
 # writes them (pot=1abv, distillate=40abv, collected=2.5L, temperature=99C).
 _UNTIL_SUFFIXES = {'pot': ('abv', '%vol', '%'), 'distillate': ('abv', '%vol', '%'),
-                   'collected': ('L',), 'temperature': ('C', 'degC'), 'head': ('C', 'degC')}
+                   'collected': ('L',), 'temperature': ('C', 'degC'), 'head': ('C', 'degC'),
+                   'time': ('min', 'h', 's')}
+# A time's units in minutes.
+_MINUTES = {'min': 1.0, 'h': 60.0, 's': 1.0 / 60.0}
 
 
 def _number(function, name, value):
@@ -533,12 +546,14 @@ def _until(value):
             raise ValueError("vlekit.still: until must be (condition, value) or 'condition=value' "
                              "with a condition of %s, not %r" % (', '.join(_UNTIL), value))
         amount = amount.strip()
+        factor = 1.0
         for suffix in _UNTIL_SUFFIXES[condition]:
             if amount.endswith(suffix):
                 amount = amount[:-len(suffix)]
+                factor = _MINUTES.get(suffix, 1.0) if condition == 'time' else 1.0
                 break
         try:
-            return condition, float(amount)
+            return condition, float(amount) * factor
         except ValueError:
             raise ValueError('vlekit.still: until %r: %r is not a number' % (value, amount)) from None
     try:
@@ -552,7 +567,8 @@ def _until(value):
 
 def still(charge, strength, charge_unit='L', strength_unit='abv', pressure=None,
           data='reference', stages=0, reflux=0.0, until=('distillate', 1.0), step=0.0, jars=0.0,
-          p=None, efficiency=1.0):
+          p=None, efficiency=1.0, power=None, heat_loss=0.0, charge_temperature=20.0,
+          distillate_temperature=20.0, coolant_rise=10.0):
     """A batch distillation from charge to cut, as `vle still`.
 
     `charge` of mixture in `charge_unit` ('L', 'mL', 'hL', 'gal': litres at
@@ -568,7 +584,9 @@ def still(charge, strength, charge_unit='L', strength_unit='abv', pressure=None,
     % vol), ('collected', litres), ('temperature', degC: the pot's) or
     ('head', degC: the head's, the dew point of the top vapour), or the same
     as the command line writes it ('distillate=40abv', 'collected=2.5L',
-    'head=80C'); by default when the distillate falls to 1 % vol.
+    'head=80C'); by default when the distillate falls to 1 % vol. With
+    `power`, also ('time', minutes since the first boil) or 'time=90min'
+    ('1.5h', '5400s').
 
     Returns a dict: 'rows', an array of shape (n, 12) with a row every `step`
     litres collected (0: a twentieth of the run) from the start to the end,
@@ -580,9 +598,25 @@ def still(charge, strength, charge_unit='L', strength_unit='abv', pressure=None,
     a run that never meets its end ("until distillate=95abv: the distillate
     never reaches 95 % vol; the strongest this still gives ..."), and
     TypeError for an array where one number goes (one run per call).
+
+    With `power` (kW into the pot), the run's heat, as `vle still --power`:
+    `heat_loss` kW lost to the room (0 by default), the charge heated from
+    `charge_temperature` degC (20) to its first boil, the distillate cooled
+    to `distillate_temperature` degC (20), the cooling water warmed by
+    `coolant_rise` K (10) from 15 degC. The rows gain the columns time_min,
+    distillate_L_per_h, condenser_kW, reflux_condenser_kW, coolant_L_per_min
+    (STILL_POWER_COLUMNS, shape (n, 17)), the jars minutes and time_min
+    (STILL_POWER_JAR_COLUMNS), and the dict 'heat_up_min', 'run_min' (from
+    the first boil to the end), 'energy_kWh' (the heat-up included) and
+    'coolant_L'.
     """
     if p is not None and pressure is not None:
         raise ValueError('vlekit.still: give p or pressure, not both')
+    if power is None and any(value != default for value, default in (
+            (heat_loss, 0.0), (charge_temperature, 20.0), (distillate_temperature, 20.0),
+            (coolant_rise, 10.0))):
+        raise ValueError('vlekit.still: heat_loss, charge_temperature, distillate_temperature '
+                         'and coolant_rise go with power: the heat into the pot')
     pressure = _number('still', 'p', 101.325 if p is None and pressure is None
                        else (p if p is not None else pressure))
     basis, factor = _choice('still', 'charge_unit', charge_unit, _CHARGE_UNITS)
@@ -598,17 +632,31 @@ def still(charge, strength, charge_unit='L', strength_unit='abv', pressure=None,
     if not 0.0 < efficiency <= 1.0:
         raise ValueError('vlekit.still: efficiency %r: the Murphree vapour efficiency of a plate '
                          'is above 0 and at most 1 (1: a theoretical stage)' % efficiency)
-    rows = np.empty((_STILL_MAX_LINES + 2, 12), dtype=np.float64)
-    jar_rows = np.empty((_STILL_MAX_LINES + 2, 3), dtype=np.float64)
+    if condition == 'time' and power is None:
+        raise ValueError('vlekit.still: until time: a run ends by time only when its power is '
+                         'given')
+    heated = power is not None
+    rows = np.empty((_STILL_MAX_LINES + 2, 17 if heated else 12), dtype=np.float64)
+    jar_rows = np.empty((_STILL_MAX_LINES + 2, 5 if heated else 3), dtype=np.float64)
     row_count = _size(0)
     jar_count = _size(0)
     reason = ctypes.create_string_buffer(_REASON_SIZE)
-    status = _lib.vlekit_still_efficiency(
-        _phase_data('still', data), pressure, int(stages), reflux, efficiency,
-        float(charge) * factor, basis, float(strength), scale, _UNTIL[condition], float(value),
-        float(step), float(jars), rows.ctypes.data_as(_double_p), rows.shape[0],
-        ctypes.byref(row_count), jar_rows.ctypes.data_as(_double_p), jar_rows.shape[0],
-        ctypes.byref(jar_count), reason, _REASON_SIZE)
+    common = (float(charge) * factor, basis, float(strength), scale, _UNTIL[condition],
+              float(value), float(step), float(jars), rows.ctypes.data_as(_double_p), rows.shape[0],
+              ctypes.byref(row_count), jar_rows.ctypes.data_as(_double_p), jar_rows.shape[0],
+              ctypes.byref(jar_count))
+    totals = np.zeros(4, dtype=np.float64)
+    if heated:
+        heat = [_number('still', name, value) for name, value in (
+            ('power', power), ('heat_loss', heat_loss), ('charge_temperature', charge_temperature),
+            ('distillate_temperature', distillate_temperature), ('coolant_rise', coolant_rise))]
+        status = _lib.vlekit_still_power(
+            _phase_data('still', data), pressure, int(stages), reflux, efficiency, *heat, *common,
+            totals.ctypes.data_as(_double_p), reason, _REASON_SIZE)
+    else:
+        status = _lib.vlekit_still_efficiency(
+            _phase_data('still', data), pressure, int(stages), reflux, efficiency, *common,
+            reason, _REASON_SIZE)
     if status != ANSWERED:
         raise ValueError('vlekit.still: ' + reason.value.decode('utf-8', 'replace'))
     # What `vle still` says of a column that does nothing; the command line
@@ -620,7 +668,11 @@ def still(charge, strength, charge_unit='L', strength_unit='abv', pressure=None,
         warnings.warn('vlekit.still: at reflux 0 the plates are dry: the column only adds '
                       'stages of equilibrium if liquid returns; give reflux', stacklevel=2)
     found = rows[:row_count.value].copy()
-    return {'rows': found, 'end': found[-1].copy(), 'jars': jar_rows[:jar_count.value].copy()}
+    answer = {'rows': found, 'end': found[-1].copy(), 'jars': jar_rows[:jar_count.value].copy()}
+    if heated:
+        answer.update(zip(('heat_up_min', 'run_min', 'energy_kWh', 'coolant_L'),
+                          (float(total) for total in totals)))
+    return answer
 # ---- Distillation columns ----------------------------------------------------
 
 class _ColumnAnswer(ctypes.Structure):
@@ -643,9 +695,12 @@ _COLUMN_REFUSALS = ['ok', 'pressure out of range', 'composition out of range',
                     'the feed brings more vapour than the column carries up',
                     'more than 1000 stages needed', 'stages, feed stage or distillate rate out of range',
                     'no column with those values closes the balance', 'unknown data set',
-                    'q outside -1 to 1.5, the feeds a column takes',
+                    'q outside -1 to 1.5, the feeds a column takes (or a feed temperature '
+                    'outside 0 to 160 degC)',
                     'a bottoms of 0 mol % is pure water, which no column makes (the stages to it '
-                    'never end); ask a bottoms with a trace of ethanol, as 0.01 mol %']
+                    'never end); ask a bottoms with a trace of ethanol, as 0.01 mol %',
+                    'no duties: the column boils outside 0 to 160 degC, where the enthalpy model '
+                    'holds', 'the feed rate must be above 0']
 _MAX_STAGES = 1000
 _column_answer_p = ctypes.POINTER(_ColumnAnswer)
 _lib.vlekit_column.restype = ctypes.c_int
@@ -659,6 +714,67 @@ _lib.vlekit_column_rating.argtypes = [ctypes.c_char_p, ctypes.c_double, ctypes.c
 _lib.vlekit_diagram.restype = _size
 _lib.vlekit_diagram.argtypes = [ctypes.c_char_p, ctypes.c_double, _size, _double_p, _double_p,
                                 _double_p, _double_p]
+
+
+class _ColumnDuties(ctypes.Structure):
+    _fields_ = [('method', ctypes.c_int)] + [(name, ctypes.c_double) for name in (
+        'q', 'reflux', 'feed_rate', 'distillate_rate', 'bottoms_rate', 'reflux_rate',
+        'top_vapour_rate', 'boilup_rate', 'condenser_kw', 'reboiler_kw', 'condenser_kj_per_kg',
+        'reboiler_kj_per_kg', 'feed_enthalpy', 'distillate_enthalpy', 'bottoms_enthalpy')]
+
+
+_METHODS = {'mccabe-thiele': 0, 'enthalpy': 1}
+# Feed rates: (vlekit_basis, its unit a second per unit given), as vle reads them.
+_RATE_UNITS = {'mol/s': (2, 1.0), 'mol/min': (2, 1 / 60), 'mol/h': (2, 1 / 3600),
+               'kmol/h': (2, 1000 / 3600), 'kg/s': (1, 1.0), 'kg/min': (1, 1 / 60),
+               'kg/h': (1, 1 / 3600), 't/h': (1, 1000 / 3600), 'L/s': (0, 1.0),
+               'L/min': (0, 1 / 60), 'L/h': (0, 1 / 3600), 'mL/min': (0, 1e-3 / 60),
+               'gal/min': (0, 3.785411784 / 60), 'gal/h': (0, 3.785411784 / 3600)}
+_lib.vlekit_column_energy.restype = ctypes.c_int
+_lib.vlekit_column_energy.argtypes = [ctypes.c_char_p] + [ctypes.c_double] * 8 + [
+    ctypes.c_int, ctypes.c_double, ctypes.c_int, _column_answer_p,
+    ctypes.POINTER(_ColumnDuties), _size, _double_p, _double_p, _double_p]
+_lib.vlekit_column_rating_energy.restype = ctypes.c_int
+_lib.vlekit_column_rating_energy.argtypes = [
+    ctypes.c_char_p, ctypes.c_double, ctypes.c_double, ctypes.c_double, ctypes.c_double,
+    ctypes.c_int, ctypes.c_int, ctypes.c_double, ctypes.c_double, ctypes.c_double, ctypes.c_int,
+    ctypes.c_double, ctypes.c_int, _column_answer_p, ctypes.POINTER(_ColumnDuties), _size,
+    _double_p, _double_p, _double_p]
+
+
+def _feed_rate(value):
+    """A feed rate as (value, vlekit_basis): mol/s for a number, or the
+    command line's text '100kmol/h', or a pair (100, 'kmol/h')."""
+    if isinstance(value, str):
+        match = re.fullmatch(r'\s*([-+]?(?:\d+\.?\d*|\.\d+)(?:[eE][-+]?\d+)?)\s*(\S+)\s*', value)
+        if not match:
+            raise ValueError("vlekit.column: feed_rate must be a number (mol/s), a pair (100, "
+                             "'kmol/h') or text like '100kmol/h', not %r" % value)
+        value = (float(match.group(1)), match.group(2))
+    if isinstance(value, tuple):
+        amount, unit = value
+        units = {name.lower(): name for name in _RATE_UNITS}
+        if not isinstance(unit, str) or unit.lower() not in units:
+            raise ValueError('vlekit.column: the feed rate\'s unit must be one of %s, not %r'
+                             % (', '.join(_RATE_UNITS), unit))
+        basis, factor = _RATE_UNITS[units[unit.lower()]]
+        return _number('column', 'feed_rate', amount) * factor, basis
+    return _number('column', 'feed_rate', value), 2
+
+
+def _duties_result(duties, feed_temperature):
+    return {'method': 'enthalpy' if duties.method == 1 else 'mccabe-thiele',
+            'feed_rate_mol_s': duties.feed_rate,
+            'feed_temperature_C': np.nan if feed_temperature is None else float(feed_temperature),
+            'duties_reflux': duties.reflux,
+            'distillate_rate_mol_s': duties.distillate_rate,
+            'bottoms_rate_mol_s': duties.bottoms_rate, 'reflux_rate_mol_s': duties.reflux_rate,
+            'top_vapour_rate_mol_s': duties.top_vapour_rate,
+            'boilup_rate_mol_s': duties.boilup_rate, 'condenser_kW': duties.condenser_kw,
+            'reboiler_kW': duties.reboiler_kw,
+            'condenser_kJ_per_kg_distillate': duties.condenser_kj_per_kg,
+            'reboiler_kJ_per_kg_distillate': duties.reboiler_kj_per_kg,
+            'feed_enthalpy_kJ_mol': duties.feed_enthalpy}
 
 
 def _column_result(answer, profile):
@@ -683,16 +799,19 @@ def _column_result(answer, profile):
     return result
 
 
-def column(feed, distillate=None, bottoms=None, p=None, q=1.0, reflux=None,
+def column(feed, distillate=None, bottoms=None, p=None, q=None, reflux=None,
            reflux_factor=None, efficiency=1.0, data='reference', stages=None, feed_stage=None,
-           distillate_rate=None, pressure=None):
-    """A distillation column stepped on the equilibrium curve (McCabe-Thiele),
-    as `vle column` answers it; docs/column.md has the method.
+           distillate_rate=None, pressure=None, feed_rate=None, feed_temperature=None,
+           method=None):
+    """A distillation column stepped on the equilibrium curve (McCabe-Thiele,
+    or the enthalpy balance), as `vle column` answers it; docs/column.md has
+    the method.
 
     Design: feed, distillate, bottoms (ethanol mol %, bottoms < feed <
     distillate, the distillate short of the azeotrope) at pressure p (kPa);
-    q the feed's condition (1 saturated liquid, 0 saturated vapour, above 1
-    subcooled, below 0 superheated); reflux L/D, or reflux_factor (the reflux
+    q the feed's condition (1 saturated liquid, the default, 0 saturated
+    vapour, above 1 subcooled, below 0 superheated), or feed_temperature
+    (degC) instead: q from the enthalpies; reflux L/D, or reflux_factor (the reflux
     that many times the minimum); efficiency the Murphree vapour efficiency,
     0 < E <= 1, of every stage but the reboiler (an equilibrium stage).
     Rating: feed with stages (the reboiler included), feed_stage (from the
@@ -715,6 +834,18 @@ def column(feed, distillate=None, bottoms=None, p=None, q=1.0, reflux=None,
     distillate and bottoms all lie from 0 to 1 warns (UserWarning): mole
     fractions where mol % are read. The profile is a table:
     pandas.DataFrame(answer['profile']).
+
+    Duties: with feed_rate (mol/s as a number, or '100kmol/h', '500kg/h',
+    '600L/h', or a pair (100, 'kmol/h'); per mole of feed when not given),
+    feed_temperature or method ('mccabe-thiele', the default, or 'enthalpy':
+    Ponchon-Savarit, a heat balance on every stage) the dict also holds the
+    keys of vle column's duties: method, feed_rate_mol_s, feed_temperature_C,
+    duties_reflux (the reflux they are at: the minimum without a reflux),
+    distillate_rate_mol_s, bottoms_rate_mol_s, reflux_rate_mol_s,
+    top_vapour_rate_mol_s, boilup_rate_mol_s, condenser_kW, reboiler_kW,
+    condenser_kJ_per_kg_distillate, reboiler_kJ_per_kg_distillate,
+    feed_enthalpy_kJ_mol (a total condenser, the reflux a saturated liquid;
+    enthalpies from the pure liquids at 0 degC).
     """
     name = _phase_data('column', data)
     if p is not None and pressure is not None:
@@ -722,8 +853,18 @@ def column(feed, distillate=None, bottoms=None, p=None, q=1.0, reflux=None,
     p = _number('column', 'p', 101.325 if p is None and pressure is None
                 else (p if p is not None else pressure))
     feed = _number('column', 'feed', feed)
-    q = _number('column', 'q', q)
+    if q is not None and feed_temperature is not None:
+        raise ValueError('vlekit.column: give q or feed_temperature, not both')
+    q = _number('column', 'q', 1.0 if q is None else q)
     efficiency = _number('column', 'efficiency', efficiency)
+    with_duties = feed_rate is not None or feed_temperature is not None or method is not None
+    method_code = _choice('column', 'method', 'mccabe-thiele' if method is None else method, _METHODS)
+    rate, basis = _feed_rate(1.0 if feed_rate is None else feed_rate)
+    temperature = np.nan
+    if feed_temperature is not None:
+        temperature = _number('column', 'feed_temperature', feed_temperature)
+        q = np.nan
+    duties = _ColumnDuties()
     for label, value in (('distillate', distillate), ('bottoms', bottoms), ('reflux', reflux),
                          ('reflux_factor', reflux_factor), ('distillate_rate', distillate_rate),
                          ('stages', stages), ('feed_stage', feed_stage)):
@@ -738,24 +879,36 @@ def column(feed, distillate=None, bottoms=None, p=None, q=1.0, reflux=None,
                              'and distillate_rate, not a distillate, bottoms or reflux_factor')
         if feed_stage is None or reflux is None or distillate_rate is None:
             raise ValueError('vlekit.column: rating needs feed_stage, reflux and distillate_rate')
-        _lib.vlekit_column_rating(name, p, feed, q, int(stages), int(feed_stage), reflux,
-                                  distillate_rate, efficiency, ctypes.byref(answer), _MAX_STAGES,
-                                  *pointers)
+        if with_duties:
+            _lib.vlekit_column_rating_energy(name, p, feed, q, temperature, int(stages),
+                                             int(feed_stage), reflux, distillate_rate, efficiency,
+                                             method_code, rate, basis, ctypes.byref(answer),
+                                             ctypes.byref(duties), _MAX_STAGES, *pointers)
+        else:
+            _lib.vlekit_column_rating(name, p, feed, q, int(stages), int(feed_stage), reflux,
+                                      distillate_rate, efficiency, ctypes.byref(answer),
+                                      _MAX_STAGES, *pointers)
     else:
         if distillate is None or bottoms is None:
             raise ValueError('vlekit.column: a design takes feed, distillate and bottoms')
         _warn_fractions('column', 'mole', 'mol %', feed, distillate, bottoms)
         if reflux is not None and reflux_factor is not None:
             raise ValueError('vlekit.column: give reflux or reflux_factor, not both')
+        def design(at, capacity, wanted):
+            if with_duties:
+                _lib.vlekit_column_energy(name, p, feed, distillate, bottoms, q, temperature, at,
+                                          efficiency, method_code, rate, basis,
+                                          ctypes.byref(answer), ctypes.byref(duties), capacity,
+                                          *wanted)
+            else:
+                _lib.vlekit_column(name, p, feed, distillate, bottoms, q, at, efficiency,
+                                   ctypes.byref(answer), capacity, *wanted)
         if reflux_factor is not None:
             if not reflux_factor > 1:
                 raise ValueError('vlekit.column: reflux_factor must exceed 1')
-            _lib.vlekit_column(name, p, feed, distillate, bottoms, q, np.nan, efficiency,
-                               ctypes.byref(answer), 0, None, None, None)
+            design(np.nan, 0, (None, None, None))
             reflux = reflux_factor * answer.minimum_reflux if answer.refusal == 0 else np.nan
-        _lib.vlekit_column(name, p, feed, distillate, bottoms, q,
-                           np.nan if reflux is None else reflux, efficiency,
-                           ctypes.byref(answer), _MAX_STAGES, *pointers)
+        design(np.nan if reflux is None else reflux, _MAX_STAGES, pointers)
     if answer.refusal != 0:
         reason = _COLUMN_REFUSALS[answer.refusal]
         if answer.refusal == 4:
@@ -772,7 +925,10 @@ def column(feed, distillate=None, bottoms=None, p=None, q=1.0, reflux=None,
             reason += ' %.6f (a %s pinch)' % (answer.minimum_reflux,
                                               'tangent' if answer.pinch == 1 else 'feed')
         raise ValueError('vlekit.column: ' + reason)
-    return _column_result(answer, profile)
+    result = _column_result(answer, profile)
+    if with_duties:
+        result.update(_duties_result(duties, feed_temperature))
+    return result
 
 
 def diagram(p, liquid=None, data='reference'):
@@ -799,3 +955,169 @@ def diagram(p, liquid=None, data='reference'):
                         y.ctypes.data_as(_double_p), ctypes.byref(azeotrope))
     return {'pressure_kPa': float(p), 'azeotrope_mol_percent': azeotrope.value,
             'liquid_mol_percent': x, 'temperature_C': t, 'vapour_mol_percent': y}
+
+
+# ---- US federal gauging (27 CFR Part 30) ------------------------------------
+
+_GAUGING_METHODS = {'table': 0, 'tables': 0, 'formula': 1}
+_GAUGE_UNITS = {'gal': (0, 1.0), 'L': (1, 1.0), 'mL': (1, 1e-3), 'hL': (1, 100.0),
+                'lb': (2, 1.0), 'kg': (3, 1.0)}
+_true_proof = _declare('vlekit_true_proof', 4, 1, leading=[ctypes.c_int])
+
+
+class _GaugeAnswer(ctypes.Structure):
+    _fields_ = [('problem', ctypes.c_int), ('step', ctypes.c_int), ('method', ctypes.c_int),
+                ('by_weight', ctypes.c_int)] + [
+        (name, ctypes.c_double) for name in (
+            'true_proof', 'proof', 'gallons', 'fahrenheit', 'volume_factor', 'pounds',
+            'wine_gallons_per_pound', 'proof_gallons_per_pound', 'wine_gallons', 'proof_gallons',
+            'to_proof', 'water', 'reduced_pounds', 'reduced_wine_gallons', 'reduced_proof_gallons')]
+
+
+class _BlendAnswer(ctypes.Structure):
+    _fields_ = [('problem', ctypes.c_int), ('lot', ctypes.c_int), ('method', ctypes.c_int),
+                ('proof', ctypes.c_double), ('wine_gallons', ctypes.c_double),
+                ('proof_gallons', ctypes.c_double), ('pounds', ctypes.c_double)]
+
+
+_lib.vlekit_gauge.restype = ctypes.c_int
+_lib.vlekit_gauge.argtypes = [ctypes.c_double, ctypes.c_int] + [ctypes.c_double] * 6 + [
+    ctypes.c_int, ctypes.c_double, ctypes.POINTER(_GaugeAnswer), ctypes.c_char_p, _size]
+_lib.vlekit_blend.restype = ctypes.c_int
+_lib.vlekit_blend.argtypes = ([ctypes.c_double, ctypes.c_int, ctypes.c_double, ctypes.c_double] * 2
+                              + [ctypes.POINTER(_BlendAnswer), ctypes.c_char_p, _size])
+_GAUGING_METHOD_NAMES = ('tables', 'formula')
+
+
+def true_proof(reading, fahrenheit, hydrometer_correction=0.0, thermometer_correction=0.0,
+               method='table', reasons=False):
+    """The true proof (at 60 degF, to the tenth) of a US hydrometer's reading
+    (proof) at `fahrenheit` (degF: US hydrometers and thermometers are read in
+    degF), as `vle proof`: the certificates' corrections (proof, degF) added
+    first, then Table 1 read as 27 CFR 30.23 says (method 'table'; readings 0
+    to 206 at 1 to 100 degF where it prints a cell) or the density formula for
+    a glass hydrometer ('formula'; readings 0 to 200 at -4 to 104 degF); nan
+    where there is no answer. Arrays broadcast against each other; `vle proof`
+    says why a reading has none.
+    """
+    code = _choice('true_proof', 'method', method, _GAUGING_METHODS)
+    return _call('true_proof', _true_proof, [code],
+                 [reading, fahrenheit, hydrometer_correction, thermometer_correction], 1, reasons)
+
+
+true_proof.__doc__ = true_proof.__doc__.rstrip() + '\n' + _REASONS_DOC
+
+
+def _maybe(function, name, value):
+    """A float, or nan for None."""
+    return np.nan if value is None else _number(function, name, value)
+
+
+def gauge(quantity, proof=None, fahrenheit=None, unit='gal', reading=None,
+          reading_fahrenheit=None, hydrometer_correction=0.0, thermometer_correction=0.0,
+          method='table', to_proof=None):
+    """Wine gallons (at 60 degF) and proof gallons of spirits, as `vle gauge`.
+
+    `quantity` in `unit`: a volume ('gal', US gallons; 'L', 'mL', 'hL', taken
+    to gallons) gauged at its temperature `fahrenheit` (degF) by Table 7 (27
+    CFR 30.51; method 'formula': the density formula), or a net weight ('lb';
+    'kg', taken to pounds) by Table 4 (27 CFR 30.41); `proof` the true proof.
+    Instead of a proof, a hydrometer `reading` at `reading_fahrenheit` with
+    the certificates' corrections gives it by Table 1, a volume's temperature
+    being the reading's when `fahrenheit` is None. `to_proof`: proof the
+    spirits down to it (27 CFR 30.64 by weight, Table 6 by volume).
+
+    Returns a dict with the keys of `vle gauge --format json`: by volume
+    gallons, temperature_F, proof, volume_factor; by weight pounds, proof,
+    wine_gallons_per_pound, proof_gallons_per_pound; then wine_gallons and
+    proof_gallons (with to_proof: spirits_wine_gallons,
+    spirits_proof_gallons, to_proof, water_gal or water_lb and
+    reduced_pounds, and the result's wine_gallons and proof_gallons);
+    reading and reading_temperature_F with a reading; method ('tables' or
+    'formula'). Raises ValueError with the reason `vle gauge` gives ("a
+    weight of -5 lb: a quantity of spirits cannot be negative", "Table 7 has
+    no factor for 20 proof at 30 degF: ..."), TypeError for an array where
+    one number goes (one gauge per call).
+    """
+    code, factor = _choice('gauge', 'unit', unit, _GAUGE_UNITS)
+    if proof is None and reading is None:
+        raise ValueError('vlekit.gauge: give the proof or a hydrometer reading')
+    if proof is not None and reading is not None:
+        raise ValueError('vlekit.gauge: give the proof or a reading, not both')
+    if reading is not None and reading_fahrenheit is None:
+        raise ValueError('vlekit.gauge: a reading needs reading_fahrenheit, its temperature')
+    answer = _GaugeAnswer()
+    reason = ctypes.create_string_buffer(_REASON_SIZE)
+    _lib.vlekit_gauge(
+        _number('gauge', 'quantity', quantity) * factor, code, _maybe('gauge', 'proof', proof),
+        _maybe('gauge', 'fahrenheit', fahrenheit), _maybe('gauge', 'reading', reading),
+        _maybe('gauge', 'reading_fahrenheit', reading_fahrenheit),
+        _number('gauge', 'hydrometer_correction', hydrometer_correction),
+        _number('gauge', 'thermometer_correction', thermometer_correction),
+        _choice('gauge', 'method', method, _GAUGING_METHODS), _maybe('gauge', 'to_proof', to_proof),
+        ctypes.byref(answer), reason, _REASON_SIZE)
+    if answer.problem != 0:
+        raise ValueError('vlekit.gauge: ' + reason.value.decode('utf-8', 'replace'))
+    result = {}
+    if reading is not None:
+        result.update(reading=float(reading), reading_temperature_F=float(reading_fahrenheit))
+    if answer.by_weight:
+        result.update(pounds=answer.pounds, proof=answer.proof,
+                      wine_gallons_per_pound=answer.wine_gallons_per_pound,
+                      proof_gallons_per_pound=answer.proof_gallons_per_pound)
+    else:
+        result.update(gallons=answer.gallons, temperature_F=answer.fahrenheit, proof=answer.proof,
+                      volume_factor=answer.volume_factor)
+    if to_proof is None:
+        result.update(wine_gallons=answer.wine_gallons, proof_gallons=answer.proof_gallons)
+    else:
+        result.update(spirits_wine_gallons=answer.wine_gallons,
+                      spirits_proof_gallons=answer.proof_gallons, to_proof=answer.to_proof)
+        if answer.by_weight:
+            result.update(water_lb=answer.water, reduced_pounds=answer.reduced_pounds)
+        else:
+            result['water_gal'] = answer.water
+        result.update(wine_gallons=answer.reduced_wine_gallons,
+                      proof_gallons=answer.reduced_proof_gallons)
+    result['method'] = _GAUGING_METHOD_NAMES[answer.method]
+    return result
+
+
+def _lot(name, lot):
+    """(quantity, unit, proof) or (quantity, unit, proof, fahrenheit) as the
+    library takes a lot."""
+    try:
+        quantity, unit, proof, *rest = lot
+    except (TypeError, ValueError):
+        raise ValueError('vlekit.blend: %s must be (quantity, unit, proof) or (quantity, unit, '
+                         'proof, fahrenheit), not %r' % (name, lot)) from None
+    if len(rest) > 1:
+        raise ValueError('vlekit.blend: %s has more than four values: %r' % (name, lot))
+    code, factor = _choice('blend', 'the unit of ' + name, unit, _GAUGE_UNITS)
+    fahrenheit = _number('blend', 'the temperature of ' + name, rest[0]) if rest else 60.0
+    return [_number('blend', 'the quantity of ' + name, quantity) * factor, code,
+            _number('blend', 'the proof of ' + name, proof), fahrenheit]
+
+
+def blend(first, second):
+    """Two lots of spirits mixed, as `vle blend`: each (quantity, unit, proof)
+    or (quantity, unit, proof, fahrenheit), the unit as gauge() takes it, a
+    volume at 60 degF unless its temperature (degF) is given. Both by volume:
+    Table 7 then Table 6's volumes of alcohol and water; a lot by weight:
+    Table 4 for both; a volume Table 7 has no cell for: the density formula.
+
+    Returns a dict with the keys of `vle blend --format json`: proof,
+    wine_gallons (at 60 degF), proof_gallons, pounds (by weight; nan
+    otherwise) and method ('tables' or 'formula'). Raises ValueError with the
+    reason `vle blend` gives ("the first lot: a proof of 210 is above 200
+    proof, ethanol alone").
+    """
+    answer = _BlendAnswer()
+    reason = ctypes.create_string_buffer(_REASON_SIZE)
+    _lib.vlekit_blend(*_lot('the first lot', first), *_lot('the second lot', second),
+                      ctypes.byref(answer), reason, _REASON_SIZE)
+    if answer.problem != 0:
+        raise ValueError('vlekit.blend: ' + reason.value.decode('utf-8', 'replace'))
+    return {'proof': answer.proof, 'wine_gallons': answer.wine_gallons,
+            'proof_gallons': answer.proof_gallons, 'pounds': answer.pounds,
+            'method': _GAUGING_METHOD_NAMES[answer.method]}
