@@ -802,7 +802,12 @@ void add_common_options(CLI::App& command, const CommandHelp& help, ProcessChoic
 
 CommandUnitsHelp column_units() {
     const std::string composition = unit_list(Quantity::composition);
-    return {{{"FEED", composition}, {"DISTILLATE", composition}, {"BOTTOMS", composition}}, {}};
+    return {{{"FEED", composition},
+             {"DISTILLATE", composition},
+             {"BOTTOMS", composition},
+             {"--feed-temperature", unit_list(Quantity::temperature)},
+             {"--feed-rate", unit_list(Quantity::rate)}},
+            {}};
 }
 
 CommandUnitsHelp diagram_units() { return {{{"PRESSURE", unit_list(Quantity::pressure)}}, {}}; }

@@ -13,9 +13,9 @@ const CommandUnit command_units[] = {
     {column_help, add_column_command, column_units},
     {diagram_help, add_diagram_command, diagram_units},
     {still_help, add_still_command, still_units},
-    {proof_help, add_proof_command, nullptr},
-    {gauge_help, add_gauge_command, nullptr},
-    {blend_help, add_blend_command, nullptr},
+    {proof_help, add_proof_command, proof_units_help},
+    {gauge_help, add_gauge_command, gauge_units_help},
+    {blend_help, add_blend_command, blend_units_help},
 };
 const std::size_t command_unit_count = sizeof command_units / sizeof command_units[0];
 

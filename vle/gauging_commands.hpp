@@ -14,3 +14,8 @@ CommandAnswer add_gauge_command(CLI::App& app);
 
 const CommandHelp* blend_help();
 CommandAnswer add_blend_command(CLI::App& app);
+
+// The units their values and options take, and their --strength-unit's.
+CommandUnitsHelp proof_units_help();
+CommandUnitsHelp gauge_units_help();
+CommandUnitsHelp blend_units_help();

@@ -9,6 +9,7 @@
 
 #include "answers.hpp"
 #include "command_unit.hpp"
+#include "gauging_commands.hpp"
 #include "physical_constants.hpp"
 #include "short_number.hpp"
 #include "units.hpp"
@@ -174,6 +175,61 @@ int read_strength_unit(OutputBuffer& err, const char* command, const std::string
                                    "20 °C) or mass (mass %%)",
                                    quoted(text).c_str());
     return gauging_answered;
+}
+
+// ---- The units in the help ----
+
+namespace {
+
+// A unit list without its "when none": "C, °C, K, F, °F".
+std::string names_of(Quantity quantity) {
+    const std::string list = unit_list(quantity);
+    return list.substr(0, list.find(" ("));
+}
+
+// What the gauging commands read, as their help lists it: temperatures in °F
+// without a unit, proofs as 120 or 120proof, quantities by volume or weight.
+const std::string& fahrenheit() {
+    static const std::string list = names_of(Quantity::temperature) + " (°F when none)";
+    return list;
+}
+const char* const proof_units = "proof (proof when none)";
+const std::string& quantity_units() {
+    static const std::string list = litre_unit_list() + ", lb, kg (one is needed)";
+    return list;
+}
+const char* const strength_units = "proof, vol, mass (proof when none)";
+const std::string& correction_units() {
+    static const std::string list = names_of(Quantity::temperature) + " (the temperature's when none)";
+    return list;
+}
+
+}  // namespace
+
+CommandUnitsHelp proof_units_help() {
+    return {{{"READING", proof_units},
+             {"TEMPERATURE", fahrenheit()},
+             {"--hydrometer-correction", proof_units},
+             {"--thermometer-correction", correction_units()}},
+            {{"--strength-unit", strength_units}}};
+}
+
+CommandUnitsHelp gauge_units_help() {
+    return {{{"QUANTITY", quantity_units()},
+             {"PROOF", proof_units},
+             {"[TEMPERATURE]", fahrenheit()},
+             {"--hydrometer-correction", proof_units},
+             {"--thermometer-correction", correction_units()},
+             {"--reading", proof_units},
+             {"--reading-temperature", fahrenheit()},
+             {"--to-proof", proof_units}},
+            {{"--strength-unit", strength_units}}};
+}
+
+CommandUnitsHelp blend_units_help() {
+    // The usage names each lot's QUANTITY PROOF [TEMPERATURE]: one line each.
+    return {{{"QUANTITY", quantity_units()}, {"PROOF", proof_units}, {"[TEMPERATURE]", fahrenheit()}},
+            {{"--strength-unit", strength_units}}};
 }
 
 void add_gauging_options(CLI::App& command, GaugingOptions& options, const char* operands) {

@@ -902,9 +902,15 @@ CommandUnitsHelp still_units() {
              {"STRENGTH", strengths},
              {"--until", "pot=S, distillate=S: " + std::string(unit_list(Quantity::strength)) +
                              "\ncollected=V: " + litres + " (L when none)" +
-                             "\ntemperature=T, head=T: " + unit_list(Quantity::temperature)},
+                             "\ntemperature=T, head=T: " + unit_list(Quantity::temperature) +
+                             "\ntime=D: " + unit_list(Quantity::duration)},
              {"--step", litres + " (L when none)"},
-             {"--jars", litres + " (L when none)"}},
+             {"--jars", litres + " (L when none)"},
+             {"--power", unit_list(Quantity::power)},
+             {"--heat-loss", unit_list(Quantity::power)},
+             {"--charge-temperature", unit_list(Quantity::temperature)},
+             {"--distillate-temperature", unit_list(Quantity::temperature)},
+             {"--coolant-rise", unit_list(Quantity::rise)}},
             {{"--volume-unit", litres + " (the charge's when none)"}}};
 }
 

@@ -18,17 +18,36 @@ VLE = None
 # values (an example of each by its name) and options.
 EXAMPLE = {"CHARGE": "25", "STRENGTH": "10", "LIQUID": "10", "VAPOUR": "80", "PRESSURE": "50",
            "[PRESSURE]": "50", "TEMPERATURE": "80", "COMPOSITION": "40", "READING": "40",
-           "TARGET": "40", "[VOLUME]": "1", "FEED": "12", "DISTILLATE": "85", "BOTTOMS": "1"}
+           "TARGET": "40", "[VOLUME]": "1", "FEED": "12", "DISTILLATE": "85", "BOTTOMS": "1",
+           "QUANTITY": "100", "PROOF": "120", "[TEMPERATURE]": "70"}
 BASE = {
     "equilibrium": (["80"], []), "bubble": (["10"], []), "dew": (["80"], []), "boiling": (["50"], []),
     "azeotrope": (["50"], []), "convert": (["40"], []), "alcoholometer": (["40", "20"], []),
     "dilute": (["96", "40"], []), "column": (["12", "85", "1"], ["--reflux", "3"]),
     "diagram": (["20"], []), "still": (["25L", "10abv"], []),
+    "proof": (["122", "70"], []), "gauge": (["100gal", "120", "70"], []),
+    "blend": (["10gal", "120", "60", "5gal", "80", "60"], []),
+}
+# Options that go with another: (command, option) -> the values and options
+# to ask them with.
+WITH = {
+    ("gauge", "--reading"): (["100gal", "70"], ["--reading-temperature", "70"]),
+    ("gauge", "--reading-temperature"): (["100gal"], ["--reading", "122"]),
+    ("gauge", "--hydrometer-correction"): (["100gal"], ["--reading", "122", "--reading-temperature", "70"]),
+    ("gauge", "--thermometer-correction"): (["100gal"], ["--reading", "122", "--reading-temperature", "70"]),
+    ("still", "--heat-loss"): (["25L", "10abv"], ["--power", "3"]),
+    ("still", "--charge-temperature"): (["25L", "10abv"], ["--power", "3"]),
+    ("still", "--distillate-temperature"): (["25L", "10abv"], ["--power", "3"]),
+    ("still", "--coolant-rise"): (["25L", "10abv"], ["--power", "3"]),
+    ("still", "time"): (["25L", "10abv"], ["--power", "3"]),
 }
 # A number for each option, to which a unit is appended.
 NUMBER = {"--pressure": "50", "--altitude": "100", "--temperature": "40", "--step": "1",
           "--jars": "1", "pot": "5", "distillate": "40", "collected": "1", "temperature": "95",
-          "head": "90"}
+          "head": "90", "time": "10", "--power": "3", "--heat-loss": "0.2", "--charge-temperature": "20",
+          "--distillate-temperature": "20", "--coolant-rise": "10", "--feed-temperature": "30",
+          "--feed-rate": "1", "--hydrometer-correction": "0.5", "--thermometer-correction": "1",
+          "--reading": "122", "--reading-temperature": "70", "--to-proof": "80"}
 
 
 def question(command):
@@ -38,7 +57,7 @@ def question(command):
 
 def value_args(command, name, unit, operands):
     """The command line asking `name` (an operand or option) with a unit."""
-    values, options = BASE[command]
+    values, options = WITH.get((command, name), BASE[command])
     if name.startswith("--"):
         # --altitude and --temperature stand for the pressure value.
         if name in ("--altitude", "--temperature"):
@@ -106,8 +125,8 @@ def main():
                 listed, _ = names(part.split(": ")[-1])
                 if name == "--until":
                     keys = re.findall(r"(\w+)=", part.split(": ")[0])
-                    asks = [question(command) + ["--until", f"{k}={NUMBER[k]}{u}"]
-                            for k in keys for u in listed]
+                    asks = [[command] + WITH.get((command, k), BASE[command])[1] + BASE[command][0] +
+                            ["--until", f"{k}={NUMBER[k]}{u}"] for k in keys for u in listed]
                 else:
                     asks = [value_args(command, name, u, operands) for u in listed]
                 for args in asks:
@@ -126,11 +145,13 @@ def main():
             for unit in listed:
                 args = question(command) + [name, unit, "--format", "json"]
                 status, out, err = run(args)
-                if status != 0 or not re.search(r'_%s"' % re.escape(unit), out):
+                # A key ends in the unit (pressure_psi; a strength's in
+                # _vol_percent, a gauging answer's proof in "proof").
+                if status != 0 or not re.search(r'[_"]%s(_percent)?"' % re.escape(unit), out):
                     failures.append(f"vle {' '.join(args)}: no key in {unit}: {status} {err.strip()}")
             if default in listed:
                 _, out, _ = run(question(command) + ["--format", "json"])
-                if not re.search(r'_%s"' % re.escape(default), out):
+                if not re.search(r'[_"]%s"' % re.escape(default), out):
                     failures.append(f"vle {command}: the answer without {name} is not in {default}")
             status, _, _ = run(question(command) + [name, "furlong", "--format", "json"])
             if status != 2:
