@@ -225,9 +225,13 @@ const Diagrams = (() => {
       const feed = stages[num(numbers, "feed_stage") - 1];
       if (feed) dot(f, feed.liquid_mol_percent, feed.vapour_mol_percent, "feedstage", `feed stage ${numbers.get("feed_stage")}`);
     }
-    picture.caption.textContent = stages.length
+    picture.caption.textContent = (stages.length
       ? `${stages.length} stages stepped from the distillate (top right) down to the bottoms; the feed on stage ${numbers.get("feed_stage")}.`
-      : "The minimum reflux and its pinch; give a reflux for the stages.";
+      : "The minimum reflux and its pinch; give a reflux for the stages.") +
+      // Ponchon–Savarit's operating lines curve; the straight ones are those
+      // of constant molar overflow.
+      (form.elements.method && form.elements.method.value === "enthalpy"
+        ? " The stages as the enthalpies stepped them; the operating lines drawn straight, at constant molar overflow." : "");
     follow(f, stages, (s) => s.liquid_mol_percent, (s) => {
       picture.readout.textContent = local(`stage ${s.stage}: ${s[`temperature_${T.key}`].toFixed(2)} ${T.symbol} · liquid ${s.liquid_mol_percent.toFixed(2)} mol % · vapour ${s.vapour_mol_percent.toFixed(2)} mol %`);
     });

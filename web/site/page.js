@@ -53,6 +53,13 @@
   // answer without its unit option), hint (its units), replaces (the field
   // it stands for when filled: --altitude and --temperature "instead of a
   // pressure"), more}.
+  // The field an option stands for, as vle's help says: "instead of a
+  // pressure value", "instead of PROOF", "instead of --q".
+  function insteadOf(option) {
+    const match = option && /instead of (?:an? |--)?(\w+)/.exec(option.description);
+    return match ? match[1].toLowerCase() : null;
+  }
+
   function fieldsOf(calculator, help) {
     const listed = (name) => help.options.find((o) => o.name === name);
     // An option that chooses a unit of the answer shows where the answer
@@ -62,15 +69,23 @@
     const sentence = (text) => text.charAt(0).toUpperCase() + text.slice(1);
     const field = (declared, option, operand, derived = false) => {
       const answer = help.answerUnits.get(declared.name);
+      // A second lot's "quantity-2" has the units of its "quantity".
+      const hint = help.units.get(declared.name) || help.units.get(declared.name.replace(/-\d+$/, ""));
       const made = {
-        name: declared.name, operand, example: declared.example ?? "", more: declared.more ?? derived,
+        name: declared.name, operand, optional: Boolean(declared.optional), example: declared.example ?? "",
+        more: declared.more ?? derived,
         label: declared.label || OPTION_LABELS[declared.name] || (option && sentence(option.description)) || sentence(declared.name),
-        kind: "text", choices: null, none: null, hint: help.units.get(declared.name) || "",
-        replaces: declared.replaces ?? ((option && /instead of an? (\w+)/.exec(option.description)) || [])[1] ?? null,
+        kind: "text", choices: null, none: declared.none ?? null, hint: hint || "",
+        replaces: declared.replaces ?? insteadOf(option),
       };
       if (declared.choices || (option && option.choices)) {
+        // The declared choices in their order (those vle still has), then
+        // any other vle checks against (a scale added to --to).
         made.kind = "select";
-        made.choices = (declared.choices || option.choices).map((c) => [c, c]);
+        const pairs = (declared.choices || []).map((c) => (Array.isArray(c) ? c : [c, c]));
+        const listed = option && option.choices;
+        made.choices = [...pairs.filter(([c]) => !listed || listed.includes(c)),
+                        ...(listed || []).filter((c) => !pairs.some(([d]) => d === c)).map((c) => [c, c])];
       } else if (answer) {
         // The unit without the option first, as vle's default: not passed.
         made.kind = "select";
@@ -84,7 +99,8 @@
     };
     const declaredValues = new Map(calculator.values.map((v) => [v.name, v]));
     const operands = help.operands.length ? help.operands : calculator.values;
-    const values = operands.map((o) => field(declaredValues.get(o.name) || { name: o.name }, null, true));
+    const values = operands.map((o) => field({ ...(declaredValues.get(o.name) || { name: o.name }), optional: o.optional },
+                                              null, true));
     const declared = (calculator.options || []).filter((d) => offered(listed(d.name)));
     const options = [...declared.map((d) => field(d, listed(d.name), false)),
                      ...help.options.filter((o) => offered(o) && !declared.some((d) => d.name === o.name))
@@ -195,7 +211,7 @@
     actions.querySelector('[data-action="link"]').title = "Copy a link that opens this calculator with these values";
     actions.querySelector('[data-action="print"]').title = "Print this question with its answer";
     form.appendChild(actions);
-    const answer = document.createElement(calculator.tables ? "div" : "dl");
+    const answer = document.createElement(calculator.tables || calculator.marks ? "div" : "dl");
     answer.className = "answer";
     answer.dataset.answer = "";
     answer.setAttribute("aria-live", "polite");
@@ -258,8 +274,13 @@
     // questions from standard input), but where a field set aside stands
     // for it (`vle boiling --altitude 1500m`); and so does an empty field
     // before a filled one: vle says what is missing.
-    const values = calculator.values.filter((value) => !aside.has(value.name)).map((value) => valueOf(form, value));
-    const least = values.length < calculator.values.length ? 0 : 1;
+    // A value vle's usage shows in brackets is left out when empty wherever
+    // it stands (the first lot's temperature of `vle blend 100lb 120 5gal
+    // 80 60`), but for the first.
+    const kept = calculator.values.filter((value) => !aside.has(value.name));
+    const values = kept.map((value) => valueOf(form, value))
+      .filter((text, i) => text !== "" || i === 0 || !kept[i].optional);
+    const least = kept.length < calculator.values.length ? 0 : 1;
     while (values.length > least && values[values.length - 1] === "") values.pop();
     return { options, values };
   }
@@ -275,7 +296,7 @@
       const field = calculator.options.find((o) => o.name === name);
       let key = field ? valueOf(form, field) || field.none : fallback;
       if (!key) {
-        const templates = (calculator.marks || []).map(([, k]) => k)
+        const templates = (calculator.marks || []).flatMap(([, k]) => [].concat(k))
           .concat(...(calculator.tables || []).map((t) => t.columns.map(([, k]) => k && `${t.list}.0.${k}`)))
           .filter((k) => k && k.includes(`{${kind}}`));
         key = field.choices.map(([value]) => value).find((unit) =>
@@ -303,7 +324,7 @@
   // and the volumes of spirit (in the unit typed; the JSON's in litres).
   function answerUnitKeys(calculator, units) {
     const keys = [["mol %", "_mol_percent"], ["mass %", "_mass_percent"], ["% vol", "_vol_percent"],
-                  ["L per litre of spirit", "_L"], ["kJ/mol", "_kJ_mol"], ["kJ/kg", "_kJ_kg"],
+                  ["L per litre of spirit", "_L"], ["kJ/mol", "_kJ_mol"], ["kJ/kg", "_kJ_kg"], ["proof", "_proof"],
                   [units.temperature.symbol, `_${units.temperature.key}`], [units.pressure.symbol, `_${units.pressure.key}`]];
     for (const value of calculator.values)
       if (/\bL when none\)/.test(value.hint))
@@ -357,10 +378,12 @@
     if (!applied.has(signature)) {
       if (applied.size > 32) applied.clear();
       applied.set(signature, {
-        marks: (calculator.marks || []).map(([pattern, key]) => [patternWithUnits(pattern, units), withUnits(key, units)]),
+        marks: (calculator.marks || []).map(([pattern, key]) =>
+          [patternWithUnits(pattern, units), [].concat(key).map((k) => withUnits(k, units))]),
         tables: (calculator.tables || []).map((table) => ({
           ...table, heading: patternWithUnits(table.heading, units),
-          columns: table.columns.map(([label, key]) => [withUnits(label, units, "symbol"), key && withUnits(key, units)]) })),
+          columns: table.columns.map(([label, key, optional]) =>
+            [withUnits(label, units, "symbol"), key && withUnits(key, units), optional]) })),
       });
     }
     return applied.get(signature);
@@ -378,10 +401,13 @@
   }
 
   // A number as shown, marked with its JSON member when vle's JSON has it.
-  function numberSpan(text, key, numbers) {
+  function numberSpan(text, keys, numbers) {
     const span = document.createElement("span");
     span.textContent = text;
-    if (key && numbers.has(key)) {
+    // Of a mark's keys the first the answer has ("spirits_wine_gallons" when
+    // proofed down, else "wine_gallons").
+    const key = [].concat(keys || []).find((k) => numbers.has(k));
+    if (key) {
       span.dataset.key = key;
       span.dataset.value = numbers.get(key);
     }
@@ -403,6 +429,9 @@
   // A table of vle's rows: its own headings, each number of a row in its
   // cell, marked as the member `list.ROW.key` of vle's JSON (rows from 0).
   function processTable(table, rows, numbers) {
+    // A column vle writes only for some questions (a still's times, with
+    // --power) where the answer's first row has it.
+    table = { ...table, columns: table.columns.filter(([, key, optional]) => !optional || numbers.has(`${table.list}.0.${key}`)) };
     const element = document.createElement("table");
     const head = element.createTHead();
     if (table.groups) {
@@ -508,9 +537,12 @@
       return;
     }
     const text = run([command, ...options, "--", ...values]);
-    const numbers = Vle.jsonNumbers(calculator.tables ? json.out : json.out.split("\n")[0]);
+    // A process (its text marked by its patterns) answers one JSON object;
+    // a question of the others a row of JSON lines.
+    const process = Boolean(calculator.tables || calculator.marks);
+    const numbers = Vle.jsonNumbers(process ? json.out : json.out.split("\n")[0]);
     const units = unitsOf(form, calculator, new Map(numbers));
-    if (calculator.tables) showProcess(list, text.out, new Map(numbers), inUnits(calculator, units));
+    if (process) showProcess(list, text.out, new Map(numbers), inUnits(calculator, units));
     else showAnswer(list, text.out, Vle.jsonMembers(json.out.split("\n")[0]), answerUnitKeys(calculator, units));
     Decimals.showIn(list);
     explanation.textContent = Vle.explanation(json.err);

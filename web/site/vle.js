@@ -126,8 +126,14 @@ const Vle = (() => {
   // words for it, "the charge's").
   function help(text) {
     const usage = /^Usage: vle \S+ \[OPTIONS\] ?(.*)$/m.exec(text);
-    const operands = (usage ? usage[1].split(/\s+/).filter(Boolean) : [])
-      .map((word) => ({ name: word.replace(/[[\]]/g, "").toLowerCase(), optional: word.startsWith("[") }));
+    // A name the usage gives twice (the two lots of `vle blend`) is
+    // numbered the second time: "quantity", then "quantity-2".
+    const seen = new Map();
+    const operands = (usage ? usage[1].split(/\s+/).filter(Boolean) : []).map((word) => {
+      const name = word.replace(/[[\]]/g, "").toLowerCase();
+      seen.set(name, (seen.get(name) || 0) + 1);
+      return { name: seen.get(name) > 1 ? `${name}-${seen.get(name)}` : name, optional: word.startsWith("[") };
+    });
     const section = (title) => {
       const start = text.indexOf(`\n${title}\n`);
       if (start < 0) return [];

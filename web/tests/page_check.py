@@ -451,9 +451,31 @@ def answer_of(command, args):
                 del numbers[path]
         if numbers["stages"] == "0":
             del numbers["stages"], numbers["reflux"]
+    if numbers:
+        text = subprocess.run([VLE, command, *args], capture_output=True, text=True).stdout
+        for path in hidden(command, numbers, text):
+            numbers.pop(path, None)
     explanation = "\n".join(re.sub(r"^vle: (line \d+: )?", "", line)
                             for line in run.stderr.split("\n") if line)
     return numbers, explanation
+
+
+def hidden(command, numbers, text):
+    """The members of vle's JSON its text does not write as numbers, so not
+    on the page either: a still's heat loss of 0 ("no heat loss"); a
+    column's reflux for its duties (the reflux again) and its feed's
+    enthalpy, and a feed rate not given ("none given", per mol of feed); a
+    true proof's corrected reading and temperature without corrections (no
+    "corrected" line) and its unrounded proof where the text reads a cell
+    as it is."""
+    if command == "still" and "no heat loss" in text:
+        return ["heat_loss_kW"]
+    if command == "column":
+        return ["duties_reflux", "feed_enthalpy_kJ_mol"] + (["feed_rate_mol_s"] if "none given" in text else [])
+    if command == "proof":
+        return ((["corrected_reading", "corrected_temperature_F"] if "\ncorrected " not in text else []) +
+                (["unrounded"] if "rounded to the tenth" not in text else []))
+    return []
 
 
 def set_field(driver, form, name, value):
@@ -514,6 +536,8 @@ FIELD_CASES = [
      ["--data", "reference", "--altitude", "4900ft", "--temperature-unit", "K"]),
     ("convert", {"composition": "80proof"}, ["--to", "mol", "--", "80proof"]),
     ("convert", {"composition": "250proof"}, ["--to", "mol", "--", "250proof"]),
+    ("convert", {"to": "proof"}, ["--to", "proof", "--", "40abv"]),
+    ("convert", {"to": "proof", "composition": "50mass%"}, ["--to", "proof", "--", "50mass%"]),
     ("alcoholometer", {"temperature-unit": "F"}, ["--temperature-unit", "F", "--", "40", "25C"]),
     ("alcoholometer", {"reading": "80proof", "temperature": "60F"}, ["--", "80proof", "60F"]),
     ("dilute", {"volume": "1gal"}, ["--", "96", "40", "1gal"]),
@@ -524,7 +548,7 @@ FIELD_CASES = [
      ["--temperature", "86F", "--temperature-unit", "F", "--", "96", "40", "500mL"]),
     ("dilute", {"strength": "190proof", "target": "80proof", "volume": "1gal"}, ["--", "190proof", "80proof", "1gal"]),
     ("dilute", {"temperature": "50"}, ["--temperature", "50", "--", "96", "40"]),     # above 40 °C
-    ("column", {"altitude": "1500m"}, ["--altitude", "1500m", "--reflux", "3", "--data", "reference", "--", "12", "85", "1"]),
+    ("column", {"altitude": "2000m"}, ["--altitude", "2000m", "--reflux", "3", "--data", "reference", "--", "12", "85", "1"]),
     ("column", {"temperature-unit": "F", "pressure-unit": "atm", "efficiency": "0.7"},
      ["--pressure", "1atm", "--reflux", "3", "--efficiency", "0.7", "--data", "reference", "--temperature-unit", "F",
       "--pressure-unit", "atm", "--", "12", "85", "1"]),
@@ -566,6 +590,69 @@ FIELD_CASES = [
     ("still", {"step": "0.25gal", "jars": "", "volume-unit": "gal", "charge": "5gal"},
      ["--pressure", "1atm", "--until", "distillate=40abv", "--step", "0.25gal", "--data", "reference",
       "--volume-unit", "gal", "--", "5gal", "10abv"]),
+    # The still's heat (--power and what goes with it).
+    ("still", {"power": "3"},
+     ["--pressure", "1atm", "--until", "distillate=40abv", "--jars", "1L", "--power", "3", "--data", "reference",
+      "--volume-unit", "L", "--", "25L", "10abv"]),
+    ("still", {"power": "3000W", "heat-loss": "0.5", "charge-temperature": "60F", "distillate-temperature": "68F",
+               "coolant-rise": "18F", "temperature-unit": "F", "charge": "5gal", "volume-unit": "gal",
+               "until": "time=20", "jars": "0.25gal"},
+     ["--pressure", "1atm", "--until", "time=20", "--jars", "0.25gal", "--power", "3000W", "--data", "reference",
+      "--volume-unit", "gal", "--heat-loss", "0.5", "--charge-temperature", "60F", "--distillate-temperature", "68F",
+      "--coolant-rise", "18F", "--temperature-unit", "F", "--", "5gal", "10abv"]),
+    ("still", {"power": "3", "stages": "2", "reflux": "2", "until": "distillate=60abv"},
+     ["--pressure", "1atm", "--stages", "2", "--reflux", "2", "--until", "distillate=60abv", "--jars", "1L",
+      "--power", "3", "--data", "reference", "--volume-unit", "L", "--", "25L", "10abv"]),
+    ("still", {"heat-loss": "0.5"},                           # without --power: refused
+     ["--pressure", "1atm", "--until", "distillate=40abv", "--jars", "1L", "--data", "reference", "--volume-unit", "L",
+      "--heat-loss", "0.5", "--", "25L", "10abv"]),
+    ("still", {"power": "3", "heat-loss": "3.5"},             # loses more than it gets
+     ["--pressure", "1atm", "--until", "distillate=40abv", "--jars", "1L", "--power", "3", "--data", "reference",
+      "--volume-unit", "L", "--heat-loss", "3.5", "--", "25L", "10abv"]),
+    ("still", {"power": "3kg"},
+     ["--pressure", "1atm", "--until", "distillate=40abv", "--jars", "1L", "--power", "3kg", "--data", "reference",
+      "--volume-unit", "L", "--", "25L", "10abv"]),
+    # The column's flows and duties, and its feed by temperature.
+    ("column", {"feed-rate": "100kg/h", "feed-temperature": "30"},
+     ["--pressure", "1atm", "--reflux", "3", "--data", "reference", "--feed-temperature", "30", "--feed-rate", "100kg/h",
+      "--", "12", "85", "1"]),
+    ("column", {"q": "0.5", "feed-temperature": "30"},        # the temperature sets the q aside
+     ["--pressure", "1atm", "--reflux", "3", "--data", "reference", "--feed-temperature", "30", "--", "12", "85", "1"]),
+    ("column", {"method": "enthalpy"},
+     ["--pressure", "1atm", "--reflux", "3", "--data", "reference", "--method", "enthalpy", "--", "12", "85", "1"]),
+    ("column", {"method": "mccabe-thiele", "feed-rate": "2mol/s", "temperature-unit": "F"},
+     ["--pressure", "1atm", "--reflux", "3", "--data", "reference", "--method", "mccabe-thiele", "--feed-rate", "2mol/s",
+      "--temperature-unit", "F", "--", "12", "85", "1"]),
+    ("column", {"feed-rate": "100"},                          # a rate needs its unit
+     ["--pressure", "1atm", "--reflux", "3", "--data", "reference", "--feed-rate", "100", "--", "12", "85", "1"]),
+    ("column", {"stages": "12", "feed-stage": "8", "distillate-rate": "0.12", "distillate": "", "bottoms": "",
+                "feed-rate": "1mol/s"},
+     ["--pressure", "1atm", "--reflux", "3", "--stages", "12", "--feed-stage", "8", "--distillate-rate", "0.12",
+      "--data", "reference", "--feed-rate", "1mol/s", "--", "12"]),
+    # US gauging.
+    ("proof", {}, ["--", "122", "70"]),
+    ("proof", {"hydrometer-correction": "0.5", "thermometer-correction": "-1", "strength-unit": "mass"},
+     ["--hydrometer-correction", "0.5", "--thermometer-correction", "-1", "--strength-unit", "mass", "--", "122", "70"]),
+    ("proof", {"method": "formula", "strength-unit": "vol"}, ["--method", "formula", "--strength-unit", "vol", "--", "122", "70"]),
+    ("proof", {"reading": "122.4", "temperature": "70.5"}, ["--", "122.4", "70.5"]),
+    ("proof", {"temperature": "20C"}, ["--", "122", "20C"]),
+    ("proof", {"temperature": "200"}, ["--", "122", "200"]),                     # off Table 1
+    ("proof", {"reading": "40abv"}, ["--", "40abv", "70"]),                      # not a proof
+    ("gauge", {}, ["--", "100gal", "120", "70"]),
+    ("gauge", {"to-proof": "80"}, ["--to-proof", "80", "--", "100gal", "120", "70"]),
+    ("gauge", {"quantity": "500lb", "temperature": "", "to-proof": "80", "strength-unit": "vol"},
+     ["--to-proof", "80", "--strength-unit", "vol", "--", "500lb", "120"]),
+    ("gauge", {"reading": "122", "reading-temperature": "70"},                   # the proof set aside
+     ["--reading", "122", "--reading-temperature", "70", "--", "100gal", "70"]),
+    ("gauge", {"quantity": "100L", "temperature": "10", "method": "formula"},
+     ["--method", "formula", "--", "100L", "120", "10"]),
+    ("gauge", {"quantity": "100"}, ["--", "100", "120", "70"]),                  # no unit
+    ("gauge", {"quantity": "100gal", "temperature": ""}, ["--", "100gal", "120"]),  # a volume needs its temperature
+    ("blend", {}, ["--", "10gal", "120", "60", "5gal", "80", "60"]),
+    ("blend", {"quantity": "100lb", "temperature": ""}, ["--", "100lb", "120", "5gal", "80", "60"]),
+    ("blend", {"temperature": "10F", "strength-unit": "mass"},
+     ["--strength-unit", "mass", "--", "10gal", "120", "10F", "5gal", "80", "60"]),
+    ("blend", {"proof-2": "0"}, ["--", "10gal", "120", "60", "5gal", "0", "60"]),  # water
     ("diagram", {"altitude": "1500m"}, ["--data", "reference", "--altitude", "1500m"]),
     ("diagram", {"temperature-unit": "K", "pressure-unit": "mmHg", "pressure": "20"},
      ["--data", "reference", "--temperature-unit", "K", "--pressure-unit", "mmHg", "--", "20"]),
@@ -713,14 +800,27 @@ FIELD_LINKS = [
     ("#azeotrope?altitude=1500m", "azeotrope", {"altitude": "1500m"}, ["--altitude", "1500m"], {}),
     ("#dilute?strength=96&target=40&volume=1gal&temperature=30", "dilute", {"volume": "1gal"},
      ["--temperature", "30", "--", "96", "40", "1gal"], {}),
-    ("#column?feed=12&distillate=85&bottoms=1&altitude=1500m&reflux=3&temperature-unit=F", "column",
-     {"altitude": "1500m"}, ["--altitude", "1500m", "--reflux", "3", "--temperature-unit", "F", "--", "12", "85", "1"], {}),
+    ("#column?feed=12&distillate=85&bottoms=1&altitude=2000m&reflux=3&temperature-unit=F", "column",
+     {"altitude": "2000m"}, ["--altitude", "2000m", "--reflux", "3", "--temperature-unit", "F", "--", "12", "85", "1"], {}),
     ("#still?charge=5gal&strength=15abv&stages=4&reflux=3&efficiency=0.65&until=head=180F&volume-unit=gal", "still",
      {"efficiency": "0.65", "volume-unit": "gal"},
      ["--stages", "4", "--reflux", "3", "--efficiency", "0.65", "--until", "head=180F", "--jars", "1L",
       "--volume-unit", "gal", "--", "5gal", "15abv"], {}),
     ("#diagram?pressure=&altitude=1500m&pressure-unit=mmHg", "diagram", {"altitude": "1500m"},
      ["--altitude", "1500m", "--pressure-unit", "mmHg"], {}),
+    ("#still?charge=25L&strength=10abv&power=3kW&heat-loss=0.3&until=time=30", "still", {"power": "3kW"},
+     ["--power", "3kW", "--heat-loss", "0.3", "--until", "time=30", "--jars", "1L", "--volume-unit", "L",
+      "--", "25L", "10abv"], {}),
+    ("#column?feed=12&distillate=85&bottoms=1&reflux=3&feed-rate=100kg/h&method=enthalpy", "column",
+     {"method": "enthalpy"}, ["--reflux", "3", "--feed-rate", "100kg/h", "--method", "enthalpy", "--", "12", "85", "1"], {}),
+    ("#proof?reading=122&temperature=70&method=table&strength-unit=vol", "proof", {"method": ""},
+     ["--strength-unit", "vol", "--", "122", "70"], {}),
+    ("#gauge?quantity=500lb&proof=120&temperature=&to-proof=80", "gauge", {"to-proof": "80"},
+     ["--to-proof", "80", "--", "500lb", "120"], {}),
+    ("#blend?quantity=100lb&proof=120&temperature=&quantity-2=5gal&proof-2=80&temperature-2=60", "blend",
+     {"quantity": "100lb"}, ["--", "100lb", "120", "5gal", "80", "60"], {}),
+    ("#proof?reading=122&temperature=70&method=guess", "proof", {"method": ""}, ["--", "122", "70"],
+     {"method": "“guess”"}),
     # A unit this page does not have: said under its field, answered in vle's own.
     ("#bubble?liquid=10&temperature-unit=R", "bubble", {"temperature-unit": ""},
      ["--", "10", "1atm"], {"temperature-unit": "“R”"}),
@@ -811,7 +911,7 @@ LINKS = [
     # From another version of the page:
     ("#bubble?liquid=12mol%25&pressure=1atm&data=old-set&colour=red", "bubble",
      {"liquid": "12mol%", "data": "reference"}, {"data": "old-set", "form": "colour=red"}),
-    ("#convert?composition=40abv&to=proof", "convert", {"composition": "40abv", "to": "mol"}, {"to": "proof"}),
+    ("#convert?composition=40abv&to=brix", "convert", {"composition": "40abv", "to": "mol"}, {"to": "brix"}),
     ("#gauge?proof=80", "bubble", {"liquid": "10abv"}, {"page": "gauge"}),
     ("#still?charge=25L&strength=abc", "still", {"charge": "25L", "strength": "abc"}, {}),
     ("#dilute?strength=96%&target=40", "dilute", {"strength": "96%", "target": "40"}, {}),
