@@ -912,7 +912,7 @@ LINKS = [
     ("#bubble?liquid=12mol%25&pressure=1atm&data=old-set&colour=red", "bubble",
      {"liquid": "12mol%", "data": "reference"}, {"data": "old-set", "form": "colour=red"}),
     ("#convert?composition=40abv&to=brix", "convert", {"composition": "40abv", "to": "mol"}, {"to": "brix"}),
-    ("#gauge?proof=80", "bubble", {"liquid": "10abv"}, {"page": "gauge"}),
+    ("#mash?grain=5kg", "bubble", {"liquid": "10abv"}, {"page": "mash"}),
     ("#still?charge=25L&strength=abc", "still", {"charge": "25L", "strength": "abc"}, {}),
     ("#dilute?strength=96%&target=40", "dilute", {"strength": "96%", "target": "40"}, {}),
 ]
