@@ -800,13 +800,6 @@ void add_common_options(CLI::App& command, const CommandHelp& help, ProcessChoic
 
 }  // namespace
 
-CommandUnitsHelp column_units() {
-    const std::string composition = unit_list(Quantity::composition);
-    return {{{"FEED", composition}, {"DISTILLATE", composition}, {"BOTTOMS", composition}}, {}};
-}
-
-CommandUnitsHelp diagram_units() { return {{{"PRESSURE", unit_list(Quantity::pressure)}}, {}}; }
-
 const CommandHelp* column_help() { return command_help("column"); }
 const CommandHelp* diagram_help() { return command_help("diagram"); }
 

@@ -40,6 +40,3 @@ const CommandHelp* column_help();
 const CommandHelp* diagram_help();
 CommandAnswer add_column_command(CLI::App& app);
 CommandAnswer add_diagram_command(CLI::App& app);
-// The units their operands take.
-CommandUnitsHelp column_units();
-CommandUnitsHelp diagram_units();

@@ -12,7 +12,6 @@
 
 #include "help.hpp"
 #include "numio.hpp"
-#include "units_help.hpp"
 
 namespace CLI {
 class App;
@@ -35,9 +34,6 @@ struct CommandUnit {
     // Adds the command (its help, options and values) to `app`; the answer
     // returned holds the option values the parse writes into.
     CommandAnswer (*add)(CLI::App& app);
-    // The units of its operands and of its own options, for its help
-    // (units_help.hpp); null for none.
-    CommandUnitsHelp (*units)() = nullptr;
 };
 
 extern const CommandUnit command_units[];

@@ -893,21 +893,6 @@ int write_run(OutputBuffer& out, OutputBuffer& err, const Parsed& parsed, const 
 
 const CommandHelp* still_help() { return command_help("still"); }
 
-CommandUnitsHelp still_units() {
-    // A strength without its unit is refused: the scale is the distiller's to say.
-    std::string strengths = unit_list(Quantity::composition);
-    strengths = strengths.substr(0, strengths.find(" (")) + " (one is needed)";
-    const std::string litres = litre_unit_list();
-    return {{{"CHARGE", unit_list(Quantity::amount)},
-             {"STRENGTH", strengths},
-             {"--until", "pot=S, distillate=S: " + std::string(unit_list(Quantity::strength)) +
-                             "\ncollected=V: " + litres + " (L when none)" +
-                             "\ntemperature=T, head=T: " + unit_list(Quantity::temperature)},
-             {"--step", litres + " (L when none)"},
-             {"--jars", litres + " (L when none)"}},
-            {{"--volume-unit", litres + " (the charge's when none)"}}};
-}
-
 CommandAnswer add_still_command(CLI::App& app) {
     const CommandHelp& help = *still_help();
     CLI::App& command = add_command_of(app, help);

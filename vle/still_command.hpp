@@ -42,5 +42,3 @@ int run_still(const std::vector<std::string>& operands, const StillOptions& opti
 // `vle still` as a command of its own: its help and its options.
 const CommandHelp* still_help();
 CommandAnswer add_still_command(CLI::App& app);
-// The units its operands and its own options take, and those of its volumes.
-CommandUnitsHelp still_units();

@@ -285,33 +285,6 @@ const char* unit_list(Quantity quantity) {
     return "";
 }
 
-std::string litre_unit_list() {
-    std::string list;
-    for (const UnitName& unit : amount_units)
-        if (unit.unit == Unit::litres) list += (list.empty() ? "" : ", ") + std::string(unit.name);
-    return list;
-}
-
-std::string answer_unit_list(Quantity quantity) {
-    std::string list;
-    if (quantity == Quantity::temperature) {
-        // One name for each scale, the first the table gives it.
-        for (std::size_t i = 0; i < std::size(temperature_units); ++i) {
-            bool first = true;
-            for (std::size_t k = 0; k < i; ++k)
-                first = first && temperature_units[k].unit != temperature_units[i].unit;
-            if (first) list += (list.empty() ? "" : ", ") + std::string(temperature_units[i].name);
-        }
-        return list + " (" + temperature_units[0].name + " when none)";
-    }
-    if (quantity == Quantity::pressure) {
-        for (const UnitName& unit : pressure_units)
-            list += (list.empty() ? "" : ", ") + std::string(unit.name);
-        return list + " (" + pressure_units[0].name + " when none)";
-    }
-    return unit_list(quantity);
-}
-
 bool is_unit_of(Quantity quantity, const char* text, std::size_t length) {
     return find_unit_of(quantity, text, length) != nullptr;
 }

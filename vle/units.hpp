@@ -7,7 +7,6 @@
 
 #include <cstddef>
 #include <limits>
-#include <string>
 
 enum class Quantity {
     temperature,  // °C by default
@@ -68,14 +67,6 @@ ValueRead read_value(const char* text, std::size_t length, Quantity quantity);
 
 // The units known for a quantity, for messages and help: "C, °C, K, F, °F".
 const char* unit_list(Quantity quantity);
-
-// The units of litres at 20 °C an amount of mixture takes (--step, --jars,
-// --volume-unit of a still), for help: "L, mL, hL, gal".
-std::string litre_unit_list();
-
-// The units answers can be written in, for help: the temperatures' ("C, K,
-// F (C when none)", as --temperature-unit names them) and the pressures'.
-std::string answer_unit_list(Quantity quantity);
 
 // Whether text[0 .. length) names a unit of `quantity` ("C" of a temperature).
 bool is_unit_of(Quantity quantity, const char* text, std::size_t length);

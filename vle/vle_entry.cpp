@@ -28,7 +28,6 @@
 #include "proof_convert.hpp"
 #include "unit_options.hpp"
 #include "units.hpp"
-#include "units_help.hpp"
 #include "value_messages.hpp"
 #include "command_unit.hpp"
 
@@ -291,14 +290,6 @@ public:
     std::string make_description(const CLI::App* app) const override {
         return CLI::Formatter::make_description(app) + "\n";
     }
-    // Before a command's own text, the units of its values and options.
-    std::string make_footer(const CLI::App* app) const override {
-        const CommandUnit* unit = find_command_unit(app->get_name().c_str());
-        const CommandUnitsHelp own = unit != nullptr && unit->units != nullptr ? unit->units()
-                                                                                : CommandUnitsHelp{};
-        return units_help(*app, unit != nullptr ? &own : nullptr) +
-               CLI::Formatter::make_footer(app);
-    }
 };
 
 // The option values of the command chosen.
@@ -362,6 +353,21 @@ Scale scale_of(const std::string& name) {
     return Scale::mol;
 }
 
+// The units each of a command's values takes, before its own help text.
+std::string values_help(const CommandDef& command, const CommandHelp& help) {
+    std::string text = "Units, right after the number:\n";
+    const std::string operands = help.operands;
+    std::size_t start = 0;
+    for (int k = 0; k < command.arity; ++k) {
+        const std::size_t end = operands.find(' ', start);
+        std::string name = operands.substr(start, end == std::string::npos ? end : end - start);
+        name.resize(std::max<std::size_t>(name.size(), 13), ' ');
+        text += "  " + name + unit_list(command.quantity[k]) + "\n";
+        start = end + 1;
+    }
+    return text + "\n";
+}
+
 // The whole program, or with `only` the one command it names: a run that
 // names its command needs no other, and building the options of every
 // command is most of a short run's time (a page recalculates with several
@@ -382,7 +388,7 @@ void build_app(CLI::App& app, Choices& choices, const char* only) {
         const CommandHelp* help = command_help(commands[i].name);
         CLI::App* command = app.add_subcommand(commands[i].name, help->summary);
         command->group("Commands");
-        command->footer(help->details);
+        command->footer(values_help(commands[i], *help) + help->details);
         add_format_option(*command, choices);
         add_unit_options(*command, choices.units, pressure_operand(commands[i]) >= 0);
         add_strength_unit_option(*command, choices.units);

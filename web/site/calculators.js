@@ -1,45 +1,13 @@
 // The calculators of the page, one per vle command: the values it takes
-// (named as vle's help names them), the options, and a first example. A
-// calculator shows only when the vle compiled into the page knows its
-// command, and each of its fields only when vle's help (`vle COMMAND
-// --help`) lists it. What the help lists and this file does not declare is
-// on the form too, under "More options": a value or option of vle's, named
-// as vle names it, labelled as OPTION_LABELS or vle's help says, a list where
-// vle checks the value against one or lists the units of its answer, a
-// checkbox for a flag. The units under each input, and the lists of units,
-// are those of the help. So a new option of vle needs nothing here, and a new
-// command no more than an entry (and a drawing in diagrams.js if it has a
-// picture).
+// (named as vle's help names them; their units come from `vle help`), the
+// options, and a first example. A calculator shows only when the vle
+// compiled into the page knows its command, so a new command of vle needs no
+// more than an entry here (and a drawing in diagrams.js if it has a picture).
 "use strict";
 
 const PRESSURE = { name: "pressure", label: "Pressure", example: "1atm" };
 // The data sets of --data for the commands that answer from a phase data set.
 const PHASE_DATA = { name: "data", label: "Data set", choices: ["reference", "fine"] };
-
-// The labels of options that are not declared by a calculator, by their
-// name; an option not named here is labelled by vle's own help line.
-const OPTION_LABELS = {
-  temperature: "Or at a temperature: the pressure at which it boils",
-  altitude: "Or the height of the site: the standard atmosphere's pressure there",
-  enthalpy: "With the enthalpies of the liquid and the vapour (kJ/mol, kJ/kg)",
-  efficiency: "Murphree efficiency of the plates (with stages)",
-  "temperature-unit": "Temperatures of the answer in",
-  "pressure-unit": "Pressures of the answer in",
-  "volume-unit": "Volumes of the answer in",
-};
-
-// Options of vle's that a form has no field for: the help, the format (the
-// page asks for text and JSON itself), and files written beside the answer.
-const OPTIONS_LEFT_OUT = ["help", "format", "plot"];
-
-// The kinds of units an answer is written in, the option that chooses each,
-// and the unit without it where vle's help does not name one. A calculator's
-// patterns (marks, tables) write {temperature}, {pressure} and {volume} for
-// the unit its answer is in: its key in the JSON ("F", "psi", "gal") and as
-// vle's text shows it ("°F").
-const ANSWER_UNITS = { temperature: ["temperature-unit", "C"], pressure: ["pressure-unit", "kPa"],
-                       volume: ["volume-unit", "L"] };
-const UNIT_SYMBOLS = { C: "°C", F: "°F" };
 
 const CALCULATORS = [
   { command: "equilibrium", title: "Boiling liquid and vapour at a temperature",
@@ -65,9 +33,7 @@ const CALCULATORS = [
              { name: "temperature", label: "Temperature of the spirit", example: "25C" }] },
   { command: "dilute", title: "Diluting a spirit",
     values: [{ name: "strength", label: "Strength of the spirit", example: "96" },
-             { name: "target", label: "Strength wanted", example: "40" },
-             { name: "volume", label: "Volume of spirit (empty: per litre)", example: "" }],
-    options: [{ name: "temperature", label: "Temperature of spirit and water before mixing", example: "" }] },
+             { name: "target", label: "Strength wanted", example: "40" }] },
   // The processes: one question from the values and options, answered with
   // lines, tables and sentences. `marks` says which number of vle's text
   // shows which member of its JSON (the number is the pattern's first
@@ -79,7 +45,6 @@ const CALCULATORS = [
              { name: "distillate", label: "Distillate (empty to rate a column)", example: "85" },
              { name: "bottoms", label: "Bottoms (empty to rate a column)", example: "1" }],
     options: [PRESSURE,
-              { name: "altitude" },
               { name: "reflux", label: "Reflux ratio L/D", example: "3" },
               { name: "reflux-factor", label: "Reflux factor (× the minimum)", example: "" },
               { name: "q", label: "q of the feed (1: boiling liquid)", example: "" },
@@ -88,7 +53,7 @@ const CALCULATORS = [
               { name: "feed-stage", label: "Rating: feed stage from the top", example: "" },
               { name: "distillate-rate", label: "Rating: distillate per feed, D/F", example: "" },
               PHASE_DATA],
-    marks: [[/^pressure +(\S+) {pressure}/m, "pressure_{pressure}"], [/^feed +(\S+) mol %/m, "feed_mol_percent"],
+    marks: [[/^pressure +(\S+) kPa/m, "pressure_kPa"], [/^feed +(\S+) mol %/m, "feed_mol_percent"],
             [/^feed condition +q = (\S+)/m, "q"],
             [/^distillate +(\S+) mol %/m, "distillate_mol_percent"],
             [/^bottoms +(\S+) mol %/m, "bottoms_mol_percent"],
@@ -99,56 +64,50 @@ const CALCULATORS = [
             [/^efficiency +(\S+)/m, "efficiency"], [/^stages +(\S+)/m, "stages"],
             [/^stages +\S+ \(build (\d+)/m, "stages_whole"], [/^feed stage +(\S+)/m, "feed_stage"]],
     tables: [{ list: "profile", heading: /^stage +temperature/,
-               columns: [["stage", "stage"], ["temperature, {temperature}", "temperature_{temperature}"],
+               columns: [["stage", "stage"], ["temperature, °C", "temperature_C"],
                          ["liquid, mol %", "liquid_mol_percent"], ["vapour, mol %", "vapour_mol_percent"]] }],
     diagram: "column" },
   { command: "still", title: "A still run",
     values: [{ name: "charge", label: "Charge", example: "25L" },
              { name: "strength", label: "Strength", example: "10abv" }],
     options: [PRESSURE,
-              { name: "altitude" },
               { name: "stages", label: "Stages above the pot", example: "" },
-              { name: "reflux", label: "Reflux ratio L/D (with stages)", example: "" },
-              { name: "efficiency" },
+              { name: "reflux", label: "Reflux ratio L/D", example: "" },
               { name: "until", label: "Until", example: "distillate=40abv" },
               { name: "step", label: "A row every (volume)", example: "" },
               { name: "jars", label: "Jars of", example: "1L" },
-              PHASE_DATA,
-              // Litres unless asked otherwise, whatever the charge's unit.
-              { name: "volume-unit", example: "L", more: true }],
-    marks: [[/^charge +(\S+) {volume}/m, "charge_{volume}"], [/^charge .* kg, (\S+) mol:/m, "charge_mol"],
+              PHASE_DATA],
+    // The page shows a run in litres, whatever the charge's unit: its marks
+    // and its picture read the litres' keys (collected_L).
+    fixed: ["--volume-unit", "L"],
+    marks: [[/^charge +(\S+) L/m, "charge_L"], [/^charge .* kg, (\S+) mol:/m, "charge_mol"],
             [/^charge .* mol: (\S+) % vol/m, "charge_vol_percent"],
-            [/^still .* (\S+) {pressure}/m, "pressure_{pressure}"],
-            [/^still +(\d+) (?:theoretical stage|plates? of)/m, "stages"],
-            [/^still .* efficiency (\S+) above/m, "efficiency"],
+            [/^still .* (\S+) kPa/m, "pressure_kPa"], [/^still +(\d+) theoretical stage/m, "stages"],
             [/^still .* at reflux (\S+),/m, "reflux"],
-            [/: (\S+) {volume} collected/, "end.collected_{volume}"],
-            [/ {volume} collected at (\S+) % vol/, "end.collected_vol_percent"],
+            [/: (\S+) L collected/, "end.collected_L"], [/ L collected at (\S+) % vol/, "end.collected_vol_percent"],
             [/, (\S+) % of the\s+ethanol/, "end.ethanol_recovered_percent"],
-            [/pot holds (\S+) {volume}/, "end.pot_{volume}"],
-            [/pot holds \S+ {volume} at (\S+) % vol/, "end.pot_vol_percent"],
-            [/boiling at (\S+) {temperature}\./, "end.pot_temperature_{temperature}"]],
+            [/pot holds (\S+) L/, "end.pot_L"], [/pot holds \S+ L at (\S+) % vol/, "end.pot_vol_percent"],
+            [/boiling at (\S+) °C\./, "end.pot_temperature_C"]],
     tables: [{ list: "rows", heading: /^collected, all as one mixture/, headingLines: 2,
                groups: [["collected, all as one mixture", 6], ["distillate now", 3], ["pot", 5],
                         ["head", 1], ["ethanol", 1]],
-               columns: [["{volume}", "collected_{volume}"], ["kg", "collected_kg"], ["mol", "collected_mol"],
+               columns: [["L", "collected_L"], ["kg", "collected_kg"], ["mol", "collected_mol"],
                          ["% vol", "collected_vol_percent"], ["mass %", null], ["mol %", null],
                          ["% vol", "distillate_vol_percent"], ["mass %", null],
-                         ["mol %", "distillate_mol_percent"], ["{volume}", "pot_{volume}"],
+                         ["mol %", "distillate_mol_percent"], ["L", "pot_L"],
                          ["% vol", "pot_vol_percent"], ["mass %", null], ["mol %", "pot_mol_percent"],
-                         ["{temperature}", "pot_temperature_{temperature}"],
-                         ["{temperature}", "head_temperature_{temperature}"],
+                         ["°C", "pot_temperature_C"], ["°C", "head_temperature_C"],
                          ["recovered %", "ethanol_recovered_percent"]] },
-             { list: "jars", heading: /^jar +volume {volume}/,
-               columns: [["jar", "jar"], ["volume, {volume}", "volume_{volume}"], ["% vol", "vol_percent"],
-                         ["ethanol, {volume}", "ethanol_{volume}"]] }],
+             { list: "jars", heading: /^jar +volume L/,
+               columns: [["jar", "jar"], ["volume, L", "volume_L"], ["% vol", "vol_percent"],
+                         ["ethanol, L", "ethanol_L"]] }],
     diagram: "still" },
   { command: "diagram", title: "The boiling curve at a pressure",
     values: [{ name: "pressure", label: "Pressure", example: "1atm" }],
-    options: [PHASE_DATA, { name: "altitude" }],
-    marks: [[/^pressure +(\S+) {pressure}/m, "pressure_{pressure}"], [/^azeotrope +(\S+) mol %/m, "azeotrope_mol_percent"]],
+    options: [PHASE_DATA],
+    marks: [[/^pressure +(\S+) kPa/m, "pressure_kPa"], [/^azeotrope +(\S+) mol %/m, "azeotrope_mol_percent"]],
     tables: [{ list: "points", heading: /^liquid mol % +boils at/,
-               columns: [["liquid, mol %", "liquid_mol_percent"], ["boils at, {temperature}", "temperature_{temperature}"],
+               columns: [["liquid, mol %", "liquid_mol_percent"], ["boils at, °C", "temperature_C"],
                          ["vapour, mol %", "vapour_mol_percent"]] }],
     diagram: "txy" },
 ];

@@ -185,10 +185,7 @@ const Diagrams = (() => {
     const zF = num(numbers, "feed_mol_percent"), q = num(numbers, "q");
     const minimum = num(numbers, "minimum_reflux"), reflux = num(numbers, "reflux");
     const pinch = num(numbers, "pinch_liquid_mol_percent");
-    // The curve at the column's pressure, in the unit its answer gives it.
-    const { temperature: T, pressure: P } = context.units;
-    const pressure = numbers.get(`pressure_${P.key}`) + (P.key === "kPa" ? "" : P.key);
-    const curves = context.curves(pressure, form.elements.data.value);
+    const curves = context.curves(numbers.get("pressure_kPa"), form.elements.data.value);
     const f = frame(picture.container, { width: 480, height: 480, xRange: [0, 100], yRange: [0, 100],
                                          xLabel: "liquid, ethanol mol %", yLabel: "vapour, ethanol mol %",
                                          title: "McCabe–Thiele diagram: the column's stages stepped between the equilibrium curve and the operating lines" });
@@ -229,7 +226,7 @@ const Diagrams = (() => {
       ? `${stages.length} stages stepped from the distillate (top right) down to the bottoms; the feed on stage ${numbers.get("feed_stage")}.`
       : "The minimum reflux and its pinch; give a reflux for the stages.";
     follow(f, stages, (s) => s.liquid_mol_percent, (s) => {
-      picture.readout.textContent = local(`stage ${s.stage}: ${s[`temperature_${T.key}`].toFixed(2)} ${T.symbol} · liquid ${s.liquid_mol_percent.toFixed(2)} mol % · vapour ${s.vapour_mol_percent.toFixed(2)} mol %`);
+      picture.readout.textContent = local(`stage ${s.stage}: ${s.temperature_C.toFixed(2)} °C · liquid ${s.liquid_mol_percent.toFixed(2)} mol % · vapour ${s.vapour_mol_percent.toFixed(2)} mol %`);
     });
   }
 
@@ -241,17 +238,12 @@ const Diagrams = (() => {
     const picture = pictureOf(form);
     if (numbers === null) return clearPicture(picture);
     let rows = listOf(numbers, "rows");
-    // The run in the units of its answer: its volumes' and temperatures' keys.
-    const { volume: V, temperature: T } = context.units;
-    const volume = `collected_${V.key}`, potT = `pot_temperature_${T.key}`, headT = `head_temperature_${T.key}`;
-    const collected = num(numbers, `end.${volume}`);
+    const collected = num(numbers, "end.collected_L");
     const options = [];
-    for (let i = 0; i < context.options.length; ++i) {
-      if (context.options[i] === "--jars" || context.options[i] === "--step") ++i;
-      else options.push(context.options[i]);
-    }
+    for (let i = 0; i < context.options.length; i += 2)
+      if (context.options[i] !== "--jars" && context.options[i] !== "--step") options.push(context.options[i], context.options[i + 1]);
     if (collected > 0) {
-      const finer = run(["still", ...options, "--step", `${(collected / 100).toPrecision(6)}${V.key}`,
+      const finer = run(["still", ...options, "--step", `${(collected / 100).toPrecision(6)}L`,
                          "--format", "csv", "--", ...context.values]);
       if (finer.status === 0)
         rows = Vle.csvRows(finer.out).map((r) => Object.fromEntries(Object.entries(r).map(([k, v]) => [k, Number(v)])));
@@ -259,28 +251,28 @@ const Diagrams = (() => {
     picture.container.textContent = "";
     const top = document.createElement("div"), bottom = document.createElement("div");
     picture.container.append(top, bottom);
-    const end = Math.max(...rows.map((r) => r[volume])) || 1;
+    const end = Math.max(...rows.map((r) => r.collected_L)) || 1;
     const strengths = frame(top, { width: 480, height: 300, xRange: [0, end], yRange: [0, 100],
-                                   xLabel: `collected, ${V.symbol}`, yLabel: "strength, % vol",
+                                   xLabel: "collected, L", yLabel: "strength, % vol",
                                    title: "Strengths of the distillate, of all collected and of the pot against the volume collected" });
     legend(strengths, [["distillate", "distillate now"], ["collected", "all collected"], ["pot", "pot"]]);
     for (const [key, className] of [["distillate_vol_percent", "distillate"], ["collected_vol_percent", "collected"], ["pot_vol_percent", "pot"]])
-      path(strengths, rows.map((r) => [r[volume], r[key]]), className);
-    const temperatures = rows.flatMap((r) => [r[potT], r[headT]]);
+      path(strengths, rows.map((r) => [r.collected_L, r[key]]), className);
+    const temperatures = rows.flatMap((r) => [r.pot_temperature_C, r.head_temperature_C]);
     const low = Math.floor(Math.min(...temperatures) - 0.5), high = Math.ceil(Math.max(...temperatures) + 0.5);
     const heat = frame(bottom, { width: 480, height: 220, xRange: [0, end], yRange: [low, high],
-                                 xLabel: `collected, ${V.symbol}`, yLabel: T.symbol,
+                                 xLabel: "collected, L", yLabel: "°C",
                                  title: "Temperatures of the pot and the head against the volume collected" });
     legend(heat, [["head", "head"], ["potT", "pot"]]);
-    path(heat, rows.map((r) => [r[volume], r[headT]]), "head");
-    path(heat, rows.map((r) => [r[volume], r[potT]]), "potT");
+    path(heat, rows.map((r) => [r.collected_L, r.head_temperature_C]), "head");
+    path(heat, rows.map((r) => [r.collected_L, r.pot_temperature_C]), "potT");
     picture.caption.textContent = "The run against the volume collected: strengths above, temperatures below.";
     const show = (r) => {
-      picture.readout.textContent = local(`${r[volume].toFixed(3)} ${V.symbol} collected: distillate ${r.distillate_vol_percent.toFixed(2)} % vol, ` +
-        `all ${r.collected_vol_percent.toFixed(2)} % vol, pot ${r.pot_vol_percent.toFixed(2)} % vol at ${r[potT].toFixed(2)} ${T.symbol}, head ${r[headT].toFixed(2)} ${T.symbol}`);
+      picture.readout.textContent = local(`${r.collected_L.toFixed(3)} L collected: distillate ${r.distillate_vol_percent.toFixed(2)} % vol, ` +
+        `all ${r.collected_vol_percent.toFixed(2)} % vol, pot ${r.pot_vol_percent.toFixed(2)} % vol at ${r.pot_temperature_C.toFixed(2)} °C, head ${r.head_temperature_C.toFixed(2)} °C`);
     };
-    follow(strengths, rows, (r) => r[volume], show);
-    follow(heat, rows, (r) => r[volume], show);
+    follow(strengths, rows, (r) => r.collected_L, show);
+    follow(heat, rows, (r) => r.collected_L, show);
   }
 
   // Pictures of other commands' answers, by command: a function(form, the

@@ -43,117 +43,23 @@
 
   // ---- the forms ------------------------------------------------------------
 
-  // A calculator's fields from its declaration and `vle COMMAND --help`:
-  // each value and option vle lists, named as vle names it, with the units
-  // the help gives for it. Declared fields keep their labels and examples;
-  // a declared field vle does not list is left out, and what vle lists that
-  // is not declared follows, under "More options" (`more`). Each field:
-  // {name, label, example (its first value), operand, kind: "text" |
-  // "select" | "flag", choices: [[value, label]], none (the unit of an
-  // answer without its unit option), hint (its units), replaces (the field
-  // it stands for when filled: --altitude and --temperature "instead of a
-  // pressure"), more}.
-  function fieldsOf(calculator, help) {
-    const listed = (name) => help.options.find((o) => o.name === name);
-    // An option that chooses a unit of the answer shows where the answer
-    // has that quantity (vle's help lists it under "Units of the answer").
-    const offered = (o) => o && !OPTIONS_LEFT_OUT.includes(o.name) &&
-      (o.placeholder !== "UNIT" || help.answerUnits.has(o.name));
-    const sentence = (text) => text.charAt(0).toUpperCase() + text.slice(1);
-    const field = (declared, option, operand, derived = false) => {
-      const answer = help.answerUnits.get(declared.name);
-      const made = {
-        name: declared.name, operand, example: declared.example ?? "", more: declared.more ?? derived,
-        label: declared.label || OPTION_LABELS[declared.name] || (option && sentence(option.description)) || sentence(declared.name),
-        kind: "text", choices: null, none: null, hint: help.units.get(declared.name) || "",
-        replaces: declared.replaces ?? ((option && /instead of an? (\w+)/.exec(option.description)) || [])[1] ?? null,
-      };
-      if (declared.choices || (option && option.choices)) {
-        made.kind = "select";
-        made.choices = (declared.choices || option.choices).map((c) => [c, c]);
-      } else if (answer) {
-        // The unit without the option first, as vle's default: not passed.
-        made.kind = "select";
-        const unit = (u) => UNIT_SYMBOLS[u] || u;
-        made.none = answer.choices.includes(answer.none) ? answer.none : null;
-        made.choices = [["", unit(answer.none || "")], ...answer.choices.filter((c) => c !== made.none).map((c) => [c, unit(c)])];
-      } else if (option && option.flag) {
-        made.kind = "flag";
-      }
-      return made;
-    };
-    const declaredValues = new Map(calculator.values.map((v) => [v.name, v]));
-    const operands = help.operands.length ? help.operands : calculator.values;
-    const values = operands.map((o) => field(declaredValues.get(o.name) || { name: o.name }, null, true));
-    const declared = (calculator.options || []).filter((d) => offered(listed(d.name)));
-    const options = [...declared.map((d) => field(d, listed(d.name), false)),
-                     ...help.options.filter((o) => offered(o) && !declared.some((d) => d.name === o.name))
-                       // The units of the answer last.
-                       .sort((a, b) => help.answerUnits.has(a.name) - help.answerUnits.has(b.name))
-                       .map((o) => field({ name: o.name }, o, false, true))];
-    return { ...calculator, values, options };
+  // The units each value takes, as `vle help COMMAND` lists them.
+  function unitHints(command) {
+    const { out } = run(["help", command]);
+    const start = out.indexOf("Units, right after the number:");
+    if (start < 0) return [];
+    return out.slice(start).split("\n").slice(1)
+      .filter((line) => /^ {2}\S/.test(line))
+      .map((line) => line.trim().replace(/^\S+\s+/, ""));
   }
 
-  const allFields = (calculator) => [...calculator.values, ...calculator.options];
-
-  // A field's value as vle is given it: "on" for a flag that is set.
-  function valueOf(form, field) {
-    const element = form.elements[field.name];
-    if (field.kind === "flag") return element.checked ? "on" : "";
-    return field.kind === "select" ? element.value : Decimals.toVle(element.value.trim());
-  }
-
-  function setValue(form, field, value) {
-    const element = form.elements[field.name];
-    if (field.kind === "flag") element.checked = value !== "";
-    else element.value = field.kind === "select" ? value : Decimals.forInput(value);
-  }
-
-  // The fields set aside by a field that stands for them (a pressure, when
-  // --altitude or --temperature is filled): shown disabled, not passed.
-  function setAside(form, calculator) {
-    const aside = new Set();
-    for (const field of allFields(calculator))
-      if (field.replaces && valueOf(form, field) !== "") aside.add(field.replaces);
-    for (const field of allFields(calculator)) {
-      const element = form.elements[field.name];
-      const disabled = aside.has(field.name);
-      if (element.disabled !== disabled) {
-        element.disabled = disabled;
-        element.closest(".field").classList.toggle("aside", disabled);
-      }
-    }
-    return aside;
-  }
-
-  function makeField(form, field) {
-    const id = `${form.dataset.command}-${field.name}`;
-    const element = document.createElement("div");
-    element.className = "field";
-    if (field.kind === "select") {
-      element.innerHTML = `<label for="${id}"></label><select id="${id}" name="${field.name}"></select>`;
-      const select = element.querySelector("select");
-      for (const [value, label] of field.choices) select.add(new Option(label, value));
-      select.value = field.example || field.choices[0][0];
-    } else if (field.kind === "flag") {
-      element.classList.add("flag");
-      element.innerHTML = `<input type="checkbox" id="${id}" name="${field.name}"><label for="${id}"></label>`;
-      element.querySelector("input").checked = field.example !== "";
-    } else {
-      element.innerHTML = `<label for="${id}"></label><input type="text" id="${id}" name="${field.name}"
-        autocomplete="off" autocapitalize="off" spellcheck="false">`;
-      const input = element.querySelector("input");
-      input.toggleAttribute("data-operand", field.operand);
-      input.value = field.example;
-    }
-    element.querySelector("label").textContent = field.label;
-    // Its units, as vle's help lists them.
-    const hint = document.createElement("small");
-    hint.id = `${id}-units`;
-    if (field.hint) hint.textContent = `units: ${field.hint}`;
-    element.appendChild(hint);
-    element.querySelector("[name]").setAttribute("aria-describedby", hint.id);
-    return element;
+  // Each value's units under its input, once the first answers are shown.
+  function showUnits(form, calculator) {
+    unitHints(calculator.command).forEach((units, i) => {
+      const value = calculator.values[i];
+      const hint = value && form.querySelector(`#${calculator.command}-${value.name}-units`);
+      if (hint) hint.textContent = `units: ${units}`;
+    });
   }
 
   function makeForm(calculator) {
@@ -177,17 +83,39 @@
     question.className = "question";
     question.innerHTML = "<p></p><code></code>";
     form.append(linkNote, question);
-    // The inputs together, the answer and its picture after them; the
-    // options the page has not declared under "More options".
+    // The inputs together, the answer and its picture after them.
     const fields = document.createElement("div");
     fields.className = "fields";
-    const more = document.createElement("details");
-    more.className = "more";
-    more.innerHTML = "<summary>More options</summary><div class=\"more-fields\"></div>";
     form.appendChild(fields);
-    for (const field of allFields(calculator))
-      (field.more ? more.lastChild : fields).appendChild(makeField(form, field));
-    if (more.lastChild.childElementCount) form.appendChild(more);
+    calculator.values.forEach((value) => {
+      const id = `${command}-${value.name}`;
+      const field = document.createElement("div");
+      field.className = "field";
+      field.innerHTML = `<label for="${id}"></label><input type="text" id="${id}" name="${value.name}"
+        data-operand autocomplete="off" autocapitalize="off" spellcheck="false"
+        aria-describedby="${id}-units"><small id="${id}-units"></small>`;
+      field.querySelector("label").textContent = value.label;
+      field.querySelector("input").value = value.example;
+      fields.appendChild(field);
+    });
+    // An option with choices is a list; one without, a text input whose
+    // value (when not empty) goes to vle as --name value.
+    for (const option of calculator.options || []) {
+      const id = `${command}-${option.name}`;
+      const field = document.createElement("div");
+      field.className = "field";
+      if (option.choices) {
+        field.innerHTML = `<label for="${id}"></label><select id="${id}" name="${option.name}"></select>`;
+        const select = field.querySelector("select");
+        for (const choice of option.choices) select.add(new Option(choice, choice));
+      } else {
+        field.innerHTML = `<label for="${id}"></label><input type="text" id="${id}" name="${option.name}"
+          autocomplete="off" autocapitalize="off" spellcheck="false">`;
+        field.querySelector("input").value = option.example || "";
+      }
+      field.querySelector("label").textContent = option.label;
+      fields.appendChild(field);
+    }
     const actions = document.createElement("div");
     actions.className = "actions";
     actions.innerHTML = `<button type="button" data-action="link">Link</button>
@@ -218,18 +146,12 @@
     } else {
       form.append(answer, explanation);
     }
-    const changed = (event) => {
+    form.addEventListener("input", (event) => {
       if (calculator.diagram === "txy") linked = form;
       clearNotes(form, event.target);
       choose(form);
       calculate(form);
       rememberSoon(form);
-    };
-    form.addEventListener("input", changed);
-    // A choice from a list: some browsers (and tools that drive them) say
-    // "change" alone; answered once either way.
-    form.addEventListener("change", (event) => {
-      if (event.target.tagName === "SELECT" && asked.get(form) !== askedOf(form, calculator)) changed(event);
     });
     actions.querySelector('[data-action="link"]').addEventListener("click", () => copyLink(form));
     actions.querySelector('[data-action="print"]').addEventListener("click", () => {
@@ -242,80 +164,33 @@
   }
 
   // vle's arguments for a form: the command, its options, then its values
-  // after "--" (so that a value such as "-5C" stays a value). A flag set is
-  // passed alone, an empty option not at all, and neither is a field set
-  // aside by the one that stands for it.
+  // after "--" (so that a value such as "-5C" stays a value).
   function argumentsOf(form, calculator) {
-    const aside = setAside(form, calculator);
     const options = [];
-    for (const option of calculator.options) {
-      const value = aside.has(option.name) ? "" : valueOf(form, option);
-      if (value !== "") options.push(`--${option.name}`, ...(option.kind === "flag" ? [] : [value]));
+    for (const option of calculator.options || []) {
+      const value = Decimals.toVle(form.elements[option.name].value.trim());
+      if (value !== "") options.push(`--${option.name}`, value);
     }
+    // Options the page always passes: the units its marks and pictures read.
+    options.push(...(calculator.fixed || []));
     // An empty field at the end is a value left out, as at a terminal: no
     // pressure is one atmosphere, a column without distillate and bottoms is
-    // rated. The first field goes (vle without values would read its
-    // questions from standard input), but where a field set aside stands
-    // for it (`vle boiling --altitude 1500m`); and so does an empty field
-    // before a filled one: vle says what is missing.
-    const values = calculator.values.filter((value) => !aside.has(value.name)).map((value) => valueOf(form, value));
-    const least = values.length < calculator.values.length ? 0 : 1;
-    while (values.length > least && values[values.length - 1] === "") values.pop();
+    // rated. The first field always goes (vle without values would read its
+    // questions from standard input), and so does an empty field before a
+    // filled one: vle says what is missing.
+    const values = calculator.values.map((value) => Decimals.toVle(form.elements[value.name].value.trim()));
+    while (values.length > 1 && values[values.length - 1] === "") values.pop();
     return { options, values };
   }
 
-  // The units of an answer, of each kind its options choose (ANSWER_UNITS):
-  // {temperature: {key: "F", symbol: "°F"}, ...}, the key as the JSON's
-  // keys end, the symbol as vle's text writes it. Without a choice, the
-  // unit vle's help names; where it names none (a still's volumes are the
-  // charge's), the one the answer's keys hold.
-  function unitsOf(form, calculator, numbers) {
-    const units = {};
-    for (const [kind, [name, fallback]] of Object.entries(ANSWER_UNITS)) {
-      const field = calculator.options.find((o) => o.name === name);
-      let key = field ? valueOf(form, field) || field.none : fallback;
-      if (!key) {
-        const templates = (calculator.marks || []).map(([, k]) => k)
-          .concat(...(calculator.tables || []).map((t) => t.columns.map(([, k]) => k && `${t.list}.0.${k}`)))
-          .filter((k) => k && k.includes(`{${kind}}`));
-        key = field.choices.map(([value]) => value).find((unit) =>
-          unit && templates.some((t) => numbers.has(t.replace(`{${kind}}`, unit)))) || fallback;
-      }
-      units[kind] = { key, symbol: UNIT_SYMBOLS[key] || key };
-    }
-    return units;
-  }
-
-  // A key, a label or a pattern with its units in: "pressure_{pressure}"
-  // -> "pressure_psi", "boils at, {temperature}" -> "boils at, °F".
-  const escaped = (text) => text.replace(/[.*+?^${}()|[\]\\]/g, "\\$&");
-  function withUnits(text, units, as = "key") {
-    return text.replace(/\{(\w+)\}/g, (whole, kind) => {
-      if (!units[kind]) return whole;
-      if (as === "key") return units[kind].key;
-      return as === "pattern" ? escaped(units[kind].symbol) : units[kind].symbol;
-    });
-  }
-  const patternWithUnits = (pattern, units) => new RegExp(withUnits(pattern.source, units, "pattern"), pattern.flags);
-
-  // The units of a point answer's text and the JSON key endings they belong
-  // to: the scales, the enthalpies, the answer's temperature and pressure,
-  // and the volumes of spirit (in the unit typed; the JSON's in litres).
-  function answerUnitKeys(calculator, units) {
-    const keys = [["mol %", "_mol_percent"], ["mass %", "_mass_percent"], ["% vol", "_vol_percent"],
-                  ["L per litre of spirit", "_L"], ["kJ/mol", "_kJ_mol"], ["kJ/kg", "_kJ_kg"],
-                  [units.temperature.symbol, `_${units.temperature.key}`], [units.pressure.symbol, `_${units.pressure.key}`]];
-    for (const value of calculator.values)
-      if (/\bL when none\)/.test(value.hint))
-        for (const unit of Vle.unitNames(value.hint)) keys.push([unit, "_L"]);
-    keys.sort((a, b) => b[0].length - a[0].length);
-    const pattern = new RegExp(`(-?\\d+(?:\\.\\d+)?) (${keys.map(([u]) => escaped(u)).join("|")})(?![\\w%/])`, "g");
-    return { keys: new Map(keys), pattern };
-  }
+  // The units of vle's text answers and the JSON key endings they belong to.
+  const UNIT_KEYS = [["mol %", "_mol_percent"], ["mass %", "_mass_percent"], ["% vol", "_vol_percent"],
+                     ["°C", "_C"], ["kPa", "_kPa"], ["L per litre of spirit", "_L"]];
+  const VALUE = /(-?\d+(?:\.\d+)?) (mol %|mass %|% vol|°C|kPa|L per litre of spirit)/g;
 
   // vle's text answer as a list, each number marked with the JSON member
   // it shows: the next unused member whose key ends as the number's unit.
-  function showAnswer(list, text, members, unitKeys) {
+  function showAnswer(list, text, members) {
     list.textContent = "";
     const used = new Set();
     for (const line of text.split("\n").filter((l) => l.trim() !== "")) {
@@ -326,9 +201,9 @@
       term.textContent = match ? match[1] : "";
       const values = match ? match[2] : line;
       let last = 0;
-      for (const value of values.matchAll(unitKeys.pattern)) {
+      for (const value of values.matchAll(VALUE)) {
         detail.append(values.slice(last, value.index));
-        const ending = unitKeys.keys.get(value[2]);
+        const ending = UNIT_KEYS.find(([unit]) => unit === value[2])[1];
         const index = members.findIndex(([key, number], i) =>
           !used.has(i) && key.endsWith(ending) && number !== "null");
         const span = document.createElement("span");
@@ -348,23 +223,6 @@
   }
 
   // ---- the processes' answers ------------------------------------------------
-
-  // A process's patterns and tables with the units of its answer in, kept
-  // for the units last asked.
-  const applied = new Map();
-  function inUnits(calculator, units) {
-    const signature = `${calculator.command} ${JSON.stringify(units)}`;
-    if (!applied.has(signature)) {
-      if (applied.size > 32) applied.clear();
-      applied.set(signature, {
-        marks: (calculator.marks || []).map(([pattern, key]) => [patternWithUnits(pattern, units), withUnits(key, units)]),
-        tables: (calculator.tables || []).map((table) => ({
-          ...table, heading: patternWithUnits(table.heading, units),
-          columns: table.columns.map(([label, key]) => [withUnits(label, units, "symbol"), key && withUnits(key, units)]) })),
-      });
-    }
-    return applied.get(signature);
-  }
 
   // Where each marked number of a process's text lies: [{start, end, key}],
   // from the calculator's patterns (the number is a pattern's first group).
@@ -484,17 +342,9 @@
     }
   }
 
-  // The question each form was last answered for.
-  const asked = new WeakMap();
-  function askedOf(form, calculator) {
-    const { options, values } = argumentsOf(form, calculator);
-    return JSON.stringify([options, values]);
-  }
-
   function calculate(form) {
     const calculator = forms.get(form);
     const { options, values } = argumentsOf(form, calculator);
-    asked.set(form, JSON.stringify([options, values]));
     const command = calculator.command;
     const json = run([command, ...options, "--format", "json", "--", ...values]);
     const list = form.querySelector("[data-answer]");
@@ -508,32 +358,18 @@
       return;
     }
     const text = run([command, ...options, "--", ...values]);
-    const numbers = Vle.jsonNumbers(calculator.tables ? json.out : json.out.split("\n")[0]);
-    const units = unitsOf(form, calculator, new Map(numbers));
-    if (calculator.tables) showProcess(list, text.out, new Map(numbers), inUnits(calculator, units));
-    else showAnswer(list, text.out, Vle.jsonMembers(json.out.split("\n")[0]), answerUnitKeys(calculator, units));
+    const members = Vle.jsonMembers(json.out.split("\n")[0]);
+    if (calculator.tables) showProcess(list, text.out, new Map(Vle.jsonNumbers(json.out)), calculator);
+    else showAnswer(list, text.out, members);
     Decimals.showIn(list);
     explanation.textContent = Vle.explanation(json.err);
     form.dataset.status = 0;
+    const numbers = Vle.jsonNumbers(json.out.split("\n")[0]);
     if (calculator.diagram === "txy" && form === linked) {
-      showPoint(Object.fromEntries(pointNumbers(command, options, values, units, numbers)
-        .filter(([key]) => !key.includes("."))));
+      showPoint(Object.fromEntries(numbers.filter(([key]) => !key.includes("."))));
     } else if (Diagrams.DRAWINGS[command]) {
-      Diagrams.DRAWINGS[command](form, new Map(numbers), run, { options, values, curves: curvesAt, units });
+      Diagrams.DRAWINGS[command](form, new Map(numbers), run, { options, values, curves: curvesAt });
     }
-  }
-
-  // The diagrams are in °C and kPa: an answer in other units is asked again
-  // in those for its point.
-  function pointNumbers(command, options, values, units, numbers) {
-    if (units.temperature.key === "C" && units.pressure.key === "kPa") return numbers;
-    const own = [];
-    for (let i = 0; i < options.length; ++i) {
-      if (options[i] === "--temperature-unit" || options[i] === "--pressure-unit") ++i;
-      else own.push(options[i]);
-    }
-    const again = run([command, ...own, "--format", "json", "--", ...values]);
-    return again.status === 0 ? Vle.jsonNumbers(again.out.split("\n")[0]) : [];
   }
 
   // ---- the diagrams -----------------------------------------------------------
@@ -629,9 +465,6 @@
 
   function pressureChanged(pressure) {
     if (linked && linked.elements.pressure) {
-      // Asked at this pressure, not at a height or a temperature instead.
-      for (const field of allFields(forms.get(linked)))
-        if (field.replaces === "pressure") setValue(linked, field, "");
       linked.elements.pressure.value = Decimals.forInput(`${pressure}kPa`);
       clearNotes(linked, linked.elements.pressure);
       choose(linked);
@@ -645,14 +478,15 @@
 
   // ---- links: a calculator's question in the address ---------------------------
 
-  const defaultOf = (field) => (field.kind === "select" ? field.example || field.choices[0][0] : field.example);
+  const fieldsOf = (calculator) => [...calculator.values, ...(calculator.options || [])];
+  const defaultOf = (field) => (field.choices ? field.choices[0] : field.example || "");
 
   // A form's fields for its link, as vle reads them: every field but an
   // empty one that is empty by default too (opening the link empties it).
   function linkFields(form, calculator) {
     const fields = [];
-    for (const field of allFields(calculator)) {
-      const value = valueOf(form, field);
+    for (const field of fieldsOf(calculator)) {
+      const value = Decimals.toVle(form.elements[field.name].value.trim());
       if (value !== "" || defaultOf(field) !== "") fields.push([field.name, value]);
     }
     return fields;
@@ -705,37 +539,27 @@
     const pageNote = document.getElementById("link-note");
     note(pageNote, "");
     if (link === null) return null;
-    const form = formOf(link.command);
+    const form = [...forms.keys()].find((f) => f.dataset.command === link.command);
     if (!form) {
       note(pageNote, `This link asks the calculator “${link.command}”, which this page does not have; ` +
-                     `its calculators are ${[...places.keys()].join(", ")}.`);
+                     `its calculators are ${[...forms.values()].map((c) => c.command).join(", ")}.`);
       return null;
     }
     const calculator = forms.get(form);
     clearNotes(form);
-    for (const field of allFields(calculator)) setValue(form, field, defaultOf(field));
+    for (const field of fieldsOf(calculator)) form.elements[field.name].value = defaultOf(field);
     const unknown = [];
     for (const [name, value] of link.fields) {
-      const field = allFields(calculator).find((f) => f.name === name);
-      const choices = field && field.choices && field.choices.map(([choice]) => choice);
+      const field = fieldsOf(calculator).find((f) => f.name === name);
       if (!field) {
         unknown.push(`“${name}=${value}”`);
-      } else if (choices && value === field.none) {
-        setValue(form, field, "");  // the unit the answer has without the option
-      } else if (choices && !choices.includes(value)) {
-        const shown = (choice) => field.choices.find(([c]) => c === choice)[1];
+      } else if (field.choices && !field.choices.includes(value)) {
         fieldNote(form.elements[name], `The link asks for “${value}” here, which this page does not have ` +
-                                       `(its choices: ${choices.map(shown).join(", ")}); answered with “${shown(form.elements[name].value)}”.`);
+                                       `(its choices: ${field.choices.join(", ")}); answered with “${form.elements[name].value}”.`);
       } else {
-        setValue(form, field, value);
+        form.elements[name].value = field.choices ? value : Decimals.forInput(value);
       }
     }
-    // A link that sets one of the "More options", or asks one for what the
-    // page lacks, shows them.
-    const more = form.querySelector("details.more");
-    if (more) more.open = allFields(calculator).some((f) => f.more && valueOf(form, f) !== defaultOf(f)) ||
-                          more.querySelector(".link-note") !== null;
-    setAside(form, calculator);
     if (unknown.length)
       note(form.querySelector("[data-link-note]"),
            `The link's ${unknown.join(", ")} ${unknown.length > 1 ? "are not fields" : "is not a field"} of this calculator; left out.`);
@@ -776,12 +600,10 @@
   // command that asks the same at a terminal.
   function showQuestion(form, calculator, options, values) {
     const box = form.querySelector(".question");
-    box.querySelector("p").textContent = allFields(calculator)
-      .filter((field) => !form.elements[field.name].disabled && valueOf(form, field) !== "")
-      .map((field) => (field.kind === "flag" ? field.label
-        : `${field.label}: ${field.kind === "select" ? form.elements[field.name].selectedOptions[0].textContent
-                                                      : form.elements[field.name].value.trim()}`))
-      .join(" · ");
+    box.querySelector("p").textContent = fieldsOf(calculator)
+      .map((field) => [field.label, form.elements[field.name].value.trim()])
+      .filter(([, value]) => value !== "")
+      .map(([label, value]) => `${label}: ${value}`).join(" · ");
     const quote = (a) => (/^[\w.,%=:/+@-]+$/.test(a) ? a : `'${a.replace(/'/g, "'\\''")}'`);
     box.querySelector("code").textContent = ["vle", calculator.command, ...options,
       ...(values.some((v) => v.startsWith("-")) ? ["--"] : []), ...values].map(quote).join(" ");
@@ -875,21 +697,6 @@
 
   // ---- start ----------------------------------------------------------------
 
-  // The calculators' places on the page, by command: each form made from
-  // its declaration and `vle COMMAND --help` when first needed.
-  const places = new Map();
-  function formOf(command) {
-    const entry = places.get(command);
-    if (!entry) return null;
-    if (!entry.form) {
-      const calculator = fieldsOf(entry.declared, Vle.help(run([command, "--help"]).out));
-      entry.form = makeForm(calculator);
-      forms.set(entry.form, calculator);
-      entry.place.replaceWith(entry.form);
-    }
-    return entry.form;
-  }
-
   async function start() {
     const status = document.getElementById("loading");
     try {
@@ -904,31 +711,29 @@
       status.textContent = `The calculators could not start: ${error.message}`;
       return;
     }
-    // A place for each calculator of a command this vle knows, in the
-    // page's order; its form is made when first needed (formOf).
     const known = new Set(Vle.commands(run));
     const container = document.getElementById("calculators");
-    for (const declared of CALCULATORS) {
-      if (!known.has(declared.command)) continue;
-      const place = document.createElement("div");
-      place.hidden = true;
-      container.appendChild(place);
-      places.set(declared.command, { place, declared, form: null });
+    for (const calculator of CALCULATORS) {
+      if (!known.has(calculator.command)) continue;
+      const form = makeForm(calculator);
+      forms.set(form, calculator);
+      container.appendChild(form);
     }
     // The boiling liquid's form first (a link's calculator instead, scrolled
-    // to), then the diagrams of its point, then each other form, made and
-    // answered in a task of its own, so that the first answer shows at once.
-    linked = formOf("bubble");
+    // to), then the diagrams of its point, then each other form in a task of
+    // its own, so that the first answer shows at once.
+    linked = document.querySelector('form[data-command="bubble"]');
     if (linked) choose(linked);
     const opened = openLink(location.hash);
     const first = opened || linked;
-    const order = [...places.keys()].sort((a, b) => (b === first.dataset.command) - (a === first.dataset.command));
-    const tasks = order.map((command) => () => calculate(formOf(command)));
+    const order = [...forms.keys()].sort((a, b) => (b === first) - (a === first));
+    const tasks = order.map((form) => () => calculate(form));
     const scroll = () => { if (opened) opened.scrollIntoView({ block: "start" }); };
     tasks.splice(1, 0, () => { performance.mark("vlekit-first-answer"); scroll(); }, () => {
       diagramsWait = false;
       drawDiagrams(pointPressure ?? document.getElementById("diagram-pressure").value);
     });
+    for (const [form, calculator] of forms) tasks.push(() => showUnits(form, calculator));
     tasks.push(() => {
       document.getElementById("diagram-pressure").addEventListener("input", pressureMoved);
       status.textContent = "";
@@ -955,16 +760,8 @@
     next();
   }
 
-  // For tools and the tests: a form's answer again, the diagrams' pressure
-  // set at once (as the control does at its next frame), a link opened.
-  window.vlekitPage = {
-    calculate, setPressure: pressureChanged,
-    // A link opened at once, as following it does at the next event.
-    open(hash) {
-      const form = openLink(hash);
-      if (form) calculate(form);
-      return Boolean(form);
-    },
-  };
+  // For tools and the tests: a form's answer again, and the diagrams'
+  // pressure set at once (as the control does at its next frame).
+  window.vlekitPage = { calculate, setPressure: pressureChanged };
   start();
 })();

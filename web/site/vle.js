@@ -116,76 +116,13 @@ const Vle = (() => {
     return match ? match[1].trim().split(/\s+/) : [];
   }
 
-  // What `vle COMMAND --help` says of the command's values and options, for
-  // the page's forms: {operands: [{name, optional}], options: [{name,
-  // placeholder, choices, flag, description}], units: Map(name -> the units
-  // it takes), answerUnits: Map(option -> {choices, none})}. Operands are
-  // named in lower case ("liquid"), options without their dashes; `choices`
-  // is the list of an option checked against one (--data DATA:{a,b}),
-  // `none` the unit an answer has without its unit option ("C"; or the
-  // words for it, "the charge's").
-  function help(text) {
-    const usage = /^Usage: vle \S+ \[OPTIONS\] ?(.*)$/m.exec(text);
-    const operands = (usage ? usage[1].split(/\s+/).filter(Boolean) : [])
-      .map((word) => ({ name: word.replace(/[[\]]/g, "").toLowerCase(), optional: word.startsWith("[") }));
-    const section = (title) => {
-      const start = text.indexOf(`\n${title}\n`);
-      if (start < 0) return [];
-      const lines = text.slice(start + title.length + 2).split("\n");
-      const end = lines.findIndex((line) => line.trim() === "");
-      return end < 0 ? lines : lines.slice(0, end);
-    };
-    const options = [];
-    for (const line of section("Options:")) {
-      const entry = /^  (-\S+)(?: (\S+))?(?: {2,}(.*))?$/.exec(line);
-      if (entry) {
-        const name = entry[1].split(",").pop().replace(/^--?/, "");
-        const typed = entry[2] ? /^([^:]+)(?::\{(.*)\})?$/.exec(entry[2]) : null;
-        options.push({ name, placeholder: typed ? typed[1] : null, flag: !typed,
-                       choices: typed && typed[2] ? typed[2].split(",") : null,
-                       description: entry[3] || "" });
-      } else if (options.length && /^\s+\S/.test(line)) {
-        const last = options[options.length - 1];
-        last.description = `${last.description} ${line.trim()}`.trim();
-      }
-    }
-    // "  NAME   units", a line further in continuing it.
-    const unitLines = (title) => {
-      const found = new Map();
-      let last = null;
-      for (const line of section(title)) {
-        const entry = /^  (\S+)\s+(.*)$/.exec(line);
-        if (entry && !line.startsWith("   ")) {
-          last = entry[1].replace(/[[\]]/g, "");
-          last = last.startsWith("--") ? last.slice(2) : last.toLowerCase();
-          found.set(last, entry[2].trim());
-        } else if (last !== null) {
-          found.set(last, `${found.get(last)}; ${line.trim()}`);
-        }
-      }
-      return found;
-    };
-    const answerUnits = new Map();
-    for (const [name, units] of unitLines("Units of the answer:")) {
-      const none = /\((.+) when none\)\s*$/.exec(units);
-      answerUnits.set(name, { choices: unitNames(units), none: none ? none[1] : null });
-    }
-    return { operands, options, units: unitLines("Units, right after the number:"), answerUnits };
-  }
-
-  // The unit names of a units line: "L, mL, gal (US gallons; L when none)"
-  // -> ["L", "mL", "gal"].
-  function unitNames(units) {
-    return units.replace(/\([^)]*\)/g, "").split(",").map((u) => u.trim()).filter(Boolean);
-  }
-
   // Loads the module; resolves to the run function. `wasmBinary` is for
   // node, which is handed the module's bytes.
   function load(factory, options = {}) {
     return factory(options).then(runner);
   }
 
-  return { load, explanation, jsonMembers, jsonNumbers, csvRows, commands, help, unitNames };
+  return { load, explanation, jsonMembers, jsonNumbers, csvRows, commands };
 })();
 
 if (typeof module !== "undefined") module.exports = Vle;

@@ -213,18 +213,49 @@ class Number(str):
     """A number of vle's JSON, as the digits it printed."""
 
 
+# What the still's text does not show of its JSON: the end's members other
+# than those of its closing sentence (they repeat the last row), and the
+# stages and reflux of a pot still (the text says "a pot still").
+STILL_END_SHOWN = {"collected_L", "collected_vol_percent", "ethanol_recovered_percent", "pot_L",
+                   "pot_vol_percent", "pot_temperature_C"}
+
+
 def vle_numbers(command, options, values):
     """Every number of vle's JSON answer by its path (list elements by their
     index: profile.0.stage), and vle's explanation; for the processes."""
-    args = []
+    values = typed(values)
+    args = [VLE, command]
     for name, value in options.items():
         if value != "":
             args += [f"--{name}", value]
-    # The page's still answers in litres whatever the charge's unit (its
-    # volume-unit's first value).
+    # The page's still answers in litres whatever the charge's unit
+    # (calculators.js, `fixed`).
     if command == "still":
         args += ["--volume-unit", "L"]
-    return answer_of(command, args + ["--"] + typed(values))
+    args += ["--format", "json", "--"] + values
+    run = subprocess.run(args, capture_output=True, text=True)
+    numbers = {}
+
+    def walk(path, value):
+        if isinstance(value, dict):
+            for key, member in value.items():
+                walk(f"{path}.{key}" if path else key, member)
+        elif isinstance(value, list):
+            for i, member in enumerate(value):
+                walk(f"{path}.{i}", member)
+        elif isinstance(value, Number):
+            numbers[path] = str(value)
+    if run.returncode == 0:
+        walk("", json.loads(run.stdout, parse_float=Number, parse_int=Number))
+    if command == "still" and numbers:
+        for path in list(numbers):
+            if path.startswith("end.") and path[4:] not in STILL_END_SHOWN:
+                del numbers[path]
+        if numbers["stages"] == "0":
+            del numbers["stages"], numbers["reflux"]
+    explanation = "\n".join(re.sub(r"^vle: (line \d+: )?", "", line)
+                            for line in run.stderr.split("\n") if line)
+    return numbers, explanation
 
 
 class Server(threading.Thread):
@@ -412,339 +443,6 @@ def check_process_pictures(driver):
     expect("L collected" in readout and "head" in readout, f"pointing at the run shows its row: {readout!r}")
     type_into(still.find_element(By.NAME, "strength"), "10")
     expect(drawn(still, "[data-picture] svg") == 0, "no picture for a strength without its unit")
-
-
-# ---- the forms from vle's help: every option, its units, the new commands ----
-
-# What the still's text does not show of its JSON: the end's members other
-# than those of its closing sentence (they repeat the last row; in any of
-# vle's volume and temperature units), and the stages and reflux of a pot
-# still (the text says "a pot still").
-STILL_END_SHOWN_IN = re.compile(r"^(collected|pot)_(L|mL|hL|gal)$|^(collected|pot)_vol_percent$|"
-                                r"^ethanol_recovered_percent$|^pot_temperature_[CFK]$")
-
-
-def answer_of(command, args):
-    """What the page must show for `vle COMMAND ARGS` as typed at a terminal
-    (options, then "--" and the values): the numbers of vle's JSON, by their
-    paths for the processes (as vle_numbers), and vle's explanation."""
-    cut = args.index("--") if "--" in args else len(args)
-    run = subprocess.run([VLE, command, *args[:cut], "--format", "json", *args[cut:]],
-                         capture_output=True, text=True)
-    numbers = {}
-
-    def walk(path, value):
-        if isinstance(value, dict):
-            for key, member in value.items():
-                walk(f"{path}.{key}" if path else key, member)
-        elif isinstance(value, list):
-            for i, member in enumerate(value):
-                walk(f"{path}.{i}", member)
-        elif isinstance(value, Number):
-            numbers[path] = str(value)
-    if run.returncode == 0:
-        text = run.stdout if command in PROCESS_OPTIONS else run.stdout.split("\n")[0]
-        walk("", json.loads(text, parse_float=Number, parse_int=Number))
-    if command == "still" and numbers:
-        for path in list(numbers):
-            if path.startswith("end.") and not STILL_END_SHOWN_IN.match(path[4:]):
-                del numbers[path]
-        if numbers["stages"] == "0":
-            del numbers["stages"], numbers["reflux"]
-    explanation = "\n".join(re.sub(r"^vle: (line \d+: )?", "", line)
-                            for line in run.stderr.split("\n") if line)
-    return numbers, explanation
-
-
-def set_field(driver, form, name, value):
-    """A field set as a person sets it: typed, chosen from its list, or a
-    box ticked ("on") or cleared (""); "More options" opened first."""
-    field = form.find_element(By.NAME, name)
-    driver.execute_script("const d = arguments[0].closest('details'); if (d) d.open = true;", field)
-    if field.tag_name == "select":
-        Select(field).select_by_value(value)
-    elif field.get_attribute("type") == "checkbox":
-        if field.is_selected() != (value != ""):
-            field.click()
-    else:
-        type_into(field, value)
-
-
-# The new fields and commands' values, typed into a fresh form: the fields
-# set, and the command line that asks the same at a terminal (the page sets
-# a pressure aside where --altitude or --temperature stands for it).
-FIELD_CASES = [
-    ("bubble", {"enthalpy": "on"}, ["--data", "reference", "--enthalpy", "--", "10abv", "1atm"]),
-    ("bubble", {"liquid": "10", "enthalpy": "on", "data": "fine"}, ["--data", "fine", "--enthalpy", "--", "10", "1atm"]),
-    ("bubble", {"temperature": "40"}, ["--data", "reference", "--temperature", "40", "--", "10abv"]),
-    ("bubble", {"temperature": "104F", "enthalpy": "on"},
-     ["--data", "reference", "--temperature", "104F", "--enthalpy", "--", "10abv"]),
-    ("bubble", {"altitude": "1500m"}, ["--data", "reference", "--altitude", "1500m", "--", "10abv"]),
-    ("bubble", {"pressure": "", "altitude": "4900ft"}, ["--data", "reference", "--altitude", "4900ft", "--", "10abv"]),
-    ("bubble", {"temperature-unit": "F", "pressure-unit": "psi"},
-     ["--data", "reference", "--temperature-unit", "F", "--pressure-unit", "psi", "--", "10abv", "1atm"]),
-    ("bubble", {"temperature-unit": "K", "pressure-unit": "mmHg", "enthalpy": "on"},
-     ["--data", "reference", "--temperature-unit", "K", "--pressure-unit", "mmHg", "--enthalpy", "--", "10abv", "1atm"]),
-    ("bubble", {"liquid": "80proof"}, ["--data", "reference", "--", "80proof", "1atm"]),
-    ("bubble", {"temperature": "abc"}, ["--data", "reference", "--temperature", "abc", "--", "10abv"]),
-    ("bubble", {"temperature": "40,5"}, ["--data", "reference", "--temperature", "40,5", "--", "10abv"]),  # a point here
-    ("bubble", {"altitude": "1500"}, ["--data", "reference", "--altitude", "1500", "--", "10abv"]),       # no unit
-    ("bubble", {"altitude": "20000m"}, ["--data", "reference", "--altitude", "20000m", "--", "10abv"]),   # too high
-    ("bubble", {"temperature": "250C"}, ["--data", "reference", "--temperature", "250C", "--", "10abv"]), # no answer
-    ("dew", {"enthalpy": "on"}, ["--data", "reference", "--enthalpy", "--", "80", "1atm"]),
-    ("dew", {"temperature": "60C", "pressure-unit": "mbar"},
-     ["--data", "reference", "--temperature", "60C", "--pressure-unit", "mbar", "--", "80"]),
-    ("dew", {"vapour": "150proof", "temperature-unit": "F"},
-     ["--data", "reference", "--temperature-unit", "F", "--", "150proof", "1atm"]),
-    ("equilibrium", {"enthalpy": "on", "temperature-unit": "K"},
-     ["--data", "reference", "--temperature-unit", "K", "--enthalpy", "--", "80C", "1atm"]),
-    ("equilibrium", {"altitude": "1500m", "temperature": "80"}, ["--data", "reference", "--altitude", "1500m", "--", "80"]),
-    ("equilibrium", {"data": "model", "enthalpy": "on"}, ["--data", "model", "--enthalpy", "--", "80C", "1atm"]),
-    ("equilibrium", {"data": "compact", "enthalpy": "on"}, ["--data", "compact", "--enthalpy", "--", "80C", "1atm"]),
-    ("equilibrium", {"pressure-unit": "inHg"}, ["--data", "reference", "--pressure-unit", "inHg", "--", "80C", "1atm"]),
-    ("boiling", {"temperature": "80"}, ["--data", "reference", "--temperature", "80"]),
-    ("boiling", {"altitude": "1500m"}, ["--data", "reference", "--altitude", "1500m"]),
-    ("boiling", {"temperature-unit": "F", "pressure-unit": "torr"},
-     ["--data", "reference", "--temperature-unit", "F", "--pressure-unit", "torr", "--", "1atm"]),
-    ("boiling", {"temperature": "80", "pressure-unit": "hPa", "data": "fine"},
-     ["--data", "fine", "--temperature", "80", "--pressure-unit", "hPa"]),
-    ("azeotrope", {"temperature": "60"}, ["--data", "reference", "--temperature", "60"]),
-    ("azeotrope", {"temperature": "20F"}, ["--data", "reference", "--temperature", "20F"]),   # below its lowest
-    ("azeotrope", {"altitude": "4900ft", "temperature-unit": "K"},
-     ["--data", "reference", "--altitude", "4900ft", "--temperature-unit", "K"]),
-    ("convert", {"composition": "80proof"}, ["--to", "mol", "--", "80proof"]),
-    ("convert", {"composition": "250proof"}, ["--to", "mol", "--", "250proof"]),
-    ("alcoholometer", {"temperature-unit": "F"}, ["--temperature-unit", "F", "--", "40", "25C"]),
-    ("alcoholometer", {"reading": "80proof", "temperature": "60F"}, ["--", "80proof", "60F"]),
-    ("dilute", {"volume": "1gal"}, ["--", "96", "40", "1gal"]),
-    ("dilute", {"volume": "2"}, ["--", "96", "40", "2"]),
-    ("dilute", {"volume": "1kg"}, ["--", "96", "40", "1kg"]),
-    ("dilute", {"temperature": "30"}, ["--temperature", "30", "--", "96", "40"]),
-    ("dilute", {"temperature": "86F", "volume": "500mL", "temperature-unit": "F"},
-     ["--temperature", "86F", "--temperature-unit", "F", "--", "96", "40", "500mL"]),
-    ("dilute", {"strength": "190proof", "target": "80proof", "volume": "1gal"}, ["--", "190proof", "80proof", "1gal"]),
-    ("dilute", {"temperature": "50"}, ["--temperature", "50", "--", "96", "40"]),     # above 40 °C
-    ("column", {"altitude": "1500m"}, ["--altitude", "1500m", "--reflux", "3", "--data", "reference", "--", "12", "85", "1"]),
-    ("column", {"temperature-unit": "F", "pressure-unit": "atm", "efficiency": "0.7"},
-     ["--pressure", "1atm", "--reflux", "3", "--efficiency", "0.7", "--data", "reference", "--temperature-unit", "F",
-      "--pressure-unit", "atm", "--", "12", "85", "1"]),
-    ("column", {"feed": "20proof", "distillate": "170proof", "bottoms": "1proof", "temperature-unit": "K"},
-     ["--pressure", "1atm", "--reflux", "3", "--data", "reference", "--temperature-unit", "K",
-      "--", "20proof", "170proof", "1proof"]),
-    ("column", {"altitude": "1500"}, ["--altitude", "1500", "--reflux", "3", "--data", "reference", "--", "12", "85", "1"]),
-    ("column", {"pressure-unit": "psi", "stages": "12", "feed-stage": "8", "distillate-rate": "0.12", "distillate": "",
-                "bottoms": ""},
-     ["--pressure", "1atm", "--reflux", "3", "--stages", "12", "--feed-stage", "8", "--distillate-rate", "0.12",
-      "--data", "reference", "--pressure-unit", "psi", "--", "12"]),
-    ("still", {"stages": "4", "reflux": "3", "efficiency": "0.65", "until": "head=180F", "jars": "1gal",
-               "charge": "5gal", "volume-unit": "gal"},
-     ["--pressure", "1atm", "--stages", "4", "--reflux", "3", "--efficiency", "0.65", "--until", "head=180F",
-      "--jars", "1gal", "--data", "reference", "--volume-unit", "gal", "--", "5gal", "10abv"]),
-    ("still", {"charge": "5gal", "strength": "30proof", "volume-unit": ""},
-     ["--pressure", "1atm", "--until", "distillate=40abv", "--jars", "1L", "--data", "reference", "--", "5gal", "30proof"]),
-    ("still", {"charge": "100mol", "strength": "5mol%", "volume-unit": "mL"},
-     ["--pressure", "1atm", "--until", "distillate=40abv", "--jars", "1L", "--data", "reference", "--volume-unit", "mL",
-      "--", "100mol", "5mol%"]),
-    ("still", {"until": "head=90C", "temperature-unit": "F", "pressure-unit": "psi"},
-     ["--pressure", "1atm", "--until", "head=90C", "--jars", "1L", "--data", "reference", "--volume-unit", "L",
-      "--temperature-unit", "F", "--pressure-unit", "psi", "--", "25L", "10abv"]),
-    ("still", {"altitude": "1500m"},
-     ["--altitude", "1500m", "--until", "distillate=40abv", "--jars", "1L", "--data", "reference", "--volume-unit", "L",
-      "--", "25L", "10abv"]),
-    ("still", {"reflux": "3"},                                # a reflux without stages: refused
-     ["--pressure", "1atm", "--reflux", "3", "--until", "distillate=40abv", "--jars", "1L", "--data", "reference",
-      "--volume-unit", "L", "--", "25L", "10abv"]),
-    ("still", {"efficiency": "0.65"},                         # plates without stages: refused
-     ["--pressure", "1atm", "--efficiency", "0.65", "--until", "distillate=40abv", "--jars", "1L", "--data", "reference",
-      "--volume-unit", "L", "--", "25L", "10abv"]),
-    ("still", {"stages": "2", "reflux": "1", "efficiency": "1.5"},
-     ["--pressure", "1atm", "--stages", "2", "--reflux", "1", "--efficiency", "1.5", "--until", "distillate=40abv",
-      "--jars", "1L", "--data", "reference", "--volume-unit", "L", "--", "25L", "10abv"]),
-    ("still", {"until": "head=200"},                          # never that hot at the head
-     ["--pressure", "1atm", "--until", "head=200", "--jars", "1L", "--data", "reference", "--volume-unit", "L",
-      "--", "25L", "10abv"]),
-    ("still", {"step": "0.25gal", "jars": "", "volume-unit": "gal", "charge": "5gal"},
-     ["--pressure", "1atm", "--until", "distillate=40abv", "--step", "0.25gal", "--data", "reference",
-      "--volume-unit", "gal", "--", "5gal", "10abv"]),
-    ("diagram", {"altitude": "1500m"}, ["--data", "reference", "--altitude", "1500m"]),
-    ("diagram", {"temperature-unit": "K", "pressure-unit": "mmHg", "pressure": "20"},
-     ["--data", "reference", "--temperature-unit", "K", "--pressure-unit", "mmHg", "--", "20"]),
-]
-
-
-def help_of(command):
-    """What `vle COMMAND --help` lists: its options (name -> the choices of
-    --name TYPE:{a,b} or None, or "flag"), its units lines (a value's or an
-    option's name -> units) and the answer's (an option -> unit names)."""
-    text = subprocess.run([VLE, command, "--help"], capture_output=True, text=True).stdout
-    options = {}
-    for m in re.finditer(r"^  (?:-\w,)?--([\w-]+)(?: (\S+))?", text.split("Options:")[1].split("\n\n")[0], re.M):
-        options[m.group(1)] = "flag" if not m.group(2) else (
-            m.group(2).split(":{")[1].rstrip("}").split(",") if ":{" in m.group(2) else None)
-    units, answer = {}, {}
-    for title, into in (("Units, right after the number:", units), ("Units of the answer:", answer)):
-        if title not in text:
-            continue
-        name = None
-        for line in text.split(title)[1].split("\n\n")[0].strip("\n").split("\n"):
-            if re.match(r"^  \S", line):
-                name, rest = line.split(None, 1)
-                name = name.strip("[]")
-                name = name[2:] if name.startswith("--") else name.lower()
-                into[name] = rest.strip()
-            else:
-                into[name] += "; " + line.strip()
-    for name, line in answer.items():
-        none = re.search(r"\((.+) when none\)", line)
-        answer[name] = ([u.strip() for u in re.sub(r"\([^)]*\)", "", line).split(",")], none and none.group(1))
-    return options, units, answer
-
-
-def check_forms_from_help(driver):
-    """Every option vle's help lists for a command (but its help, format
-    and files) is a field of its form named as vle names it: a list where
-    vle checks against one (its choices vle's), a box for a flag; every
-    unit option whose answer has the quantity a list of vle's units; every
-    value and option with units their units under it, as vle's help gives
-    them."""
-    for form in driver.find_elements(By.CSS_SELECTOR, "form[data-command]"):
-        command = form.get_attribute("data-command")
-        options, units, answer = help_of(command)
-        fields = driver.execute_script("""
-            return Object.fromEntries([...arguments[0].querySelectorAll('[name]')].map(e => [e.name, {
-              tag: e.tagName.toLowerCase(), type: e.type, operand: e.hasAttribute('data-operand'),
-              choices: e.tagName === 'SELECT' ? [...e.options].map(o => o.value) : null,
-              hint: e.closest('.field').querySelector('small').textContent}]));""", form)
-        for name, choices in options.items():
-            if name in ("help", "format", "plot"):
-                continue
-            if name.endswith("-unit") and name not in answer:
-                expect(name not in fields, f"{command}: no field for --{name}, which changes nothing in its answer")
-                continue
-            field = fields.get(name)
-            expect(field is not None, f"{command}: a field for vle's --{name}")
-            if field is None:
-                continue
-            if choices == "flag":
-                expect(field["type"] == "checkbox", f"{command}: --{name} is a box to tick: {field}")
-            elif choices:
-                expect(field["tag"] == "select" and set(field["choices"]) == set(choices),
-                       f"{command}: --{name} lists vle's choices {choices}: {field['choices']}")
-            elif name in answer:
-                # vle's units, the one without the option first (as "": not passed).
-                listed, none = answer[name]
-                chosen = [c for c in field["choices"] if c]
-                expect(field["tag"] == "select" and field["choices"][0] == ""
-                       and sorted(chosen + ([none] if none in listed else [])) == sorted(listed),
-                       f"{command}: --{name} lists vle's units {listed} ({none} first): {field['choices']}")
-        for name, line in units.items():
-            field = fields.get(name)
-            expect(field is not None and field["hint"] == f"units: {line}",
-                   f"{command}: the units of {name} as vle's help gives them ({line!r}): {field and field['hint']!r}")
-
-
-def check_fields(driver, server):
-    """The new fields' contract: typed into a fresh form (a link without
-    values empties it to its first values), each answer is vle's JSON for the
-    same question at a terminal, each explanation vle's."""
-    for command, fields, args in FIELD_CASES:
-        driver.execute_script(f"vlekitPage.open('#{command}')")
-        form = driver.find_element(By.CSS_SELECTOR, f'form[data-command="{command}"]')
-        for name, value in fields.items():
-            set_field(driver, form, name, value)
-        shown, expected = page_answer(form), answer_of(command, args)
-        expect(shown == expected, f"{command} {fields}: page {shown}, vle {' '.join(args)}: {expected}")
-        # The page passes exactly these (the command its print shows).
-        question = form.find_element(By.CSS_SELECTOR, ".question code").get_attribute("textContent")
-        want = ["vle", command] + [a for a in args if a != "--"]
-        expect(sorted(question.split()) == sorted(want),
-               f"{command} {fields}: the page asks {question!r}, not {' '.join(want)!r}")
-    # A pressure another field stands for is set aside, and moving the
-    # diagrams' pressure asks at that pressure again.
-    driver.execute_script("vlekitPage.open('#bubble?liquid=10abv&altitude=1500m')")
-    bubble = driver.find_element(By.CSS_SELECTOR, 'form[data-command="bubble"]')
-    expect(not bubble.find_element(By.NAME, "pressure").is_enabled(), "the pressure is set aside by an altitude")
-    driver.execute_script("vlekitPage.setPressure('50')")
-    expect(bubble.find_element(By.NAME, "altitude").get_attribute("value") == ""
-           and bubble.find_element(By.NAME, "pressure").is_enabled()
-           and page_answer(bubble) == answer_of("bubble", ["--", "10abv", "50kPa"]),
-           "the diagrams' pressure asks at that pressure, the altitude cleared")
-    # In other units, the point still drawn on the diagrams (°C, kPa).
-    set_field(driver, bubble, "temperature-unit", "F")
-    set_field(driver, bubble, "pressure-unit", "psi")
-    expect(len(driver.find_elements(By.CSS_SELECTOR, "#txy circle.point")) == 2
-           and "°F" in bubble.find_element(By.CSS_SELECTOR, "[data-answer]").text,
-           "an answer in °F and psi, its point drawn on the diagrams")
-    # The pictures in the answer's units.
-    driver.execute_script("vlekitPage.open('#column?feed=12&distillate=85&bottoms=1&reflux=3&temperature-unit=F&pressure-unit=atm')")
-    column = driver.find_element(By.CSS_SELECTOR, 'form[data-command="column"]')
-    corners = driver.execute_script(
-        "const p = arguments[0].querySelector('[data-picture] path.steps'); return p ? p.getAttribute('d').split(/[ML]/).length - 1 : 0",
-        column)
-    stages = len(column.find_elements(By.CSS_SELECTOR, "tbody tr"))
-    expect(stages > 0 and corners == 2 * stages + 1, f"the column in °F and atm: a step for each of its {stages} stages")
-    webdriver.ActionChains(driver).move_to_element(column.find_element(By.CSS_SELECTOR, "[data-picture] svg")).perform()
-    readout = column.find_element(By.CSS_SELECTOR, ".process-picture .readout").text
-    expect("°F" in readout, f"pointing at the column in °F: {readout!r}")
-    expect("temperature, °F" in column.find_element(By.CSS_SELECTOR, "thead").text, "the column's table in °F")
-    driver.execute_script("vlekitPage.open('#still?charge=5gal&strength=10abv&stages=4&reflux=3&efficiency=0.65&until=head=180F&volume-unit=gal')")
-    still = driver.find_element(By.CSS_SELECTOR, 'form[data-command="still"]')
-    for curve in ["distillate", "collected", "pot", "head", "potT"]:
-        expect(len(still.find_elements(By.CSS_SELECTOR, f"[data-picture] path.{curve}")) == 1,
-               f"the still run in gallons draws its {curve} curve")
-    webdriver.ActionChains(driver).move_to_element(still.find_element(By.CSS_SELECTOR, "[data-picture] svg")).perform()
-    readout = still.find_element(By.CSS_SELECTOR, ".process-picture .readout").text
-    expect("gal collected" in readout, f"pointing at the run in gallons: {readout!r}")
-    expect(still.find_element(By.CSS_SELECTOR, "details.more").get_attribute("open") is not None,
-           "a link that sets one of the more options shows them")
-
-
-# Links to the new fields: each opens its calculator with them, answered as
-# vle answers the same at a terminal; one asks a unit this page lacks.
-FIELD_LINKS = [
-    ("#bubble?liquid=10&pressure=&enthalpy=on&temperature-unit=F", "bubble", {"enthalpy": "on"},
-     ["--enthalpy", "--temperature-unit", "F", "--", "10"], {}),
-    ("#dew?vapour=80&temperature=60C&pressure-unit=kPa", "dew", {"temperature": "60C", "pressure-unit": ""},
-     ["--temperature", "60C", "--", "80"], {}),
-    ("#equilibrium?temperature=80C&enthalpy=on&temperature-unit=K", "equilibrium", {"temperature-unit": "K"},
-     ["--enthalpy", "--temperature-unit", "K", "--", "80C", "1atm"], {}),
-    ("#boiling?pressure=1atm&temperature=80", "boiling", {"pressure": "1atm", "temperature": "80"},
-     ["--temperature", "80"], {}),
-    ("#azeotrope?altitude=1500m", "azeotrope", {"altitude": "1500m"}, ["--altitude", "1500m"], {}),
-    ("#dilute?strength=96&target=40&volume=1gal&temperature=30", "dilute", {"volume": "1gal"},
-     ["--temperature", "30", "--", "96", "40", "1gal"], {}),
-    ("#column?feed=12&distillate=85&bottoms=1&altitude=1500m&reflux=3&temperature-unit=F", "column",
-     {"altitude": "1500m"}, ["--altitude", "1500m", "--reflux", "3", "--temperature-unit", "F", "--", "12", "85", "1"], {}),
-    ("#still?charge=5gal&strength=15abv&stages=4&reflux=3&efficiency=0.65&until=head=180F&volume-unit=gal", "still",
-     {"efficiency": "0.65", "volume-unit": "gal"},
-     ["--stages", "4", "--reflux", "3", "--efficiency", "0.65", "--until", "head=180F", "--jars", "1L",
-      "--volume-unit", "gal", "--", "5gal", "15abv"], {}),
-    ("#diagram?pressure=&altitude=1500m&pressure-unit=mmHg", "diagram", {"altitude": "1500m"},
-     ["--altitude", "1500m", "--pressure-unit", "mmHg"], {}),
-    # A unit this page does not have: said under its field, answered in vle's own.
-    ("#bubble?liquid=10&temperature-unit=R", "bubble", {"temperature-unit": ""},
-     ["--", "10", "1atm"], {"temperature-unit": "“R”"}),
-]
-
-
-def check_field_links(driver, server):
-    for fragment, command, fields, args, notes in FIELD_LINKS:
-        load(driver, server.url + fragment)
-        form = driver.find_element(By.CSS_SELECTOR, f'form[data-command="{command}"]')
-        filled = driver.execute_script(
-            "return Object.fromEntries([...arguments[0].querySelectorAll('[name]')]"
-            ".map(e => [e.name, e.type === 'checkbox' ? (e.checked ? 'on' : '') : e.value]))", form)
-        for name, value in fields.items():
-            expect(filled.get(name) == value, f"{fragment}: {name} is {filled.get(name)!r}, not {value!r}")
-        shown, expected = page_answer(form), answer_of(command, args)
-        expect(shown == expected, f"{fragment}: page {shown}, vle {' '.join(args)}: {expected}")
-        for where, text in notes.items():
-            said = " ".join(n.text for n in form.find_elements(By.CSS_SELECTOR, f'.field:has([name="{where}"]) .link-note'))
-            expect(text in said, f"{fragment}: the page says what it lacks ({text!r}): {said!r}")
-        if not notes:
-            said = driver.execute_script(
-                "return [...document.querySelectorAll('.link-note')].map(n => n.textContent).join('')")
-            expect(said == "", f"{fragment}: nothing to say about a link of this page: {said!r}")
 
 
 # ---- the page as an app: links, print, the decimal comma, offline ----------
@@ -1286,8 +984,6 @@ def main():
         check_calculators(driver)
         check_diagrams(driver)
         check_process_pictures(driver)
-        check_forms_from_help(driver)
-        check_fields(driver, server)
         driver.get(server.url)
         wait_ready(driver)
         screenshots(driver, 1280)
@@ -1310,7 +1006,6 @@ def main():
     driver = browser()
     try:
         check_links(driver, server)
-        check_field_links(driver, server)
         check_print(driver, server)
     finally:
         driver.quit()
