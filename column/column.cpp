@@ -151,10 +151,12 @@ MinimumReflux minimum_reflux(const EquilibriumCurve& curve, double feed, double 
         const double touch = solve_bracketed(
             [&](double x) { return slope_over(curve, x) * (end - x) - (end - vapour_over(curve, x)); },
             need.low, need.high);
-        if (touch == touch) {
-            const double there = needs_at(touch).least();
-            if (there >= least.reflux) least.reflux = there, least.liquid = touch;
-        }
+        // Taken whenever found: the need is flat at its highest, so beside the
+        // sampled search's value it may come out a rounding lower, and a choice
+        // between them by value would put the pinch wherever the last bits of
+        // the platform's arithmetic fell (the slope's root is its place to the
+        // last bit, the same on every platform).
+        if (touch == touch) least.reflux = needs_at(touch).least(), least.liquid = touch;
     }
     // Below this the reboiler would boil nothing up: a vapour feed so lean
     // that the lines clear the curve as soon as the reboiler boils anything

@@ -55,8 +55,18 @@ HighestNeed highest_need(NeedsAt needs_at, double bottoms, double distillate) {
     // tangent) or bent (where the needs cross).
     const GoldenLeast found = golden_section_least(
         [&](double liquid) { return -needs_at(liquid).least(); }, low, high, 1e-13 * distillate, 80);
-    const SectionNeeds there = needs_at(found.at);
-    HighestNeed answer{-found.value, found.at, Pinch::tangent,
+    // Golden section's place is good only to the square root of the
+    // rounding (the need is flat at its highest), so it falls wherever the
+    // platform's last bits put it; the root of the need's symmetric
+    // difference is its place, well conditioned: the same on every platform.
+    const double half_width = 1e-6 * (distillate - bottoms);
+    const auto rise = [&](double liquid) {
+        return needs_at(liquid + half_width).least() - needs_at(liquid - half_width).least();
+    };
+    const double top = solve_bracketed(rise, low, high);
+    const double at = top == top ? top : found.at;
+    const SectionNeeds there = needs_at(at);
+    HighestNeed answer{top == top ? there.least() : -found.value, at, Pinch::tangent,
                        there.rectifying <= there.stripping ? ColumnSection::rectifying
                                                            : ColumnSection::stripping,
                        low, high};
