@@ -296,7 +296,8 @@ vlekit_status still_lines(const StillRun& run, double step, double jar, double* 
     case StillStatus::beyond_azeotrope:
     case StillStatus::unresolved:
     case StillStatus::limit_passed:
-    case StillStatus::limit_never_met: status = VLEKIT_NO_ANSWER; [[fallthrough]];
+    case StillStatus::limit_never_met:
+    case StillStatus::run_too_short: status = VLEKIT_NO_ANSWER; [[fallthrough]];
     default:
         if (reason != nullptr && reason_size > 0) still_refusal(run, nullptr, reason, reason_size);
         return status;

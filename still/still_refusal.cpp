@@ -181,6 +181,13 @@ void still_refusal(const StillRun& run, const char* until, char* text, std::size
     case StillStatus::time_without_power:
         return write(text, size,
                      "a run ends by time only when the heat into its pot, its power, is given");
+    case StillStatus::run_too_short: {
+        const double charge = mixture_litres(run.charge.mol, run.charge.ethanol);
+        return write(text, size,
+                     "the run would end after about %s L of a %s L charge, under a millionth of it: too "
+                     "little to follow; end it later, or distil a smaller charge",
+                     num(a, run.limit_reached, 6), num(b, charge, 3));
+    }
     case StillStatus::limit_passed:
     case StillStatus::limit_never_met: break;
     }

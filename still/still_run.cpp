@@ -644,6 +644,12 @@ StillRun still_run(const StillSetup& setup, const MixtureAmount& charge, const S
     // What is collected lies between the first distillate and pure water: a
     // run that says otherwise was not resolved.
     const Collected last = collected_at_progress(run, end_progress(run));
+    if (!(collected_litres(last) >=
+          mixture_litres(run.charge.mol, run.charge.ethanol) * still_least_share)) {
+        run.status = StillStatus::run_too_short;
+        run.limit_reached = collected_litres(last);
+        return run;
+    }
     const double first_top = top_over_pot(run, run.start);
     if (!(last.mol > 0.0 && last.ethanol_mol >= 0.0 &&
           last.ethanol_mol <= last.mol * first_top / 100.0 * (1.0 + 1e-9))) {

@@ -31,6 +31,10 @@
 constexpr int still_max_stages = 200;
 // More rows or jars than this is a step typed by mistake, not a run to read.
 constexpr double still_max_lines = 10000.0;
+// A run that collects less than this share of its charge is refused: the pot's
+// mole percent, on which the run is followed, moves by less than its last
+// digits would resolve (a millionth of 25 L is 25 µL, far below any still's cut).
+constexpr double still_least_share = 1e-6;
 
 struct StillSetup {
     const PhaseData* data;
@@ -116,6 +120,7 @@ enum class StillStatus {
     unresolved,             // the integral could not be resolved (a distillate no richer than the pot)
     limit_passed,           // the run starts beyond the stopping condition
     limit_never_met,        // the run never reaches it
+    run_too_short,          // it ends before still_least_share of the charge is collected
     // The heat (still_energy.hpp):
     power_out_of_range,     // not above the heat loss, or not finite
     heat_loss_out_of_range,  // negative or not finite

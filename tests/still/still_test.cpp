@@ -211,6 +211,25 @@ TEST(StillRun, EachStoppingConditionHolds) {
     EXPECT_NEAR(at_40.distillate_volume_percent, 40.0, 1e-7);
 }
 
+// The pot's mole percent moves by less than its last digits over a cut of a
+// few parts in 10^16 of the charge: a run that short is refused, not answered
+// with a volume off by its resolution (8 L asked of 1.3e14 L once gave 8.04 L,
+// and cutting it into jars never ended).
+TEST(StillRun, RunsTooShortToFollowAreRefused) {
+    const HeldRun tiny = pot_still_run(25.0, 10.0, {StillLimit::collected_volume, 20e-6});
+    EXPECT_EQ(tiny.status(), StillStatus::run_too_short);
+    EXPECT_EQ(pot_still_run(1.26e14, 60.0, {StillLimit::collected_volume, 8.0}).status(),
+              StillStatus::run_too_short);
+    // Just above the least share the run is answered, and collects what was asked.
+    const HeldRun least = pot_still_run(25.0, 10.0, {StillLimit::collected_volume, 30e-6});
+    ASSERT_EQ(least.status(), StillStatus::ran);
+    EXPECT_NEAR(still_end_row(least).collected_litres, 30e-6, 30e-6 * 1e-9);
+    const HeldRun big = pot_still_run(1.26e14, 60.0, {StillLimit::collected_volume, 2e8});
+    ASSERT_EQ(big.status(), StillStatus::ran);
+    EXPECT_NEAR(still_end_row(big).collected_litres, 2e8, 2e8 * 1e-9);
+    EXPECT_EQ(jars_of(big, 2e7).size(), 10u);
+}
+
 TEST(StillRun, ConditionsNeverMetSayTheBestReached) {
     const HeldRun pot = pot_still_run(25.0, 10.0, {StillLimit::distillate_strength, 95.0});
     EXPECT_EQ(pot.status(), StillStatus::limit_never_met);
