@@ -4,6 +4,7 @@
 #include <limits>
 
 #include "physical_constants.hpp"
+#include "portable_math.hpp"
 
 double standard_atmosphere_kpa(double height_m) {
     if (!(height_m >= standard_atmosphere_lowest_m && height_m <= standard_atmosphere_highest_m))
@@ -18,5 +19,5 @@ double standard_atmosphere_kpa(double height_m) {
         standard_atmosphere_sea_level_k - standard_atmosphere_lapse_k_per_m * geopotential_m;
     const double exponent = standard_gravity_m_per_s2 * standard_atmosphere_air_molar_mass /
                             (standard_atmosphere_gas_constant * standard_atmosphere_lapse_k_per_m);
-    return kpa_per_atm * std::pow(temperature_k / standard_atmosphere_sea_level_k, exponent);
+    return kpa_per_atm * portable_power(temperature_k / standard_atmosphere_sea_level_k, exponent);
 }

@@ -4,6 +4,7 @@
 #include <limits>
 
 #include "enthalpy_facts.hpp"
+#include "portable_math.hpp"
 #include "reference_model.hpp"
 #include "saturation_pressure_facts.hpp"
 
@@ -21,27 +22,11 @@ constexpr double water_kilograms_per_mole = molar_mass_water / 1000.0;
 
 // ---- Water: the IAPWS auxiliary equations ------------------------------------
 
-// τ^(1/3), 0 < τ ≤ 1, by Newton's iteration in plain arithmetic, within an
-// ulp or so of the root: the C libraries' cbrt differ in their last bit from
-// one platform to another (the WebAssembly build's from glibc's), and every
-// answer of the kit must be the same bits on each. τ = m 2^(3k), m in
-// [1/8, 1); six steps from a chord of the root over that range.
-double cube_root(double tau) {
-    int exponent = 0;
-    double m = std::frexp(tau, &exponent);  // exact: tau = m 2^exponent
-    int shift = exponent % 3;
-    if (shift > 0) shift -= 3;  // exponent − shift a multiple of 3, shift in −2..0
-    m = std::ldexp(m, shift);
-    double root = 0.45 + 0.55 * m;
-    for (int step = 0; step < 6; ++step) root -= (root * root * root - m) / (3.0 * root * root);
-    return std::ldexp(root, (exponent - shift) / 3);
-}
-
 // The fractional powers of τ as products of τ^(1/6), τ^(1/3) and integer
 // powers: one square and one cube root per temperature.
 double liquid_density_ratio(double tau) {
     const double* b = water_saturation_enthalpy.liquid_density;
-    const double third = cube_root(tau);
+    const double third = portable_cube_root(tau);
     const double third2 = third * third;
     const double tau2 = tau * tau;
     const double tau4 = tau2 * tau2;
@@ -54,7 +39,7 @@ double liquid_density_ratio(double tau) {
 
 double vapour_density_log_ratio(double tau) {
     const double* c = water_saturation_enthalpy.vapour_density;
-    const double third = cube_root(tau);
+    const double third = portable_cube_root(tau);
     const double sixth = std::sqrt(third);
     const double tau2 = tau * tau;
     const double tau3 = tau2 * tau;
@@ -102,7 +87,7 @@ double liquid_specific(const WaterSaturationTerms& t) {
 
 double vapour_specific(const WaterSaturationTerms& t) {
     const double density =
-        water_saturation_enthalpy.critical_density * std::exp(vapour_density_log_ratio(t.tau));
+        water_saturation_enthalpy.critical_density * portable_exp(vapour_density_log_ratio(t.tau));
     return t.alpha + t.t_dp_dt / density;
 }
 
@@ -121,7 +106,7 @@ double watson(double kelvin) {
     const WatsonVaporisation& e = ethanol_vaporisation;
     const double tc = e.critical_temperature_k;
     return ethanol_vaporisation_at_normal_boiling *
-           std::pow((tc - kelvin) / (tc - ethanol_normal_boiling_k), e.exponent);
+           portable_power((tc - kelvin) / (tc - ethanol_normal_boiling_k), e.exponent);
 }
 
 double ethanol_liquid(double kelvin) {

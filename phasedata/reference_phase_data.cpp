@@ -7,6 +7,7 @@
 #include <limits>
 
 #include "physical_constants.hpp"
+#include "portable_math.hpp"
 #include "reference_model.hpp"
 
 namespace {
@@ -106,7 +107,7 @@ bool liquid_state_within(double liquid, double temperature) {
 ActivityCoefficients reference_activity_coefficients(double liquid, double temperature) {
     if (!liquid_state_within(liquid, temperature)) return {not_a_number, not_a_number};
     const LogActivity log = log_activity_coefficients(liquid / 100.0, temperature + celsius_zero_k);
-    return {std::exp(log.ethanol), std::exp(log.water)};
+    return {portable_exp(log.ethanol), portable_exp(log.water)};
 }
 
 double reference_excess_enthalpy(double liquid, double temperature) {

@@ -4,6 +4,7 @@
 #include <limits>
 
 #include "physical_constants.hpp"
+#include "portable_math.hpp"
 #include "saturation_pressure_facts.hpp"
 
 #include "fitted_nrtl.inc"
@@ -22,8 +23,8 @@ constexpr double coldest = water_supercooled_usable_from_k;
 constexpr double hottest = 500.0;
 
 // ln pc of each equation, once.
-const double water_log_critical = std::log(water_saturation.critical_pressure_kpa);
-const double ethanol_log_critical = std::log(ethanol_saturation.critical_pressure_kpa);
+const double water_log_critical = portable_log(water_saturation.critical_pressure_kpa);
+const double ethanol_log_critical = portable_log(ethanol_saturation.critical_pressure_kpa);
 
 // ln p and d ln p / d(1/T) of a saturation equation at T.
 struct LogPressure {
@@ -75,7 +76,7 @@ struct Interactions {
 
 Interactions interactions(double kelvin) {
     const NrtlParameters& n = reference_nrtl;
-    const double log_t = std::log(kelvin);
+    const double log_t = portable_log(kelvin);
     return {n.a12 + n.b12 / kelvin + n.e12 * log_t, n.a21 + n.b21 / kelvin + n.e21 * log_t,
             n.b12 - n.e12 * kelvin, n.b21 - n.e21 * kelvin};
 }
@@ -98,8 +99,8 @@ NrtlAtTemperature nrtl_at(double kelvin) {
     const NrtlParameters& n = reference_nrtl;
     NrtlAtTemperature at;
     at.tau = interactions(kelvin);
-    at.g12 = std::exp(-n.alpha * at.tau.t12);
-    at.g21 = std::exp(-n.alpha * at.tau.t21);
+    at.g12 = portable_exp(-n.alpha * at.tau.t12);
+    at.g21 = portable_exp(-n.alpha * at.tau.t21);
     return at;
 }
 
@@ -186,8 +187,8 @@ Partial partial_pressures(double x1, const Isotherm& at) {
     const LogPressure& pw = at.water;
     const Activity a = activity_of(nrtl_terms(x1, at.nrtl));
     Partial p;
-    p.ethanol = x1 == 0.0 ? 0.0 : x1 * std::exp(a.ethanol + pe.value);
-    p.water = x1 == 1.0 ? 0.0 : (1.0 - x1) * std::exp(a.water + pw.value);
+    p.ethanol = x1 == 0.0 ? 0.0 : x1 * portable_exp(a.ethanol + pe.value);
+    p.water = x1 == 1.0 ? 0.0 : (1.0 - x1) * portable_exp(a.water + pw.value);
     p.total = p.ethanol + p.water;
     p.slope = (p.ethanol * (pe.slope + a.ethanol_slope) + p.water * (pw.slope + a.water_slope)) /
               p.total;
@@ -210,8 +211,8 @@ IsobarState isobar_state(double x1, const Isotherm& on) {
     const NrtlTerms terms = nrtl_terms(x1, on.nrtl);
     const Activity a = activity_of(terms);
     const ActivityCompositionSlope da = activity_composition_slope_of(terms);
-    const double ethanol_fugacity = std::exp(a.ethanol + pe.value);  // γ1 p1sat
-    const double water_fugacity = std::exp(a.water + pw.value);
+    const double ethanol_fugacity = portable_exp(a.ethanol + pe.value);  // γ1 p1sat
+    const double water_fugacity = portable_exp(a.water + pw.value);
     const double p1 = x1 * ethanol_fugacity;
     const double p2 = (1.0 - x1) * water_fugacity;
     IsobarState at;
@@ -272,7 +273,7 @@ double solve_inverse_temperature(LogPressureAt log_pressure_at, double log_targe
 
 double boiling_temperature(LogPressure (*log_pressure)(double), double kilopascal) {
     if (!valid_pressure(kilopascal)) return not_a_number;
-    return 1.0 / solve_inverse_temperature(log_pressure, std::log(kilopascal), 1.0 / 350.0);
+    return 1.0 / solve_inverse_temperature(log_pressure, portable_log(kilopascal), 1.0 / 350.0);
 }
 
 // A root of a function of x over [low, high] whose value is positive at
@@ -365,10 +366,10 @@ ModelBubblePressure bubble_pressure(double x1, const Isotherm& at) {
 }  // namespace
 
 double water_saturation_pressure(double kelvin) {
-    return std::exp(water_log_pressure(kelvin).value);
+    return portable_exp(water_log_pressure(kelvin).value);
 }
 double ethanol_saturation_pressure(double kelvin) {
-    return std::exp(ethanol_log_pressure(kelvin).value);
+    return portable_exp(ethanol_log_pressure(kelvin).value);
 }
 double water_boiling_temperature(double kilopascal) {
     return boiling_temperature(water_log_pressure, kilopascal);
@@ -379,7 +380,7 @@ double ethanol_boiling_temperature(double kilopascal) {
 // d ln p/dT = −(1/T²) d ln p/d(1/T).
 SaturationSlope water_saturation_slope(double kelvin) {
     const LogPressure log = water_log_pressure(kelvin);
-    const double pressure = std::exp(log.value);
+    const double pressure = portable_exp(log.value);
     return {pressure, -pressure * log.slope / (kelvin * kelvin)};
 }
 
@@ -434,7 +435,7 @@ namespace {
 double start_inverse_temperature(double liquid, double kilopascal) {
     constexpr double water_u0 = 1.0 / 373.124, water_u_per_log = -1.0 / 5190.0;
     constexpr double ethanol_u0 = 1.0 / 351.437, ethanol_u_per_log = -1.0 / 5110.0;
-    const double log_ratio = std::log(kilopascal / 101.325);
+    const double log_ratio = portable_log(kilopascal / 101.325);
     return liquid * (ethanol_u0 + ethanol_u_per_log * log_ratio) +
            (1.0 - liquid) * (water_u0 + water_u_per_log * log_ratio);
 }
@@ -451,9 +452,9 @@ ModelBubble model_bubble(double liquid, double kilopascal) {
         [liquid, &vapour](double kelvin) {
             const Partial p = partial_pressures(liquid, kelvin);
             vapour = p.ethanol / p.total;
-            return LogPressure{std::log(p.total), p.slope};
+            return LogPressure{portable_log(p.total), p.slope};
         },
-        std::log(kilopascal), start);
+        portable_log(kilopascal), start);
     return {1.0 / u, vapour};
 }
 
@@ -481,17 +482,17 @@ namespace {
 // below their rounding. NaN where it does not settle within its steps (then
 // the slower, bracketed way is taken).
 ModelDew direct_dew(double vapour, double kilopascal) {
-    const double log_pressure = std::log(kilopascal);
-    const double log_ethanol = std::log(vapour) + log_pressure;     // ln(y P)
-    const double log_water = std::log(1.0 - vapour) + log_pressure;  // ln((1 − y) P)
+    const double log_pressure = portable_log(kilopascal);
+    const double log_ethanol = portable_log(vapour) + log_pressure;     // ln(y P)
+    const double log_water = portable_log(1.0 - vapour) + log_pressure;  // ln((1 − y) P)
     double u = start_inverse_temperature(vapour, kilopascal);
-    double z = std::log(vapour / (1.0 - vapour)) - 3.0 * (1.0 - vapour);
+    double z = portable_log(vapour / (1.0 - vapour)) - 3.0 * (1.0 - vapour);
     for (int iteration = 0; iteration < 16; ++iteration) {
-        const double e = std::exp(-z);  // (1 − x)/x
+        const double e = portable_exp(-z);  // (1 − x)/x
         const double x = 1.0 / (1.0 + e);
         // ln x = −ln(1 + e): what it loses to rounding near x = 1 is below
         // the rounding of the other terms of g1.
-        const double log_x = -std::log(1.0 + e);
+        const double log_x = -portable_log(1.0 + e);
         const double log_rest = log_x - z;  // ln(1 − x)
         const double kelvin = 1.0 / u;
         const LogPressure pe = ethanol_log_pressure(kelvin);
@@ -515,7 +516,7 @@ ModelDew direct_dew(double vapour, double kilopascal) {
         const double next_u = u - du;
         if (!(next_u > 1.0 / hottest && next_u < 1.0 / coldest) || !std::isfinite(next_z)) break;
         if (std::fabs(dz) <= 1e-8 * (std::fabs(z) + 1.0) && std::fabs(du) <= 1e-8 * u)
-            return {1.0 / next_u, 1.0 / (1.0 + std::exp(-next_z))};
+            return {1.0 / next_u, 1.0 / (1.0 + portable_exp(-next_z))};
         z = next_z;
         u = next_u;
     }
@@ -564,7 +565,7 @@ ModelDew model_dew(double vapour, double kilopascal) {
 ModelLiquids model_equilibrium(double kelvin, double kilopascal) {
     ModelLiquids none{0, {not_a_number, not_a_number}, {not_a_number, not_a_number}};
     if (!valid_pressure(kilopascal) || !(kelvin >= coldest && kelvin <= hottest)) return none;
-    const double log_target = std::log(kilopascal);
+    const double log_target = portable_log(kilopascal);
     const Isotherm at = isotherm(kelvin);
     // At T the total pressure rises from pure water's to a highest one where
     // y = x (the azeotrope at T, where ln(γ1 p1 / γ2 p2) changes sign), then
@@ -575,7 +576,7 @@ ModelLiquids model_equilibrium(double kelvin, double kilopascal) {
     if (at_water > 0.0 && at_ethanol < 0.0)
         top = azeotrope_liquid(at, at_water, at_ethanol);
     const auto excess = [&at, log_target](double x) {
-        return std::log(partial_pressures(x, at).total) - log_target;
+        return portable_log(partial_pressures(x, at).total) - log_target;
     };
     // With its slope d ln P/dx, for Newton.
     struct Excess {
@@ -583,7 +584,7 @@ ModelLiquids model_equilibrium(double kelvin, double kilopascal) {
     };
     const auto excess_and_slope = [&at, log_target](double x) {
         const IsobarState state = isobar_state(x, at);
-        return Excess{std::log(state.total) - log_target, state.f1_x};
+        return Excess{portable_log(state.total) - log_target, state.f1_x};
     };
     const double highest = excess(top);
     ModelLiquids found = none;

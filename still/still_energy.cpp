@@ -8,6 +8,7 @@
 #include "mixture_amount.hpp"
 #include "phase_enthalpies.hpp"
 #include "physical_constants.hpp"
+#include "portable_math.hpp"
 #include "still_run.hpp"
 
 static_assert(still_heat_terms == chebyshev_terms);
@@ -83,8 +84,8 @@ struct HeatAt {
 };
 
 HeatAt heat_at(const StillRun& run, const StillPiece& piece, double t, int k) {
-    const double pot = std::exp(t);
-    const double half = 0.5 * (std::log(piece.high) - std::log(piece.low));
+    const double pot = portable_exp(t);
+    const double half = 0.5 * (portable_log(piece.high) - portable_log(piece.low));
     const double xi = chebyshev_point(k);
     double top, f, head;
     if (has_reflux(run)) {
@@ -101,7 +102,7 @@ HeatAt heat_at(const StillRun& run, const StillPiece& piece, double t, int k) {
     const double lnw = piece.integral_at_high + piece.series_at_high -
                        chebyshev_sum(piece.series, still_piece_order + 2, xi);
     const double w0 = run.charge.mol;
-    const double pot_mol = w0 + w0 * std::expm1(-lnw);
+    const double pot_mol = w0 + w0 * portable_expm1(-lnw);
     const double leaving = top_heat(run, top, head).leaving;
     const double per_t = pot_mol * f;
     return {leaving * per_t, (leaving - cooled_distillate(run, top)) * per_t};
@@ -115,9 +116,9 @@ double heat_to(const StillRun& run, int which, double pot) {
     const StillPiece& piece = run.pieces[index];
     const StillHeatPiece& heat = run.energy.pieces[index];
     if (pot >= piece.high) return heat.at_high[which];
-    const double t_low = std::log(piece.low);
-    const double t_high = std::log(piece.high);
-    double xi = (2.0 * std::log(pot) - t_low - t_high) / (t_high - t_low);
+    const double t_low = portable_log(piece.low);
+    const double t_high = portable_log(piece.high);
+    double xi = (2.0 * portable_log(pot) - t_low - t_high) / (t_high - t_low);
     if (xi < -1.0) xi = -1.0;
     return heat.at_high[which] + heat.series_at_high[which] -
            chebyshev_sum(heat.series[which], still_heat_terms, xi);
@@ -198,8 +199,8 @@ bool still_heat_integrate(StillRun& run) {
     for (int index = 0; index < run.piece_count; ++index) {
         const StillPiece& piece = run.pieces[index];
         // The run's own points (fit_piece's): the ends exactly.
-        const double t_low = std::log(piece.low);
-        const double t_high = std::log(piece.high);
+        const double t_low = portable_log(piece.low);
+        const double t_high = portable_log(piece.high);
         const double centre = 0.5 * (t_low + t_high);
         const double half = 0.5 * (t_high - t_low);
         double values[2][order + 1];

@@ -8,6 +8,7 @@
 #include "bracketed_solver.hpp"
 #include "chebyshev_series.hpp"
 #include "itp_solver.hpp"
+#include "portable_math.hpp"
 #include "stage_stepping.hpp"
 
 namespace {
@@ -157,7 +158,7 @@ struct Integrand {
 };
 
 Integrand integrand(const StillRun& run, double t, const TopGuess& guess) {
-    const double pot = std::exp(t);
+    const double pot = portable_exp(t);
     const Top top = top_and_uncertainty(run, pot, guess);
     const double value = pot / (top.top - pot);
     return {value, std::fabs(value) * top.uncertainty / (top.top - pot), top.top};
@@ -226,14 +227,14 @@ TopGuess guessed_top(const KnownTops& known, const KnownTops* parent, double t) 
     // What is interpolated is ln(x_D / x_W), which changes slowly over the
     // whole run (towards pure water x_D falls with x_W in proportion, near
     // the azeotrope both approach it), where x_D itself spans many decades.
-    const double pot = std::exp(t);
+    const double pot = portable_exp(t);
     if (used == 1) {
-        guess.top = tops[0] * pot / std::exp(ts[0]);
+        guess.top = tops[0] * pot / portable_exp(ts[0]);
         guess.spread = 1e-6 * guess.top;
         return guess;
     }
     double differences[5];
-    for (int i = 0; i < used; ++i) differences[i] = std::log(tops[i]) - ts[i];
+    for (int i = 0; i < used; ++i) differences[i] = portable_log(tops[i]) - ts[i];
     // differences[i] becomes f[t_0, ..., t_i].
     for (int level = 1; level < used; ++level)
         for (int i = used - 1; i >= level; --i)
@@ -244,7 +245,7 @@ TopGuess guessed_top(const KnownTops& known, const KnownTops* parent, double t) 
         last = differences[i] * product;
         value += last;
     }
-    const double top = pot * std::exp(value);
+    const double top = pot * portable_exp(value);
     // Within the known tops on either side, where the polynomial strays.
     guess.top = top < guess.below ? guess.below : top > guess.above ? guess.above : top;
     guess.spread = 0.1 * std::fabs(last) * top;
@@ -310,8 +311,8 @@ bool add_piece(StillRun& run, const StillPiece& piece) {
 // neighbour has it already; `at_low_found` (if given) receives it at `low`.
 bool integrate(StillRun& run, double low, double high, double& total, const Integrand* at_high,
                const Integrand* at_low, Integrand* at_low_found, const KnownTops* parent) {
-    const double t_low = std::log(low);
-    const double t_high = std::log(high);
+    const double t_low = portable_log(low);
+    const double t_high = portable_log(high);
     const PieceFit fit = fit_piece(run, t_low, t_high, at_high, at_low, parent);
     if (at_low_found != nullptr) *at_low_found = fit.at_low;
     // The distillate no richer than the pot: the top could not be resolved.
@@ -320,7 +321,7 @@ bool integrate(StillRun& run, double low, double high, double& total, const Inte
         return false;
     }
     const double allowed = tolerance_per_unit * (t_high - t_low) + 1e-14 * std::fabs(fit.value);
-    const double middle = std::exp(0.5 * (t_low + t_high));
+    const double middle = portable_exp(0.5 * (t_low + t_high));
     if (fit.error > allowed && fit.error > 16.0 * fit.rounding * (t_high - t_low) && low < middle &&
         middle < high && t_high - t_low > 1e-9) {
         Integrand at_middle;
@@ -349,9 +350,9 @@ TopGuess top_from_series(const StillRun& run, double pot) {
     if (run.piece_count == 0 || !(pot >= run.end && pot < run.start)) return no_guess;
     const StillPiece& piece = piece_of(run, pot);
     if (!(pot >= piece.low && pot <= piece.high)) return no_guess;
-    const double t_low = std::log(piece.low);
-    const double t_high = std::log(piece.high);
-    const double xi = (2.0 * std::log(pot) - t_low - t_high) / (t_high - t_low);
+    const double t_low = portable_log(piece.low);
+    const double t_high = portable_log(piece.high);
+    const double xi = (2.0 * portable_log(pot) - t_low - t_high) / (t_high - t_low);
     // The antiderivative's slope per unit of t.
     const double value = chebyshev_slope(piece.series, order + 2, xi) / (0.5 * (t_high - t_low));
     if (!(value > 0.0) || !std::isfinite(value)) return no_guess;
@@ -364,9 +365,9 @@ double integral_to(const StillRun& run, double pot) {
     if (run.piece_count == 0 || pot >= run.start) return 0.0;
     const StillPiece& piece = piece_of(run, pot);
     if (pot >= piece.high) return piece.integral_at_high;
-    const double t_low = std::log(piece.low);
-    const double t_high = std::log(piece.high);
-    double xi = (2.0 * std::log(pot) - t_low - t_high) / (t_high - t_low);
+    const double t_low = portable_log(piece.low);
+    const double t_high = portable_log(piece.high);
+    double xi = (2.0 * portable_log(pot) - t_low - t_high) / (t_high - t_low);
     if (xi < -1.0) xi = -1.0;
     return piece.integral_at_high + piece.series_at_high -
            chebyshev_sum(piece.series, order + 2, xi);
@@ -390,7 +391,7 @@ Collected collected_at(const StillRun& run, double pot) {
     if (pot >= run.start) return {run.start, 0.0, 0.0, run.charge.mol, false};
     const double lnw = integral_to(run, pot);  // ln(W0 / W)
     const double w0 = run.charge.mol;
-    const double shrink = std::expm1(-lnw);  // W/W0 − 1
+    const double shrink = portable_expm1(-lnw);  // W/W0 − 1
     // Without cancellation at the start: D = −W0·(W/W0 − 1), and the ethanol
     // collected W0·x0 − W·x_W = W0·((x0 − x_W) − x_W·(W/W0 − 1)).
     return {pot, -w0 * shrink, w0 * ((run.charge.ethanol - pot) - pot * shrink) / 100.0,
@@ -406,7 +407,7 @@ double top_of(const StillRun& run, const Collected& c) {
 // The run's progress as one number that rises from 0 at the charge: ln of
 // the pot's fall in mol % while its ethanol lasts, then the water boiled
 // over after, in charges. Rows, jars and the end are found on it.
-double progress_of_pot(const StillRun& run, double pot) { return std::log(run.start / pot); }
+double progress_of_pot(const StillRun& run, double pot) { return portable_log(run.start / pot); }
 
 double head_progress(const StillRun& run) { return progress_of_pot(run, run.end); }
 
@@ -418,7 +419,7 @@ Collected collected_at_progress(const StillRun& run, double progress) {
     const double head = head_progress(run);
     if (progress <= 0.0) return collected_at(run, run.start);
     if (progress < head) {
-        const double pot = run.start * std::exp(-progress);
+        const double pot = run.start * portable_exp(-progress);
         return collected_at(run, pot > run.end ? pot : run.end);
     }
     Collected c = collected_at(run, run.end);
@@ -631,7 +632,7 @@ StillRun still_run(const StillSetup& setup, const MixtureAmount& charge, const S
             by_time ? progress_where(run, 0.0, [&](const Collected& c) { return measure(c) - until.value; })
                     : litres_progress(run, 0.0, until.value);
         if (progress < head_progress(run)) {
-            const double end = run.start * std::exp(-progress);
+            const double end = run.start * portable_exp(-progress);
             run.end = end > run.end ? end : run.end;
             run.water_after = 0.0;
             // The pieces below the new end are no longer part of the run.

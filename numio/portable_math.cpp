@@ -1,0 +1,116 @@
+#include "portable_math.hpp"
+
+#include <cmath>
+#include <limits>
+
+// exp and log after the classic freely distributable algorithms of Sun's
+// fdlibm (1993): a reduction by k ln 2 with ln 2 split in two, so that k ln 2
+// is exact, and a minimax polynomial on what is left. Plain arithmetic (the
+// build contracts no multiply-add), and frexp and ldexp, which are exact.
+
+namespace {
+
+constexpr double ln2_high = 6.93147180369123816490e-01;  // its first 32 bits: k ln2_high exact
+constexpr double ln2_low = 1.90821492927058770002e-10;
+constexpr double inverse_ln2 = 1.44269504088896338700e+00;
+constexpr double overflow_above = 7.09782712893383973096e+02;
+constexpr double underflow_below = -7.45133219101941108420e+02;
+
+// exp(r) = 1 + r + r c/(2 − c) on |r| ≤ ln2/2, c = r − r² P(r²).
+constexpr double exp_p1 = 1.66666666666666019037e-01;
+constexpr double exp_p2 = -2.77777777770155933842e-03;
+constexpr double exp_p3 = 6.61375632143793436117e-05;
+constexpr double exp_p4 = -1.65339022054652515390e-06;
+constexpr double exp_p5 = 4.13813679705723846039e-08;
+
+// log(1 + f) = 2s + s R(s²), s = f/(2 + f), on √2/2 ≤ 1 + f < √2.
+constexpr double log_g1 = 6.666666666666735130e-01;
+constexpr double log_g2 = 3.999999999940941908e-01;
+constexpr double log_g3 = 2.857142874366239149e-01;
+constexpr double log_g4 = 2.222219843214978396e-01;
+constexpr double log_g5 = 1.818357216161805012e-01;
+constexpr double log_g6 = 1.531383769920937332e-01;
+constexpr double log_g7 = 1.479819860511658591e-01;
+
+}  // namespace
+
+double portable_exp(double x) {
+    if (x != x) return x;
+    if (x > overflow_above) return std::numeric_limits<double>::infinity();
+    if (x < underflow_below) return 0.0;
+    if (std::fabs(x) < 0x1p-28) return 1.0 + x;
+    int k = 0;
+    double high = x, low = 0.0;
+    if (std::fabs(x) > 0.5 * ln2_high) {
+        k = static_cast<int>(inverse_ln2 * x + (x < 0.0 ? -0.5 : 0.5));
+        high = x - k * ln2_high;
+        low = k * ln2_low;
+    }
+    const double r = high - low;
+    const double t = r * r;
+    const double c = r - t * (exp_p1 + t * (exp_p2 + t * (exp_p3 + t * (exp_p4 + t * exp_p5))));
+    if (k == 0) return 1.0 - ((r * c) / (c - 2.0) - r);
+    return std::ldexp(1.0 - ((low - (r * c) / (2.0 - c)) - high), k);
+}
+
+// 1/n! for the series of e^x − 1, n = 2 .. 20.
+constexpr double expm1_terms[] = {
+    1.0 / 2, 1.0 / 6, 1.0 / 24, 1.0 / 120, 1.0 / 720, 1.0 / 5040, 1.0 / 40320, 1.0 / 362880,
+    1.0 / 3628800, 1.0 / 39916800, 1.0 / 479001600, 1.0 / 6227020800, 1.0 / 87178291200,
+    1.0 / 1307674368000, 1.0 / 20922789888000, 1.0 / 355687428096000,
+    1.0 / 6402373705728000, 1.0 / 121645100408832000, 1.0 / 2432902008176640000};
+
+double portable_expm1(double x) {
+    if (!(std::fabs(x) < 1.0)) return x != x ? x : portable_exp(x) - 1.0;
+    // x + x² (1/2 + x/6 + ...): the series to below the last bit at |x| < 1
+    // (1/21! ≈ 2e-20), x added last so that its error is the square's share.
+    constexpr int count = sizeof expm1_terms / sizeof expm1_terms[0];
+    double sum = expm1_terms[count - 1];
+    for (int i = count - 2; i >= 0; --i) sum = expm1_terms[i] + x * sum;
+    return x + x * x * sum;
+}
+
+double portable_log(double x) {
+    if (x != x || x < 0.0) return std::numeric_limits<double>::quiet_NaN();
+    if (x == 0.0) return -std::numeric_limits<double>::infinity();
+    if (x == std::numeric_limits<double>::infinity()) return x;
+    int k = 0;
+    double m = std::frexp(x, &k);  // exact: x = m 2^k, 1/2 ≤ m < 1
+    if (m < 0.70710678118654752440) {
+        m *= 2.0;
+        --k;
+    }
+    const double f = m - 1.0;  // exact
+    const double dk = k;
+    if (std::fabs(f) < 0x1p-20) {
+        if (f == 0.0) return dk * ln2_high + dk * ln2_low;
+        const double r = f * f * (0.5 - 0.33333333333333333 * f);
+        return dk * ln2_high - ((r - dk * ln2_low) - f);
+    }
+    const double s = f / (2.0 + f);
+    const double z = s * s;
+    const double w = z * z;
+    const double odd = w * (log_g2 + w * (log_g4 + w * log_g6));
+    const double even = z * (log_g1 + w * (log_g3 + w * (log_g5 + w * log_g7)));
+    const double r = even + odd;
+    const double half_square = 0.5 * f * f;
+    return dk * ln2_high - ((half_square - (s * (half_square + r) + dk * ln2_low)) - f);
+}
+
+double portable_power(double base, double exponent) {
+    if (base == 0.0 && exponent > 0.0) return 0.0;
+    return portable_exp(exponent * portable_log(base));
+}
+
+double portable_cube_root(double x) {
+    if (x < 0.0) return -portable_cube_root(-x);
+    if (!(x > 0.0) || x == std::numeric_limits<double>::infinity()) return x;  // 0, NaN, inf
+    int exponent = 0;
+    double m = std::frexp(x, &exponent);  // exact: x = m 2^exponent
+    int shift = exponent % 3;
+    if (shift > 0) shift -= 3;  // exponent − shift a multiple of 3, shift in −2..0
+    m = std::ldexp(m, shift);   // m in [1/8, 1)
+    double root = 0.45 + 0.55 * m;  // a chord of the root over that range
+    for (int step = 0; step < 6; ++step) root -= (root * root * root - m) / (3.0 * root * root);
+    return std::ldexp(root, (exponent - shift) / 3);
+}
