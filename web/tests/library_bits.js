@@ -19,6 +19,10 @@ const SHAPES = {
   equilibrium: [1, 2, 2], bubble: [0, 2, 2], dew: [0, 2, 2], boiling: [0, 1, 2],
   azeotrope: [0, 1, 2], mol_to_mass: [0, 1, 1], mass_to_mol: [0, 1, 1], mass_to_vol: [0, 1, 1],
   vol_to_mass: [0, 1, 1], alcoholometer: [0, 2, 1], dilute: [0, 2, 2],
+  // A data set first (null: the default, the reference model).
+  phase_bubble: [0, 2, 2, 1], phase_dew: [0, 2, 2, 1], phase_azeotrope: [0, 1, 2, 1],
+  phase_liquid_enthalpy: [0, 2, 2, 1], phase_vapour_enthalpy: [0, 2, 2, 1],
+  activity_coefficients: [0, 2, 2], excess_enthalpy: [0, 2, 1],
 };
 
 const bits = new DataView(new ArrayBuffer(8));
@@ -33,8 +37,8 @@ createVlekit({ wasmBinary: fs.readFileSync(path.resolve(site, "vlekit.wasm")) })
   const answers = lines.map((line) => {
     if (line === "identity") return JSON.stringify(run(["--version"]).out);
     const [name, ...fields] = line.split(" ");
-    const [integers, doubles, outputs] = SHAPES[name];
-    const args = fields.slice(0, integers).map(Number)
+    const [integers, doubles, outputs, named] = SHAPES[name];
+    const args = (named ? [0] : []).concat(fields.slice(0, integers).map(Number))
       .concat(fields.slice(integers, integers + doubles).map(fromHex));
     for (let k = 0; k < outputs; ++k) args.push(results + 8 * k);
     const status = module["_vlekit_" + name](...args);

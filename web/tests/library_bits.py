@@ -15,11 +15,15 @@ import subprocess
 import sys
 from pathlib import Path
 
-SHAPES = {  # integer inputs, double inputs, results
+SHAPES = {  # integer inputs, double inputs, results[, a data set first: the default's null]
     "equilibrium": (1, 2, 2), "bubble": (0, 2, 2), "dew": (0, 2, 2), "boiling": (0, 1, 2),
     "azeotrope": (0, 1, 2), "mol_to_mass": (0, 1, 1), "mass_to_mol": (0, 1, 1),
     "mass_to_vol": (0, 1, 1), "vol_to_mass": (0, 1, 1), "alcoholometer": (0, 2, 1),
     "dilute": (0, 2, 2),
+    # The reference model and the enthalpies, whose exp and log are the kit's own.
+    "phase_bubble": (0, 2, 2, 1), "phase_dew": (0, 2, 2, 1), "phase_azeotrope": (0, 1, 2, 1),
+    "phase_liquid_enthalpy": (0, 2, 2, 1), "phase_vapour_enthalpy": (0, 2, 2, 1),
+    "activity_coefficients": (0, 2, 2), "excess_enthalpy": (0, 2, 1),
 }
 # Where each double input is drawn from: mostly inside its range, some
 # beyond it (answers there are statuses and NaNs, which must agree too).
@@ -29,6 +33,10 @@ RANGES = {
     "mol_to_mass": [(-1, 101)], "mass_to_mol": [(-1, 101)], "mass_to_vol": [(-1, 101)],
     "vol_to_mass": [(-1, 101)], "alcoholometer": [(-1, 101), (-25, 45)],
     "dilute": [(-1, 101), (-1, 101)],
+    "phase_bubble": [(-1, 101), (0.5, 510)], "phase_dew": [(-1, 101), (0.5, 510)],
+    "phase_azeotrope": [(0.5, 510)], "phase_liquid_enthalpy": [(-1, 101), (-5, 205)],
+    "phase_vapour_enthalpy": [(-1, 101), (-5, 205)],
+    "activity_coefficients": [(-1, 101), (-15, 165)], "excess_enthalpy": [(-1, 101), (-15, 165)],
 }
 EDGES = [0.0, 100.0, 1.0, 120.0, 101.325, -0.0, float("nan"), float("inf")]
 
@@ -57,7 +65,8 @@ def native_answer(library, name, integers, doubles):
     results = [ctypes.c_double() for _ in range(shape[2])]
     function = getattr(library, "vlekit_" + name)
     function.restype = ctypes.c_int
-    args = [ctypes.c_int(v) for v in integers] + [ctypes.c_double(v) for v in doubles]
+    args = [ctypes.c_char_p(None)] if len(shape) > 3 else []
+    args += [ctypes.c_int(v) for v in integers] + [ctypes.c_double(v) for v in doubles]
     status = function(*args, *[ctypes.byref(r) for r in results])
     return status, [r.value for r in results]
 
