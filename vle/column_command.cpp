@@ -733,7 +733,7 @@ int run_diagram(const ProcessChoices& choices, OutputBuffer& out, OutputBuffer& 
     // The rows: every 10 mol % and the azeotrope in its place, each a
     // liquid's bubble point; with --enthalpy the tie lines of the H-x-y
     // diagram on the basis asked (enthalpy_diagram.hpp).
-    EnthalpyTieLine rows[max_enthalpy_rows];
+    EnthalpyTieLine rows[max_enthalpy_rows]{};
     int count = 0;
     if (enthalpy) {
         count = enthalpy_diagram_rows(curve, basis, rows);
@@ -811,7 +811,7 @@ int run_diagram(const ProcessChoices& choices, OutputBuffer& out, OutputBuffer& 
             write_printf(out, "  %*.2f", width, row.vapour);
             if (enthalpy)
                 write_printf(out, "  %16.*f  %*.*f", decimals, row.liquid_enthalpy,
-                             basis == CompositionBasis::mol ? 15 : 14, decimals,
+                             basis == CompositionBasis::mol ? 16 : 15, decimals,
                              row.vapour_enthalpy);
             output_text(out, "\n");
             break;
