@@ -712,7 +712,8 @@ int run_diagram(const ProcessChoices& choices, OutputBuffer& out, OutputBuffer& 
     const bool enthalpy = choices.enthalpy;
     CompositionBasis basis = CompositionBasis::mol;
     if (!choices.basis.empty() && !enthalpy)
-        return usage(err, "diagram", "--basis chooses the enthalpy diagram's units: give --enthalpy too");
+        return usage(err, "diagram",
+                     "--basis chooses the enthalpy diagram's units: give --enthalpy too");
     if (!choices.basis.empty() && !read_composition_basis(choices.basis, basis)) {
         const std::string message =
             "--basis '" + choices.basis + "': mol (mol % and kJ/mol) or mass (mass % and kJ/kg)";
