@@ -150,8 +150,8 @@ std::string enthalpy_diagram_svg(const EquilibriumCurve& curve, CompositionBasis
                       .marker_count = has_azeotrope ? 1 : 0,
                       .legend = true};
     char title[128];
-    std::snprintf(title, sizeof title, "Enthalpy–composition diagram of ethanol–water at %.3f kPa",
-                  curve.pressure);
+    std::snprintf(title, sizeof title,
+                  "Enthalpy–composition diagram of ethanol–water at %.3f kPa", curve.pressure);
     SvgDocument document = begin_svg(900);
     const double top = draw_page_heading(document, title, data_note(curve).c_str());
     draw_chart(document, chart, {0, top, 900, 640});
