@@ -15,6 +15,7 @@
 #include "column.hpp"
 #include "column_duties.hpp"
 #include "column_plot.hpp"
+#include "enthalpy_diagram.hpp"
 #include "equilibrium_curve.hpp"
 #include "help.hpp"
 #include "mixture_amount.hpp"
@@ -708,6 +709,16 @@ int run_column(const ProcessChoices& choices, OutputBuffer& out, OutputBuffer& e
 // ---- vle diagram ------------------------------------------------------------------
 
 int run_diagram(const ProcessChoices& choices, OutputBuffer& out, OutputBuffer& err) {
+    const bool enthalpy = choices.enthalpy;
+    CompositionBasis basis = CompositionBasis::mol;
+    if (!choices.basis.empty() && !enthalpy)
+        return usage(err, "diagram",
+                     "--basis chooses the enthalpy diagram's units: give --enthalpy too");
+    if (!choices.basis.empty() && !read_composition_basis(choices.basis, basis)) {
+        const std::string message =
+            "--basis '" + choices.basis + "': mol (mol % and kJ/mol) or mass (mass % and kJ/kg)";
+        return usage(err, "diagram", message.c_str());
+    }
     // With --altitude the PRESSURE is that of the standard atmosphere.
     const std::size_t given = choices.values.size();
     if (given > 1 || (given == 0 && choices.units.altitude.empty())) {
@@ -720,70 +731,129 @@ int run_diagram(const ProcessChoices& choices, OutputBuffer& out, OutputBuffer& 
     if (const int read = read_curve(err, "diagram", choices, given == 1 ? choices.values[0] : "",
                                     "pressure", curve, shown))
         return read;
-    // Every 10 mol %, and the azeotrope in its place.
-    double liquids[12];
+    // The rows: every 10 mol % and the azeotrope in its place, each a
+    // liquid's bubble point; with --enthalpy the tie lines of the H-x-y
+    // diagram on the basis asked (enthalpy_diagram.hpp).
+    EnthalpyTieLine rows[max_enthalpy_rows]{};
     int count = 0;
-    for (int percent = 0; percent <= 100; percent += 10) {
-        if (std::isfinite(curve.azeotrope) && curve.azeotrope > percent - 10 &&
-            curve.azeotrope < percent)
-            liquids[count++] = curve.azeotrope;
-        liquids[count++] = percent;
+    if (enthalpy) {
+        count = enthalpy_diagram_rows(curve, basis, rows);
+        for (int i = 0; i < count; ++i)
+            if (!std::isfinite(rows[i].liquid_enthalpy) || !std::isfinite(rows[i].vapour_enthalpy))
+                return report(err, status_unanswered,
+                              "no enthalpies at %s kPa: the diagram's liquids boil outside %s to "
+                              "%s °C, where the enthalpy model holds",
+                              brief(curve.pressure, 3).text,
+                              brief(enthalpy_temperature_low, 2).text,
+                              brief(enthalpy_temperature_high, 2).text);
+    } else {
+        for (int percent = 0; percent <= 100; percent += 10) {
+            if (std::isfinite(curve.azeotrope) && curve.azeotrope > percent - 10 &&
+                curve.azeotrope < percent)
+                rows[count++].liquid = curve.azeotrope;
+            rows[count++].liquid = percent;
+        }
+        for (int i = 0; i < count; ++i) {
+            const BubblePoint bubble = curve.data->bubble(rows[i].liquid, curve.pressure);
+            rows[i].temperature = bubble.temperature;
+            rows[i].vapour = bubble.vapour;
+        }
     }
     const Format format = format_named(choices.format);
     // Raw holds the kit's own units, as every raw answer of vle does.
     const TemperatureUnit degrees =
         format == Format::raw ? TemperatureUnit::celsius : shown.units.temperature;
-    if (format == Format::csv)
-        write_printf(out, "liquid_mol_percent,%s,vapour_mol_percent\n",
-                     temperature_key_of(shown).c_str());
+    const char* key = basis_percent_key(basis);
+    const char* enthalpy_key = basis_enthalpy_key(basis);
+    if (format == Format::csv) {
+        write_printf(out, "liquid_%s,%s,vapour_%s", key, temperature_key_of(shown).c_str(), key);
+        if (enthalpy)
+            write_printf(out, ",liquid_enthalpy_%s,vapour_enthalpy_%s", enthalpy_key,
+                         enthalpy_key);
+        output_text(out, "\n");
+    }
     if (format == Format::json) {
         write_printf(out, "{\"%s\":", pressure_key_of(shown).c_str());
         write_fixed(out, pressure_in(*shown.units.pressure, curve.pressure), "null");
-        output_text(out, ",\"azeotrope_mol_percent\":");
-        write_fixed(out, curve.azeotrope, "null");
+        write_printf(out, ",\"azeotrope_%s\":", key);
+        write_fixed(out, on_basis(curve.azeotrope, basis), "null");
         output_text(out, ",\"points\":[");
     }
+    const char* percent = basis_percent(basis);
     if (format == Format::text) {
         write_pressure_line(out, curve, shown);
+        if (enthalpy) {
+            write_label(out, "enthalpies");
+            write_printf(out, "%s from the pure liquids at 0 °C (each row a tie line)\n",
+                         basis_enthalpy_unit(basis));
+        }
         write_label(out, "azeotrope");
         if (std::isfinite(curve.azeotrope))
-            write_printf(out, "%.2f mol %% (where the curve's vapour equals its liquid)\n",
-                         curve.azeotrope);
+            write_printf(out, "%.2f %s (where the curve's vapour equals its liquid)\n",
+                         on_basis(curve.azeotrope, basis), percent);
         else
             output_text(out, "none: the vapour is richer than the liquid all the way\n");
-        output_text(out, "\nliquid mol %   boils at   vapour mol %\n");
+        write_printf(out, "\nliquid %s   boils at   vapour %s", percent, percent);
+        if (enthalpy)
+            write_printf(out, "   h liquid %-6s   H vapour %s", basis_enthalpy_unit(basis),
+                         basis_enthalpy_unit(basis));
+        output_text(out, "\n");
     }
+    // In the text, each number under the end of its heading.
+    const int width = basis == CompositionBasis::mol ? 12 : 13;
+    const int decimals = basis == CompositionBasis::mol ? 3 : 2;
     for (int i = 0; i < count; ++i) {
-        const BubblePoint bubble = curve.data->bubble(liquids[i], curve.pressure);
-        const double temperature = temperature_in(degrees, bubble.temperature);
+        const EnthalpyTieLine& row = rows[i];
+        const double temperature = temperature_in(degrees, row.temperature);
         switch (format) {
         case Format::text:
-            write_printf(out, "%12.2f  ", liquids[i]);
-            write_temperature(out, "%6.2f", shown, bubble.temperature);
-            write_printf(out, "  %12.2f\n", bubble.vapour);
-            break;
-        case Format::csv:
-        case Format::raw:
-            write_fixed(out, liquids[i], "");
-            output_text(out, format == Format::csv ? "," : "\n");
-            write_fixed(out, temperature, "");
-            output_text(out, format == Format::csv ? "," : "\n");
-            write_fixed(out, bubble.vapour, "");
+            write_printf(out, "%*.2f  ", width, row.liquid);
+            write_temperature(out, "%6.2f", shown, row.temperature);
+            write_printf(out, "  %*.2f", width, row.vapour);
+            if (enthalpy)
+                write_printf(out, "  %16.*f  %*.*f", decimals, row.liquid_enthalpy,
+                             basis == CompositionBasis::mol ? 16 : 15, decimals,
+                             row.vapour_enthalpy);
             output_text(out, "\n");
             break;
+        case Format::csv:
+        case Format::raw: {
+            const char* between = format == Format::csv ? "," : "\n";
+            write_fixed(out, row.liquid, "");
+            output_text(out, between);
+            write_fixed(out, temperature, "");
+            output_text(out, between);
+            write_fixed(out, row.vapour, "");
+            if (enthalpy) {
+                output_text(out, between);
+                write_fixed(out, row.liquid_enthalpy, "");
+                output_text(out, between);
+                write_fixed(out, row.vapour_enthalpy, "");
+            }
+            output_text(out, "\n");
+            break;
+        }
         case Format::json:
-            output_text(out, i > 0 ? ",{\"liquid_mol_percent\":" : "{\"liquid_mol_percent\":");
-            write_fixed(out, liquids[i], "null");
+            write_printf(out, "%s{\"liquid_%s\":", i > 0 ? "," : "", key);
+            write_fixed(out, row.liquid, "null");
             write_printf(out, ",\"%s\":", temperature_key_of(shown).c_str());
             write_fixed(out, temperature, "null");
-            output_text(out, ",\"vapour_mol_percent\":");
-            write_fixed(out, bubble.vapour, "null");
+            write_printf(out, ",\"vapour_%s\":", key);
+            write_fixed(out, row.vapour, "null");
+            if (enthalpy) {
+                write_printf(out, ",\"liquid_enthalpy_%s\":", enthalpy_key);
+                write_fixed(out, row.liquid_enthalpy, "null");
+                write_printf(out, ",\"vapour_enthalpy_%s\":", enthalpy_key);
+                write_fixed(out, row.vapour_enthalpy, "null");
+            }
             output_text(out, "}");
             break;
         }
     }
     if (format == Format::json) output_text(out, "]}\n");
-    if (!choices.plot.empty()) return write_plot(err, choices.plot, phase_diagram_svg(curve));
+    if (!choices.plot.empty())
+        return write_plot(err, choices.plot,
+                          enthalpy ? enthalpy_diagram_svg(curve, basis) : phase_diagram_svg(curve));
     return status_answered;
 }
 
@@ -817,7 +887,15 @@ const CommandHelp* diagram_help() { return command_help("diagram"); }
 
 CommandAnswer add_diagram_command(CLI::App& app) {
     auto choices = std::make_shared<ProcessChoices>();
-    add_common_options(add_command_of(app, *diagram_help()), *diagram_help(), *choices);
+    CLI::App& command = add_command_of(app, *diagram_help());
+    add_common_options(command, *diagram_help(), *choices);
+    command.add_flag("--enthalpy", choices->enthalpy,
+                     "the enthalpy-composition (H-x-y) diagram: tie lines with their enthalpies");
+    command
+        .add_option("--basis", choices->basis,
+                    "with --enthalpy: mol (mol % and kJ/mol, the default) or mass (mass % and "
+                    "kJ/kg)")
+        ->type_name("BASIS");
     return [choices](const CommandStreams& streams) {
         return run_diagram(*choices, streams.out, streams.err);
     };

@@ -31,6 +31,8 @@ struct ProcessChoices {
     std::string feed_stage;
     std::string distillate_rate;
     std::string plot;
+    bool enthalpy = false;  // vle diagram --enthalpy
+    std::string basis;      // with it: mol or mass; empty for mol
     UnitOptions units;
 };
 

@@ -6,7 +6,7 @@ where no curve passes; no negative zero; below an efficiency of 1 the
 pseudo-equilibrium curve through the stages the column prints (its --format
 csv profile), E in the legend; the inset near the azeotrope, numbered
 stages in it; the jars of a still run shaded where their volumes put them;
-the fine grid's note.
+the fine grid's note; the H-x-y chart's tie lines from curve to curve.
 
     plot_check.py BIN_DIR [FONT_DIR]
 
@@ -372,6 +372,42 @@ def check_notes(bin_dir, fonts, folder):
                 fail(picture.where, 'no legend')
 
 
+def check_enthalpy_diagram(bin_dir, fonts, folder):
+    """The H-x-y chart: a tie line every 10 % on the basis, each from the
+    saturated liquid's curve (at the liquid of its table row) to the
+    vapour's; the enthalpy axis in the basis's unit."""
+    for basis, unit in (('mol', 'kJ/mol'), ('mass', 'kJ/kg')):
+        ask = ['diagram', '--enthalpy', '--basis', basis, '1atm']
+        picture = picture_of(bin_dir, fonts, folder, 'hxy-' + basis, ask)
+        where = picture.where
+        if not any(('enthalpy (%s' % unit) in words for _, words, _ in picture.texts):
+            fail(where, 'no enthalpy axis in %s' % unit)
+        legend = 'tie lines, every 10 %s %%' % basis
+        if legend not in picture.text_of('legend'):
+            fail(where, 'the legend does not name the tie lines: %s' % picture.text_of('legend'))
+            continue
+        liquid = picture.curve_coloured(legend_colour(picture, 'saturated liquid, h(x)'))
+        vapour = picture.curve_coloured(legend_colour(picture, 'saturated vapour, H(y)'))
+        tie_colour = legend_colour(picture, legend)
+        ties = [points for clip, stroke, points, _ in picture.curves
+                if clip == 'frame1' and stroke == tie_colour and len(points) == 2]
+        if liquid is None or vapour is None or len(ties) != 9:
+            fail(where, 'the curves or the 9 tie lines are not drawn (%d tie lines)' % len(ties))
+            continue
+        left, _, right, _ = picture.main_frame()
+        rows = {float(r['liquid_%s_percent' % basis]): r for r in
+                csv.DictReader(io.StringIO(vle(bin_dir, ask + ['--format', 'csv'])))}
+        for k, (start, end) in enumerate(sorted(ties)):
+            row = rows[10.0 * (k + 1)]
+            at = left + float(row['liquid_%s_percent' % basis]) / 100 * (right - left)
+            to = left + float(row['vapour_%s_percent' % basis]) / 100 * (right - left)
+            if abs(start[0] - at) > 0.01 or abs(end[0] - to) > 0.01:
+                fail(where, 'tie line %d runs from x = %.2f to %.2f px, its row from %.2f to %.2f'
+                     % (k + 1, start[0], end[0], at, to))
+            if distance_to_polyline(*start, liquid) > 0.6 or distance_to_polyline(*end, vapour) > 0.6:
+                fail(where, 'tie line %d does not join the two curves' % (k + 1))
+
+
 def check_negative_zero(bin_dir, fonts, folder):
     # A saturated vapour written as -0, and a run of a pot still from zero.
     picture_of(bin_dir, fonts, folder, 'q', ['column', '30', '80', '1', '--reflux', '3', '--q', '-0'])
@@ -391,6 +427,7 @@ def main():
         check_inset(bin_dir, fonts, folder)
         check_jars(bin_dir, fonts, folder)
         check_notes(bin_dir, fonts, folder)
+        check_enthalpy_diagram(bin_dir, fonts, folder)
         check_negative_zero(bin_dir, fonts, folder)
     for failure in FAILURES:
         print(failure)

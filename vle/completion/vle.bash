@@ -15,7 +15,7 @@ _vle_options() {
         convert) echo "--format --to $queries --help" ;;
         dilute) echo "--format --temperature $queries --help" ;;
         column) echo "--format --data --plot --pressure --altitude $units --q --reflux --reflux-factor --efficiency --stages --feed-stage --distillate-rate --feed-rate --feed-temperature --method --help" ;;
-        diagram) echo "--format --data --plot --altitude $units --help" ;;
+        diagram) echo "--format --data --plot --altitude --enthalpy --basis $units --help" ;;
         still) echo "--format --pressure --altitude $units --data --stages --reflux --efficiency --until --step --jars --volume-unit --plot --power --heat-loss --charge-temperature --distillate-temperature --coolant-rise --help" ;;
         proof) echo "--format --strength-unit --method --hydrometer-correction --thermometer-correction --help" ;;
         gauge) echo "--format --strength-unit --method --reading --reading-temperature --hydrometer-correction --thermometer-correction --to-proof --help" ;;
@@ -90,6 +90,7 @@ _vle() {
             return ;;
         --q | --reflux | --reflux-factor | --efficiency | --stages | --feed-stage | --distillate-rate) return ;;
         --to) COMPREPLY=($(compgen -W "mol mass vol proof" -- "$cur")); return ;;
+        --basis) COMPREPLY=($(compgen -W "mol mass" -- "$cur")); return ;;
         --method)
             case ${COMP_WORDS[1]} in
                 column) COMPREPLY=($(compgen -W "mccabe-thiele enthalpy" -- "$cur")) ;;
@@ -118,7 +119,7 @@ _vle() {
                 --pressure | --q | --reflux | --reflux-factor | --efficiency | --stages | \
                 --feed-stage | --distillate-rate | --feed-rate | --feed-temperature | --until | --step | \
                 --jars | --volume-unit | --method | --strength-unit | --reading | --reading-temperature | \
-                --hydrometer-correction | --thermometer-correction | --to-proof) ((i++)) ;;
+                --hydrometer-correction | --thermometer-correction | --to-proof | --basis) ((i++)) ;;
             -*) ;;
             *) if [[ -z $command ]]; then command=$word; else ((values++)); fi ;;
         esac

@@ -44,6 +44,8 @@ complete -c vle -n "__fish_seen_subcommand_from equilibrium bubble dew boiling a
 complete -c vle -n "__fish_seen_subcommand_from equilibrium bubble dew boiling azeotrope column diagram still" -l altitude -x -a "(__vle_units m ft)" -d 'standard atmosphere at a height'
 complete -c vle -n "__fish_seen_subcommand_from bubble dew boiling azeotrope" -l temperature -x -a "(__vle_units C °C K F °F)" -d 'ask at a temperature: the pressure is the answer'
 complete -c vle -n "__fish_seen_subcommand_from equilibrium bubble dew" -l enthalpy -d 'also the enthalpies of the liquid and the vapour'
+complete -c vle -n "__fish_seen_subcommand_from diagram" -l enthalpy -d 'the enthalpy-composition (H-x-y) diagram'
+complete -c vle -n "__fish_seen_subcommand_from diagram" -l basis -x -a 'mol mass' -d 'with --enthalpy: mol % and kJ/mol, or mass % and kJ/kg'
 complete -c vle -n "__fish_seen_subcommand_from dilute" -l temperature -x -a "(__vle_units C °C K F °F)" -d 'of the spirit and the water before mixing'
 complete -c vle -n "__fish_seen_subcommand_from still" -l pressure -x -a "(__vle_units kPa Pa hPa mbar bar atm mmHg torr psi inHg)" -d 'the pressure'
 complete -c vle -n "__fish_seen_subcommand_from still" -l data -x -a 'reference fine' -d 'the equilibrium data'
