@@ -267,13 +267,21 @@ GaugeAnswer refused(GaugeAnswer answer, GaugeStep step, GaugeProblem problem) {
 
 GaugeAnswer gauge_lot(const GaugeQuestion& q) {
     GaugeAnswer answer{GaugeProblem::none, GaugeStep::gauge, by_weight(q.unit), no_value, no_value,
-                       no_reading(),       no_gauge(q.method), no_reduction()};
+                       no_reading(),       no_gauge(q.method), no_reduction(), no_value, no_value};
     double proof = q.proof;
     if (std::isnan(proof)) {
         answer.reading = true_proof(q.reading, q.reading_fahrenheit, q.corrections, q.method);
         if (answer.reading.problem != GaugeProblem::none)
             return refused(answer, GaugeStep::reading, answer.reading.problem);
         proof = answer.reading.true_proof;
+    }
+    if (!std::isnan(q.obscuration)) {
+        const ObscuredProof obscured = true_proof_of_apparent(proof, q.obscuration);
+        if (obscured.problem != GaugeProblem::none)
+            return refused(answer, GaugeStep::obscuration, obscured.problem);
+        answer.apparent_proof = decimal_value(decimal_units(proof, 1), 1);
+        answer.obscuration = decimal_value(decimal_units(q.obscuration, 1), 1);
+        proof = obscured.true_proof;
     }
     const double quantity = rules_quantity(q.quantity, q.unit);
     if (answer.by_weight) {
@@ -306,7 +314,25 @@ void gauge_refusal(const GaugeQuestion& q, const GaugeAnswer& answer, char* text
         return write_true_proof_refusal(s, q.reading, q.reading_fahrenheit, q.corrections, q.method,
                                         answer.reading);
     }
-    const double proof = std::isnan(q.proof) ? answer.reading.true_proof : q.proof;
+    if (answer.failed == GaugeStep::obscuration) {
+        if (!std::isfinite(q.obscuration)) return add(s, "the obscuration is not a finite number");
+        if (answer.problem == GaugeProblem::not_a_number) return add(s, "the proof is not a finite number");
+        if (q.obscuration < 0.0)
+            return add(s,
+                       "an obscuration of %s degrees of proof is below 0: dissolved solids make a "
+                       "hydrometer read low, so the obscuration is added to the apparent proof",
+                       shown(q.obscuration).text());
+        return add(s,
+                   "an obscuration of %s degrees of proof is above %.1f, what 600 mg of solids per "
+                   "100 mL obscure at 0.4 degree a 100 mg; above 600 mg 27 CFR 30.31(c) has the "
+                   "true proof found by distilling a sample: gauge at that true proof",
+                   shown(q.obscuration).text(), largest_obscuration);
+    }
+    const double proof =
+        !std::isnan(answer.apparent_proof)
+            ? true_proof_of_apparent(answer.apparent_proof, q.obscuration).true_proof
+        : std::isnan(q.proof) ? answer.reading.true_proof
+                              : q.proof;
     if (answer.failed == GaugeStep::reduction) {
         if (!std::isfinite(q.to_proof)) return add(s, "the target proof is not a finite number");
         const double from = decimal_value(decimal_units(proof, 1), 1);
