@@ -470,3 +470,13 @@ FillWeight fill_weight(double wine_gallons, double proof) {
     if (answer.ounces == 16) ++answer.whole_pounds, answer.ounces = 0;
     return answer;
 }
+
+ObscuredProof true_proof_of_apparent(double apparent_proof, double obscuration) {
+    if (!all_finite(apparent_proof, obscuration) || !(std::fabs(apparent_proof) < 1e9))
+        return {GaugeProblem::not_a_number, std::numeric_limits<double>::quiet_NaN()};
+    if (!(0.0 <= obscuration && obscuration <= largest_obscuration))
+        return {GaugeProblem::obscuration_outside_rules, std::numeric_limits<double>::quiet_NaN()};
+    // Tenths added exactly: 118.2 + 1.8 is 120.0, not the double nearest 119.99999.
+    const long long tenths = decimal_units(apparent_proof, 1) + decimal_units(obscuration, 1);
+    return {GaugeProblem::none, decimal_value(tenths, 1)};
+}

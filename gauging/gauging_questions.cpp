@@ -267,13 +267,21 @@ GaugeAnswer refused(GaugeAnswer answer, GaugeStep step, GaugeProblem problem) {
 
 GaugeAnswer gauge_lot(const GaugeQuestion& q) {
     GaugeAnswer answer{GaugeProblem::none, GaugeStep::gauge, by_weight(q.unit), no_value, no_value,
-                       no_reading(),       no_gauge(q.method), no_reduction()};
+                       no_reading(),       no_gauge(q.method), no_reduction(), no_value, no_value};
     double proof = q.proof;
     if (std::isnan(proof)) {
         answer.reading = true_proof(q.reading, q.reading_fahrenheit, q.corrections, q.method);
         if (answer.reading.problem != GaugeProblem::none)
             return refused(answer, GaugeStep::reading, answer.reading.problem);
         proof = answer.reading.true_proof;
+    }
+    if (!std::isnan(q.obscuration)) {
+        const ObscuredProof obscured = true_proof_of_apparent(proof, q.obscuration);
+        if (obscured.problem != GaugeProblem::none)
+            return refused(answer, GaugeStep::obscuration, obscured.problem);
+        answer.apparent_proof = decimal_value(decimal_units(proof, 1), 1);
+        answer.obscuration = decimal_value(decimal_units(q.obscuration, 1), 1);
+        proof = obscured.true_proof;
     }
     const double quantity = rules_quantity(q.quantity, q.unit);
     if (answer.by_weight) {
@@ -297,6 +305,24 @@ GaugeAnswer gauge_lot(const GaugeQuestion& q) {
     return answer;
 }
 
+namespace {
+
+// An obscuration the rules do not add (§30.31(b), (c)).
+void write_obscuration_refusal(Sentence& s, const GaugeQuestion& q, GaugeProblem problem) {
+    if (!std::isfinite(q.obscuration)) return add(s, "the obscuration is not a finite number");
+    if (problem == GaugeProblem::not_a_number) return add(s, "the proof is not a finite number");
+    add(s, "an obscuration of %s degrees of proof is ", shown(q.obscuration).text());
+    if (q.obscuration < 0.0)
+        return add(s, "below 0: dissolved solids make a hydrometer read low, so the obscuration is "
+                      "added to the apparent proof");
+    add(s,
+        "above %.1f, what 600 mg of solids per 100 mL obscure at 0.4 degree a 100 mg; above 600 mg "
+        "27 CFR 30.31(c) has the true proof found by distilling a sample: gauge at that true proof",
+        largest_obscuration);
+}
+
+}  // namespace
+
 void gauge_refusal(const GaugeQuestion& q, const GaugeAnswer& answer, char* text, std::size_t size) {
     Sentence s{text, size, 0};
     if (size > 0) text[0] = '\0';
@@ -306,7 +332,12 @@ void gauge_refusal(const GaugeQuestion& q, const GaugeAnswer& answer, char* text
         return write_true_proof_refusal(s, q.reading, q.reading_fahrenheit, q.corrections, q.method,
                                         answer.reading);
     }
-    const double proof = std::isnan(q.proof) ? answer.reading.true_proof : q.proof;
+    if (answer.failed == GaugeStep::obscuration) return write_obscuration_refusal(s, q, answer.problem);
+    const double proof =
+        !std::isnan(answer.apparent_proof)
+            ? true_proof_of_apparent(answer.apparent_proof, q.obscuration).true_proof
+        : std::isnan(q.proof) ? answer.reading.true_proof
+                              : q.proof;
     if (answer.failed == GaugeStep::reduction) {
         if (!std::isfinite(q.to_proof)) return add(s, "the target proof is not a finite number");
         const double from = decimal_value(decimal_units(proof, 1), 1);

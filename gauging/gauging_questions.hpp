@@ -49,10 +49,14 @@ struct GaugeQuestion {
     // alone.
     GaugingMethod method = GaugingMethod::tables;
     double to_proof = no_value;  // proofing down to it (§30.64, §30.66); NaN: not
+    // The obscuration by dissolved solids the distiller determined (degrees
+    // of proof, §30.31(b), §30.32), added to the apparent proof (`proof`, or
+    // the reading's by Table 1) to give the true proof gauged at; NaN: none.
+    double obscuration = no_value;
 };
 
 // The step of a gauge that has no answer.
-enum class GaugeStep { reading, gauge, reduction };
+enum class GaugeStep { reading, gauge, reduction, obscuration };
 
 struct GaugeAnswer {
     GaugeProblem problem;  // none when answered
@@ -63,6 +67,10 @@ struct GaugeAnswer {
     TrueProof reading;     // with a reading, its true proof; else problem none, all NaN
     Gauge gauge;           // wine and proof gallons (§30.51 or §30.41)
     Reduction reduction;   // with a target: the water and the result; else all NaN
+    // With an obscuration: the apparent proof it was added to and the
+    // obscuration, each to the tenth (gauge.proof is the true proof); else NaN.
+    double apparent_proof;
+    double obscuration;
 };
 
 GaugeAnswer gauge_lot(const GaugeQuestion& question);

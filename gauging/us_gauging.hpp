@@ -51,6 +51,7 @@ enum class GaugeProblem {
     no_mixture,                   // the formula: no ethanol-water mixture has that density
     target_not_below_proof,       // proofing down: the target is not between 0 and the proof
     nothing_to_blend,             // a blend of two empty lots
+    obscuration_outside_rules,    // an obscuration below 0 or above largest_obscuration
 };
 
 // The largest volume (gallons) or weight (pounds) gauged: beyond it the exact
@@ -63,6 +64,28 @@ struct TableCell {
     int row;
     int column;
 };
+
+// ---- Obscuration by dissolved solids (§30.31(b), §30.32) ----
+
+// Solids dissolved in spirits make the hydrometer read low: Table 1 then gives
+// the apparent proof, and from 400 to 600 mg of solids per 100 mL "there
+// shall be added to the proof so determined the obscuration" (§30.31(b)).
+// The rules put it at 0.4 degree of proof for each 100 mg per 100 mL (§13.32,
+// the older form of §30.32), so 600 mg obscure 2.4 degrees; above 600 mg the
+// true proof is found by distilling a sample instead (§30.31(c)), and no
+// obscuration is added. The kit adds at most this much.
+inline constexpr double largest_obscuration = 2.4;
+
+struct ObscuredProof {
+    GaugeProblem problem;  // not_a_number, obscuration_outside_rules, or none
+    double true_proof;     // the apparent proof plus the obscuration, each to the tenth; NaN with a problem
+};
+
+// The true proof of an apparent proof (Table 1's, or typed) and the
+// obscuration the distiller determined (degrees of proof, 0 to
+// largest_obscuration), both taken to the tenth as every proof of the rules
+// (§30.31(a)). The sum may exceed 200: the gauge refuses it.
+ObscuredProof true_proof_of_apparent(double apparent_proof, double obscuration);
 
 // ---- Proof and the international scale ----
 

@@ -33,6 +33,8 @@ static_assert(VLEKIT_GAUGE_NO_MIXTURE == static_cast<int>(GaugeProblem::no_mixtu
 static_assert(VLEKIT_GAUGE_TARGET_NOT_BELOW_PROOF ==
               static_cast<int>(GaugeProblem::target_not_below_proof));
 static_assert(VLEKIT_GAUGE_NOTHING_TO_BLEND == static_cast<int>(GaugeProblem::nothing_to_blend));
+static_assert(VLEKIT_GAUGE_OBSCURATION_OUTSIDE_RULES ==
+              static_cast<int>(GaugeProblem::obscuration_outside_rules));
 static_assert(VLEKIT_GAUGING_TABLES == static_cast<int>(GaugingMethod::tables));
 static_assert(VLEKIT_GAUGING_FORMULA == static_cast<int>(GaugingMethod::formula));
 
@@ -146,6 +148,16 @@ vlekit_status vlekit_gauge(double quantity, int unit, double proof, double fahre
                            double reading_fahrenheit, double hydrometer_correction,
                            double thermometer_correction, int method, double to_proof,
                            vlekit_gauge_answer* answer, char* reason, size_t reason_size) {
+    return vlekit_gauge_obscured(quantity, unit, proof, fahrenheit, reading, reading_fahrenheit,
+                                 hydrometer_correction, thermometer_correction, method, to_proof,
+                                 none, answer, reason, reason_size);
+}
+
+vlekit_status vlekit_gauge_obscured(double quantity, int unit, double proof, double fahrenheit,
+                                    double reading, double reading_fahrenheit,
+                                    double hydrometer_correction, double thermometer_correction,
+                                    int method, double to_proof, double obscuration,
+                                    vlekit_gauge_answer* answer, char* reason, size_t reason_size) {
     vlekit_gauge_answer out{VLEKIT_GAUGE_OK, 0, VLEKIT_GAUGING_TABLES, 0, none, none, none, none, none, none,
                             none, none, none, none, none, none, none, none, none};
     clear(reason, reason_size);
@@ -163,6 +175,7 @@ vlekit_status vlekit_gauge(double quantity, int unit, double proof, double fahre
     q.reading_fahrenheit = reading_fahrenheit;
     q.corrections = {hydrometer_correction, thermometer_correction};
     q.to_proof = to_proof;
+    q.obscuration = obscuration;
     const GaugeAnswer a = gauge_lot(q);
     out.problem = static_cast<int>(a.problem);
     out.step = static_cast<int>(a.failed);

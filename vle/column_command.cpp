@@ -24,6 +24,7 @@
 #include "plot_file.hpp"
 #include "svg_chart.hpp"
 #include "units.hpp"
+#include "us_gauging.hpp"
 #include "value_messages.hpp"
 
 namespace {
@@ -207,12 +208,29 @@ std::string pressure_key_of(const Shown& shown) {
     return std::string("pressure_") + shown.units.pressure->name;
 }
 
-void write_composition_line(OutputBuffer& out, const char* label, double mol) {
+// A composition's US proof (through its % vol at 20 °C), for --strength-unit proof.
+double proof_of_mol(double mol) {
+    double scales[3];
+    composition_scales(mol, Scale::mol, scales);
+    return proof_of_volume_percent(scales[2]);
+}
+
+void write_composition_line(OutputBuffer& out, const Shown& shown, const char* label, double mol) {
     double scales[3];
     composition_scales(mol, Scale::mol, scales);
     write_label(out, label);
-    write_printf(out, "%.2f mol %%   %.2f mass %%   %.2f %% vol\n", scales[0], scales[1],
-                 scales[2]);
+    write_printf(out, "%.2f mol %%   %.2f mass %%   %.2f %% vol", scales[0], scales[1], scales[2]);
+    if (shown.units.proof) write_printf(out, "   %.2f proof", proof_of_volume_percent(scales[2]));
+    output_text(out, "\n");
+}
+
+// With --strength-unit proof, a composition's proof as a json member or csv
+// column (`before` its key or comma); nothing otherwise.
+void write_proof_value(OutputBuffer& out, const Shown& shown, const char* before, double mol,
+                       const char* empty) {
+    if (!shown.units.proof) return;
+    output_text(out, before);
+    write_fixed(out, proof_of_mol(mol), empty);
 }
 
 const char* pinch_name(Pinch pinch) { return pinch == Pinch::feed ? "feed" : "tangent"; }
@@ -238,7 +256,7 @@ bool boil_up_limited(const ColumnAnswer& answer) {
 void write_text(OutputBuffer& out, const EquilibriumCurve& curve, const Shown& shown,
                 const ColumnAnswer& answer, const DutyView* duties) {
     write_pressure_line(out, curve, shown);
-    write_composition_line(out, "feed", answer.feed);
+    write_composition_line(out, shown, "feed", answer.feed);
     write_label(out, "feed condition");
     if (duties != nullptr && std::isfinite(duties->feed_temperature)) {
         write_printf(out, "q = %s (%s at ", brief(answer.q, 6).text, feed_condition(answer.q));
@@ -246,8 +264,8 @@ void write_text(OutputBuffer& out, const EquilibriumCurve& curve, const Shown& s
         output_text(out, ", by the enthalpies)\n");
     } else
         write_printf(out, "q = %s (%s)\n", brief(answer.q, 6).text, feed_condition(answer.q));
-    write_composition_line(out, "distillate", answer.distillate);
-    write_composition_line(out, "bottoms", answer.bottoms);
+    write_composition_line(out, shown, "distillate", answer.distillate);
+    write_composition_line(out, shown, "bottoms", answer.bottoms);
     write_label(out, "distillate/feed");
     write_printf(out, "%.6f\n", answer.distillate_per_feed);
     write_label(out, "minimum reflux");
@@ -260,7 +278,7 @@ void write_text(OutputBuffer& out, const EquilibriumCurve& curve, const Shown& s
     else
         write_printf(out, "%.4f (tangent pinch in the %s section)\n", answer.minimum_reflux,
                      section_name(answer.pinch_section));
-    write_composition_line(out, "pinch liquid", answer.pinch_liquid);
+    write_composition_line(out, shown, "pinch liquid", answer.pinch_liquid);
     write_label(out, "minimum stages");
     write_printf(out, "%.2f (at total reflux)\n", answer.minimum_stages);
     if (!answer.stepped) {
@@ -284,12 +302,17 @@ void write_text(OutputBuffer& out, const EquilibriumCurve& curve, const Shown& s
     write_label(out, "feed stage");
     write_printf(out, "%d (from the top)\n", answer.feed_stage);
     if (duties != nullptr) write_duty_lines(out, answer, *duties);
-    output_text(out, "\nstage  temperature  liquid mol %  vapour mol %\n");
+    output_text(out, "\nstage  temperature  liquid mol %  vapour mol %");
+    output_text(out, shown.units.proof ? "  liquid proof  vapour proof\n" : "\n");
     for (int n = 0; n < answer.stage_count; ++n) {
         const ColumnStage& stage = answer.profile[n];
         write_printf(out, "%5d  ", n + 1);
         write_temperature(out, "%8.2f", shown, stage.temperature);
-        write_printf(out, "   %11.2f  %12.2f\n", stage.liquid, stage.vapour);
+        write_printf(out, "   %11.2f  %12.2f", stage.liquid, stage.vapour);
+        if (shown.units.proof)
+            write_printf(out, "  %12.2f  %12.2f", proof_of_mol(stage.liquid),
+                         proof_of_mol(stage.vapour));
+        output_text(out, "\n");
     }
 }
 
@@ -297,14 +320,15 @@ void write_text(OutputBuffer& out, const EquilibriumCurve& curve, const Shown& s
 struct ScalarKey {
     const char* key;
     double ColumnAnswer::*value;
+    const char* proof_key = nullptr;  // a composition's, with --strength-unit proof
 };
 
 // After the pressure, in the unit shown.
 constexpr ScalarKey leading_keys[] = {
-    {"feed_mol_percent", &ColumnAnswer::feed},
+    {"feed_mol_percent", &ColumnAnswer::feed, "feed_proof"},
     {"q", &ColumnAnswer::q},
-    {"distillate_mol_percent", &ColumnAnswer::distillate},
-    {"bottoms_mol_percent", &ColumnAnswer::bottoms},
+    {"distillate_mol_percent", &ColumnAnswer::distillate, "distillate_proof"},
+    {"bottoms_mol_percent", &ColumnAnswer::bottoms, "bottoms_proof"},
     {"distillate_per_feed", &ColumnAnswer::distillate_per_feed},
     {"minimum_reflux", &ColumnAnswer::minimum_reflux},
 };
@@ -312,11 +336,18 @@ constexpr ScalarKey leading_keys[] = {
 void write_csv(OutputBuffer& out, const Shown& shown, const ColumnAnswer& answer,
                const DutyView* duties) {
     write_printf(out, "%s,", pressure_key_of(shown).c_str());
-    for (const ScalarKey& key : leading_keys) write_printf(out, "%s,", key.key);
-    output_text(out, "pinch,pinch_section,pinch_liquid_mol_percent,minimum_stages");
-    if (answer.stepped)
+    for (const ScalarKey& key : leading_keys) {
+        write_printf(out, "%s,", key.key);
+        if (key.proof_key != nullptr && shown.units.proof) write_printf(out, "%s,", key.proof_key);
+    }
+    output_text(out, "pinch,pinch_section,pinch_liquid_mol_percent");
+    if (shown.units.proof) output_text(out, ",pinch_liquid_proof");
+    output_text(out, ",minimum_stages");
+    if (answer.stepped) {
         write_printf(out, ",reflux,efficiency,stages,stages_whole,feed_stage,stage,%s,"
                           "liquid_mol_percent,vapour_mol_percent", temperature_key_of(shown).c_str());
+        if (shown.units.proof) output_text(out, ",liquid_proof,vapour_proof");
+    }
     if (duties != nullptr) write_duty_csv_header(out, *duties);
     output_text(out, "\n");
     const int rows = answer.stepped ? answer.stage_count : 1;
@@ -326,9 +357,14 @@ void write_csv(OutputBuffer& out, const Shown& shown, const ColumnAnswer& answer
         for (const ScalarKey& key : leading_keys) {
             write_fixed(out, answer.*key.value, "");
             output_text(out, ",");
+            if (key.proof_key != nullptr && shown.units.proof) {
+                write_fixed(out, proof_of_mol(answer.*key.value), "");
+                output_text(out, ",");
+            }
         }
         write_printf(out, "%s,%s,", pinch_name(answer.pinch), section_name(answer.pinch_section));
         write_fixed(out, answer.pinch_liquid, "");
+        write_proof_value(out, shown, ",", answer.pinch_liquid, "");
         output_text(out, ",");
         write_fixed(out, answer.minimum_stages, "");
         if (answer.stepped) {
@@ -345,6 +381,8 @@ void write_csv(OutputBuffer& out, const Shown& shown, const ColumnAnswer& answer
             write_fixed(out, stage.liquid, "");
             output_text(out, ",");
             write_fixed(out, stage.vapour, "");
+            write_proof_value(out, shown, ",", stage.liquid, "");
+            write_proof_value(out, shown, ",", stage.vapour, "");
         }
         if (duties != nullptr) write_duty_csv_values(out, answer, *duties);
         output_text(out, "\n");
@@ -360,10 +398,16 @@ void write_json(OutputBuffer& out, const Shown& shown, const ColumnAnswer& answe
         write_printf(out, "\"%s\":", key.key);
         write_fixed(out, answer.*key.value, "null");
         output_text(out, ",");
+        if (key.proof_key != nullptr && shown.units.proof) {
+            write_printf(out, "\"%s\":", key.proof_key);
+            write_fixed(out, proof_of_mol(answer.*key.value), "null");
+            output_text(out, ",");
+        }
     }
     write_printf(out, "\"pinch\":\"%s\",\"pinch_section\":\"%s\",\"pinch_liquid_mol_percent\":",
                  pinch_name(answer.pinch), section_name(answer.pinch_section));
     write_fixed(out, answer.pinch_liquid, "null");
+    write_proof_value(out, shown, ",\"pinch_liquid_proof\":", answer.pinch_liquid, "null");
     output_text(out, ",\"minimum_stages\":");
     write_fixed(out, answer.minimum_stages, "null");
     if (answer.stepped) {
@@ -384,6 +428,8 @@ void write_json(OutputBuffer& out, const Shown& shown, const ColumnAnswer& answe
             write_fixed(out, stage.liquid, "null");
             output_text(out, ",\"vapour_mol_percent\":");
             write_fixed(out, stage.vapour, "null");
+            write_proof_value(out, shown, ",\"liquid_proof\":", stage.liquid, "null");
+            write_proof_value(out, shown, ",\"vapour_proof\":", stage.vapour, "null");
             output_text(out, "}");
         }
         output_text(out, "]");
@@ -765,8 +811,17 @@ int run_diagram(const ProcessChoices& choices, OutputBuffer& out, OutputBuffer& 
         format == Format::raw ? TemperatureUnit::celsius : shown.units.temperature;
     const char* key = basis_percent_key(basis);
     const char* enthalpy_key = basis_enthalpy_key(basis);
+    // With --strength-unit proof, a row's compositions in proof too.
+    const auto proof_of = [basis](double value) {
+        if (basis == CompositionBasis::mol) return proof_of_mol(value);
+        double scales[3];
+        composition_scales(value, Scale::mass, scales);
+        return proof_of_volume_percent(scales[2]);
+    };
+    const bool proof = shown.units.proof;
     if (format == Format::csv) {
         write_printf(out, "liquid_%s,%s,vapour_%s", key, temperature_key_of(shown).c_str(), key);
+        if (proof) output_text(out, ",liquid_proof,vapour_proof");
         if (enthalpy)
             write_printf(out, ",liquid_enthalpy_%s,vapour_enthalpy_%s", enthalpy_key,
                          enthalpy_key);
@@ -777,6 +832,7 @@ int run_diagram(const ProcessChoices& choices, OutputBuffer& out, OutputBuffer& 
         write_fixed(out, pressure_in(*shown.units.pressure, curve.pressure), "null");
         write_printf(out, ",\"azeotrope_%s\":", key);
         write_fixed(out, on_basis(curve.azeotrope, basis), "null");
+        write_proof_value(out, shown, ",\"azeotrope_proof\":", curve.azeotrope, "null");
         output_text(out, ",\"points\":[");
     }
     const char* percent = basis_percent(basis);
@@ -788,12 +844,14 @@ int run_diagram(const ProcessChoices& choices, OutputBuffer& out, OutputBuffer& 
                          basis_enthalpy_unit(basis));
         }
         write_label(out, "azeotrope");
-        if (std::isfinite(curve.azeotrope))
-            write_printf(out, "%.2f %s (where the curve's vapour equals its liquid)\n",
-                         on_basis(curve.azeotrope, basis), percent);
-        else
+        if (std::isfinite(curve.azeotrope)) {
+            write_printf(out, "%.2f %s", on_basis(curve.azeotrope, basis), percent);
+            if (proof) write_printf(out, "   %.2f proof", proof_of_mol(curve.azeotrope));
+            output_text(out, " (where the curve's vapour equals its liquid)\n");
+        } else
             output_text(out, "none: the vapour is richer than the liquid all the way\n");
         write_printf(out, "\nliquid %s   boils at   vapour %s", percent, percent);
+        if (proof) output_text(out, "   liquid proof   vapour proof");
         if (enthalpy)
             write_printf(out, "   h liquid %-6s   H vapour %s", basis_enthalpy_unit(basis),
                          basis_enthalpy_unit(basis));
@@ -810,6 +868,8 @@ int run_diagram(const ProcessChoices& choices, OutputBuffer& out, OutputBuffer& 
             write_printf(out, "%*.2f  ", width, row.liquid);
             write_temperature(out, "%6.2f", shown, row.temperature);
             write_printf(out, "  %*.2f", width, row.vapour);
+            if (proof)
+                write_printf(out, "   %12.2f   %12.2f", proof_of(row.liquid), proof_of(row.vapour));
             if (enthalpy)
                 write_printf(out, "  %16.*f  %*.*f", decimals, row.liquid_enthalpy,
                              basis == CompositionBasis::mol ? 16 : 15, decimals,
@@ -824,6 +884,13 @@ int run_diagram(const ProcessChoices& choices, OutputBuffer& out, OutputBuffer& 
             write_fixed(out, temperature, "");
             output_text(out, between);
             write_fixed(out, row.vapour, "");
+            // Raw keeps its three (or five) numbers a row.
+            if (proof && format == Format::csv) {
+                output_text(out, ",");
+                write_fixed(out, proof_of(row.liquid), "");
+                output_text(out, ",");
+                write_fixed(out, proof_of(row.vapour), "");
+            }
             if (enthalpy) {
                 output_text(out, between);
                 write_fixed(out, row.liquid_enthalpy, "");
@@ -840,6 +907,12 @@ int run_diagram(const ProcessChoices& choices, OutputBuffer& out, OutputBuffer& 
             write_fixed(out, temperature, "null");
             write_printf(out, ",\"vapour_%s\":", key);
             write_fixed(out, row.vapour, "null");
+            if (proof) {
+                output_text(out, ",\"liquid_proof\":");
+                write_fixed(out, proof_of(row.liquid), "null");
+                output_text(out, ",\"vapour_proof\":");
+                write_fixed(out, proof_of(row.vapour), "null");
+            }
             if (enthalpy) {
                 write_printf(out, ",\"liquid_enthalpy_%s\":", enthalpy_key);
                 write_fixed(out, row.liquid_enthalpy, "null");
@@ -860,6 +933,7 @@ int run_diagram(const ProcessChoices& choices, OutputBuffer& out, OutputBuffer& 
 void add_common_options(CLI::App& command, const CommandHelp& help, ProcessChoices& choices) {
     add_format_of(command, choices.format);
     add_unit_options(command, choices.units, true);
+    add_strength_unit_option(command, choices.units);
     command.add_option("--data", choices.data, "the equilibrium data (below); reference by default")
         ->type_name("DATA");
     command.add_option("--plot", choices.plot, "also draw the diagram into an SVG file")

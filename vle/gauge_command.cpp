@@ -47,11 +47,18 @@ constexpr CommandHelp help_text = {
     "(alcohol at the proof / alcohol at P) x water at P - water at the proof, the quotient\n"
     "not cut to two decimals as the old printed example does (docs/gauging.md).\n"
     "\n"
+    "Dissolved solids, --obscuration P: PROOF (or the reading's proof by Table 1) is then\n"
+    "the apparent proof, and the obscuration the distiller determined (27 CFR 30.31(b),\n"
+    "30.32), to the tenth, is added to it to give the true proof gauged at. From 0 to 2.4\n"
+    "degrees: 600 mg of solids per 100 mL obscure 2.4 at the rules' 0.4 a 100 mg, and above\n"
+    "600 mg the true proof is found by distilling a sample instead (30.31(c)).\n"
+    "\n"
     "--strength-unit vol or mass also shows the proofs in % vol at 20 °C or mass %.\n"
     "JSON and CSV keys: by volume gallons, temperature_F, proof, volume_factor,\n"
     "wine_gallons (at 60 °F), proof_gallons; by weight pounds, proof,\n"
     "wine_gallons_per_pound, proof_gallons_per_pound, wine_gallons, proof_gallons; with a\n"
-    "reading also reading, reading_temperature_F; with --to-proof the spirits' gallons as\n"
+    "reading also reading, reading_temperature_F; with --obscuration apparent_proof and\n"
+    "obscuration (proof the true one); with --to-proof the spirits' gallons as\n"
     "spirits_wine_gallons and spirits_proof_gallons, then to_proof, water_lb (by weight,\n"
     "with reduced_pounds) or water_gal (by volume, at 60 °F), and the result's wine_gallons\n"
     "and proof_gallons; method (tables or formula). Raw: the wine and proof gallons (the\n"
@@ -72,6 +79,7 @@ struct GaugeChoices {
     std::string reading;
     std::string reading_temperature;
     std::string to_proof;
+    std::string obscuration;
 };
 
 // The question the operands and options ask; 0, or the status of a usage
@@ -142,6 +150,9 @@ int read_question(const GaugeChoices& choices, OutputBuffer& err, Parsed& p) {
     }
     if (!choices.to_proof.empty())
         if (int status = read_proof(err, "--to-proof", choices.to_proof, q.to_proof)) return status;
+    if (!choices.obscuration.empty())
+        if (int status = read_proof(err, "--obscuration", choices.obscuration, q.obscuration))
+            return status;
     if (by_weight && q.method == GaugingMethod::formula && !with_reading)
         return gauging_usage_error(err, "gauge",
                                    "--method formula: by weight Table 4 alone gives the gallons "
@@ -171,8 +182,10 @@ std::string table7_factor_words(double factor) {
 
 void report_reading(const Parsed& p, const GaugeAnswer& a, GaugingReport& report) {
     const TrueProof& r = a.reading;
-    report.line("hydrometer", "%s proof at %s: true proof %s (%s)", as_typed(p.question.reading).c_str(),
-                temperature_words(p.reading_temperature).c_str(), places(r.true_proof, 1).c_str(),
+    // With dissolved solids Table 1 gives the apparent proof (27 CFR 30.1(b)).
+    report.line("hydrometer", "%s proof at %s: %s proof %s (%s)", as_typed(p.question.reading).c_str(),
+                temperature_words(p.reading_temperature).c_str(),
+                std::isnan(a.apparent_proof) ? "true" : "apparent", places(r.true_proof, 1).c_str(),
                 r.method == GaugingMethod::tables ? "Table 1, 27 CFR 30.23" : "the density formula");
     if (p.question.corrections.hydrometer != 0.0 || p.question.corrections.thermometer != 0.0)
         report.line("corrected", "%s proof at %s", as_typed(r.reading).c_str(),
@@ -183,6 +196,11 @@ void report_gauge(const Parsed& p, const GaugeAnswer& a, GaugingReport& report) 
     const Gauge& g = a.gauge;
     const bool reduced = !std::isnan(p.question.to_proof);
     if (!std::isnan(p.question.reading)) report_reading(p, a, report);
+    const bool obscured = !std::isnan(a.apparent_proof);
+    if (obscured)
+        report.line("obscuration", "%s proof added to the apparent %s proof (27 CFR 30.31(b)): %s true proof",
+                    places(a.obscuration, 1).c_str(), places(a.apparent_proof, 1).c_str(),
+                    places(g.proof, 1).c_str());
     if (a.by_weight) {
         report.line("spirits", "%s, %s proof%s", quantity_words(p.quantity, g.pounds).c_str(),
                     places(g.proof, 1).c_str(), report.strength_words(g.proof).c_str());
@@ -206,6 +224,10 @@ void report_gauge(const Parsed& p, const GaugeAnswer& a, GaugingReport& report) 
     if (!std::isnan(p.question.reading)) {
         report.number("reading", p.question.reading);
         report.number("reading_temperature_F", p.question.reading_fahrenheit);
+    }
+    if (obscured) {
+        report.strength("apparent_proof", a.apparent_proof);
+        report.number("obscuration", a.obscuration);
     }
     if (a.by_weight) {
         report.number("pounds", g.pounds);
@@ -288,6 +310,10 @@ CommandAnswer add_gauge_command(CLI::App& app) {
     command.add_option("--reading-temperature", choices->reading_temperature, "the reading's temperature (°F)")
         ->type_name("T");
     command.add_option("--to-proof", choices->to_proof, "proof down to P: the water to add and the result")
+        ->type_name("P");
+    command
+        .add_option("--obscuration", choices->obscuration,
+                    "degrees of proof dissolved solids obscure, added to the apparent proof (0 to 2.4)")
         ->type_name("P");
     return [choices](const CommandStreams& streams) { return run_gauge(*choices, streams.out, streams.err); };
 }

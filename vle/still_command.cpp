@@ -20,6 +20,7 @@
 #include "svg_chart.hpp"
 #include "unit_options.hpp"
 #include "units.hpp"
+#include "us_gauging.hpp"
 #include "value_messages.hpp"
 
 namespace {
@@ -420,32 +421,44 @@ int explain_run(OutputBuffer& err, const Parsed& p, const StillRun& run) {
 // The columns of a row for csv and json: a volume, a temperature, or a value
 // with a key of its own.
 enum class Column { volume, temperature, plain };
+// When a run's rows have a column: always; with --strength-unit proof; with
+// --power; with --power under a column.
+enum class Asked { always, proof, heat, heat_of_column };
 struct RowKey {
     const char* key;  // the unit's name follows a volume's or temperature's
     Column column;
     const char* after = "";  // and this after the unit: "_per_h"
+    Asked asked = Asked::always;
 };
 constexpr RowKey row_keys[] = {
     {"collected_", Column::volume},         {"collected_kg", Column::plain},
     {"collected_mol", Column::plain},       {"collected_vol_percent", Column::plain},
-    {"distillate_vol_percent", Column::plain}, {"distillate_mol_percent", Column::plain},
+    {"collected_proof", Column::plain, "", Asked::proof},
+    {"distillate_vol_percent", Column::plain},
+    {"distillate_proof", Column::plain, "", Asked::proof},
+    {"distillate_mol_percent", Column::plain},
     {"pot_", Column::volume},               {"pot_vol_percent", Column::plain},
+    {"pot_proof", Column::plain, "", Asked::proof},
     {"pot_mol_percent", Column::plain},     {"pot_temperature_", Column::temperature},
     {"head_temperature_", Column::temperature}, {"ethanol_recovered_percent", Column::plain},
     // With --power: the time, the distillate's rate, the duties (the reflux
     // condenser's under a column only) and the cooling water.
-    {"time_min", Column::plain},            {"distillate_", Column::volume, "_per_h"},
-    {"condenser_kW", Column::plain},        {"reflux_condenser_kW", Column::plain},
-    {"coolant_", Column::volume, "_per_min"}};
-constexpr int row_key_count = 17;
-constexpr int run_key_count = 12;  // without the heat
-constexpr int reflux_condenser_key = 15;
+    {"time_min", Column::plain, "", Asked::heat},
+    {"distillate_", Column::volume, "_per_h", Asked::heat},
+    {"condenser_kW", Column::plain, "", Asked::heat},
+    {"reflux_condenser_kW", Column::plain, "", Asked::heat_of_column},
+    {"coolant_", Column::volume, "_per_min", Asked::heat}};
+constexpr int row_key_count = 20;
 
-// Whether a run's rows have column `i`.
-bool has_key(const Parsed& p, int i) {
-    if (i < run_key_count) return true;
-    if (!p.heat.asked) return false;
-    return i != reflux_condenser_key || p.stages > 0;
+// Whether a run's rows have column `i` in the units shown (raw's has no proof).
+bool has_key(const Parsed& p, const Shown& shown, int i) {
+    switch (row_keys[i].asked) {
+    case Asked::always: return true;
+    case Asked::proof: return shown.units.proof;
+    case Asked::heat: return p.heat.asked;
+    case Asked::heat_of_column: return p.heat.asked && p.stages > 0;
+    }
+    return false;
 }
 
 std::string key_of(const RowKey& key, const Shown& shown) {
@@ -462,8 +475,11 @@ std::string key_of(const RowKey& key, const Shown& shown) {
 void row_values(const StillRow& row, const Shown& shown, double (&v)[row_key_count]) {
     const double values[row_key_count] = {
         row.collected_litres,         row.collected_kilograms,      row.collected_mol,
-        row.collected_volume_percent, row.distillate_volume_percent, row.distillate_mole_percent,
-        row.pot_litres,               row.pot_volume_percent,       row.pot_mole_percent,
+        row.collected_volume_percent, proof_of_volume_percent(row.collected_volume_percent),
+        row.distillate_volume_percent, proof_of_volume_percent(row.distillate_volume_percent),
+        row.distillate_mole_percent,
+        row.pot_litres,               row.pot_volume_percent,
+        proof_of_volume_percent(row.pot_volume_percent), row.pot_mole_percent,
         row.pot_temperature,          row.head_temperature,         row.ethanol_recovered_percent,
         row.time_minutes,             row.distillate_litres_per_hour, row.condenser_kw,
         row.reflux_condenser_kw,      row.coolant_litres_per_minute};
@@ -499,20 +515,37 @@ std::string right_aligned(const std::string& text, std::size_t width) {
     return columns >= width ? text : std::string(width - columns, ' ') + text;
 }
 
+// With --strength-unit proof, a strength's US proof as a column of the
+// table after its mol %; nothing otherwise.
+void write_proof_cell(OutputBuffer& out, const Shown& shown, double volume_percent) {
+    if (shown.units.proof) output_format(out, " %6.2f", proof_of_volume_percent(volume_percent));
+}
+
 void write_text_row(OutputBuffer& out, const Shown& shown, const StillRow& r) {
     double collected[3];
     composition_scales(r.collected_volume_percent, Scale::vol, collected);
     const int d = shown.volume_decimals;
-    output_format(out,
-                  "%8.*f %8.3f %9.2f %6.2f %6.2f %6.2f  %6.2f %6.2f %6.2f  %8.*f %6.2f %6.2f %6.2f "
-                  "%7.2f  %7.2f  %6.2f\n",
-                  d, shown_volume(shown, r.collected_litres), r.collected_kilograms, r.collected_mol,
-                  collected[2], collected[1], collected[0], r.distillate_volume_percent,
-                  mass_percent_of_mol(r.distillate_mole_percent), r.distillate_mole_percent, d,
-                  shown_volume(shown, r.pot_litres), r.pot_volume_percent,
-                  mass_percent_of_mol(r.pot_mole_percent), r.pot_mole_percent,
-                  shown_temperature(shown, r.pot_temperature),
+    output_format(out, "%8.*f %8.3f %9.2f %6.2f %6.2f %6.2f", d,
+                  shown_volume(shown, r.collected_litres), r.collected_kilograms, r.collected_mol,
+                  collected[2], collected[1], collected[0]);
+    write_proof_cell(out, shown, r.collected_volume_percent);
+    output_format(out, "  %6.2f %6.2f %6.2f", r.distillate_volume_percent,
+                  mass_percent_of_mol(r.distillate_mole_percent), r.distillate_mole_percent);
+    write_proof_cell(out, shown, r.distillate_volume_percent);
+    output_format(out, "  %8.*f %6.2f %6.2f %6.2f", d, shown_volume(shown, r.pot_litres),
+                  r.pot_volume_percent, mass_percent_of_mol(r.pot_mole_percent),
+                  r.pot_mole_percent);
+    write_proof_cell(out, shown, r.pot_volume_percent);
+    output_format(out, " %7.2f  %7.2f  %6.2f\n", shown_temperature(shown, r.pot_temperature),
                   shown_temperature(shown, r.head_temperature), r.ethanol_recovered_percent);
+}
+
+// ", 79.86 proof" after a strength with --strength-unit proof; "" otherwise.
+std::string proof_words(const Shown& shown, double volume_percent, const char* before) {
+    if (!shown.units.proof) return "";
+    char text[48];
+    std::snprintf(text, sizeof text, "%s%.2f proof", before, proof_of_volume_percent(volume_percent));
+    return text;
 }
 
 const char* limit_words(StillLimit limit) {
@@ -628,9 +661,10 @@ void write_text(OutputBuffer& out, const Parsed& p, const std::vector<StillRow>&
     const int d = shown.volume_decimals;
     const double mass = mixture_kilograms(p.charge.mol, p.charge.ethanol);
     output_format(out,
-                  "charge     %.*f %s, %.3f kg, %.2f mol: %.2f %% vol, %.2f mass %%, %.2f mol %%\n",
+                  "charge     %.*f %s, %.3f kg, %.2f mol: %.2f %% vol, %.2f mass %%, %.2f mol %%%s\n",
                   d, shown_volume(shown, p.charge_litres), volume, mass, p.charge.mol,
-                  p.charge_volume_percent, mass_percent_of_mol(p.charge.ethanol), p.charge.ethanol);
+                  p.charge_volume_percent, mass_percent_of_mol(p.charge.ethanol), p.charge.ethanol,
+                  proof_words(shown, p.charge_volume_percent, ", ").c_str());
     if (p.stages == 0)
         output_format(out, "still      a pot still at %s, on %s\n", pressure_text(p).c_str(),
                       p.data->description);
@@ -645,23 +679,28 @@ void write_text(OutputBuffer& out, const Parsed& p, const std::vector<StillRow>&
     if (p.heat.asked) write_heat_header(out, p, totals, rows.front());
     output_format(out, "until      %s %s\n\n", limit_words(p.until.limit), limit_value(p).c_str());
     const std::string degrees = temperature_symbol_of(shown);
+    // Each group of strengths a column wider with proof.
+    const char* proof = shown.units.proof ? "  proof" : "";
+    const char* wider = shown.units.proof ? "       " : "";
     output_format(out,
-                  "collected, all as one mixture               distillate now         pot"
-                  "                                 head     ethanol\n"
-                  "%s       kg       mol  %% vol mass %%  mol %%   %% vol mass %%  mol %%"
-                  "  %s  %% vol mass %%  mol %% %s  %s  recovered %%\n",
-                  right_aligned(volume, 8).c_str(), right_aligned(volume, 8).c_str(),
-                  right_aligned(degrees, 7).c_str(), right_aligned(degrees, 7).c_str());
+                  "collected, all as one mixture               %sdistillate now         %spot"
+                  "                                 %shead     ethanol\n"
+                  "%s       kg       mol  %% vol mass %%  mol %%%s   %% vol mass %%  mol %%%s"
+                  "  %s  %% vol mass %%  mol %%%s %s  %s  recovered %%\n",
+                  wider, wider, wider, right_aligned(volume, 8).c_str(), proof, proof,
+                  right_aligned(volume, 8).c_str(), proof, right_aligned(degrees, 7).c_str(),
+                  right_aligned(degrees, 7).c_str());
     for (const StillRow& row : rows) write_text_row(out, shown, row);
     const StillRow& end = rows.back();
     output_format(out,
-                  "\nThe run ends when %s %s: %.*f %s collected at %.2f %% vol, %.2f %% of the "
-                  "ethanol;\nthe pot holds %.*f %s at %.2f %% vol, boiling at %.2f %s.\n",
+                  "\nThe run ends when %s %s: %.*f %s collected at %.2f %% vol%s, %.2f %% of the "
+                  "ethanol;\nthe pot holds %.*f %s at %.2f %% vol%s, boiling at %.2f %s.\n",
                   limit_words(p.until.limit), limit_value(p).c_str(), d,
                   shown_volume(shown, end.collected_litres), volume, end.collected_volume_percent,
+                  proof_words(shown, end.collected_volume_percent, " = ").c_str(),
                   end.ethanol_recovered_percent, d, shown_volume(shown, end.pot_litres), volume,
-                  end.pot_volume_percent, shown_temperature(shown, end.pot_temperature),
-                  degrees.c_str());
+                  end.pot_volume_percent, proof_words(shown, end.pot_volume_percent, " = ").c_str(),
+                  shown_temperature(shown, end.pot_temperature), degrees.c_str());
     if (p.heat.asked) write_heat_rows(out, p, rows, totals);
     if (jars.empty()) return;
     // As wide as "volume L" and "ethanol L" at the least.
@@ -669,14 +708,17 @@ void write_text(OutputBuffer& out, const Parsed& p, const std::vector<StillRow>&
     const std::string ethanol_label = std::string("ethanol ") + volume;
     const int volume_width = static_cast<int>(std::max<std::size_t>(8, volume_label.size()));
     const int ethanol_width = static_cast<int>(std::max<std::size_t>(9, ethanol_label.size()));
-    output_format(out, "\njar   %s   %% vol  %s%s\n",
+    output_format(out, "\njar   %s   %% vol%s  %s%s\n",
                   right_aligned(volume_label, static_cast<std::size_t>(volume_width)).c_str(),
+                  shown.units.proof ? "   proof" : "",
                   right_aligned(ethanol_label, static_cast<std::size_t>(ethanol_width)).c_str(),
                   p.heat.asked ? "   minutes   full at min" : "");
     for (std::size_t i = 0; i < jars.size(); ++i) {
-        output_format(out, "%3zu   %*.*f  %6.2f  %*.*f", i + 1, volume_width, d,
-                      shown_volume(shown, jars[i].litres), jars[i].volume_percent, ethanol_width,
-                      d, shown_volume(shown, jars[i].ethanol_litres));
+        output_format(out, "%3zu   %*.*f  %6.2f", i + 1, volume_width, d,
+                      shown_volume(shown, jars[i].litres), jars[i].volume_percent);
+        if (shown.units.proof)
+            output_format(out, "  %6.2f", proof_of_volume_percent(jars[i].volume_percent));
+        output_format(out, "  %*.*f", ethanol_width, d, shown_volume(shown, jars[i].ethanol_litres));
         if (p.heat.asked)
             output_format(out, " %9.2f %13.2f", jars[i].minutes, jars[i].time_minutes);
         output_text(out, "\n");
@@ -689,7 +731,7 @@ void write_json_row(OutputBuffer& out, const Parsed& p, const StillRow& row) {
     row_values(row, shown, v);
     output_text(out, "{");
     for (int i = 0; i < row_key_count; ++i) {
-        if (!has_key(p, i)) continue;
+        if (!has_key(p, shown, i)) continue;
         output_format(out, "%s\"%s\":", i > 0 ? "," : "", key_of(row_keys[i], shown).c_str());
         write_number(out, v[i]);
     }
@@ -706,6 +748,10 @@ void write_json(OutputBuffer& out, const Parsed& p, const std::vector<StillRow>&
     write_number(out, p.charge.mol);
     output_text(out, ",\"charge_vol_percent\":");
     write_number(out, p.charge_volume_percent);
+    if (shown.units.proof) {
+        output_text(out, ",\"charge_proof\":");
+        write_number(out, proof_of_volume_percent(p.charge_volume_percent));
+    }
     output_format(out, ",\"pressure_%s\":", shown.units.pressure->name);
     write_number(out, pressure_in(*shown.units.pressure, p.pressure));
     output_format(out, ",\"stages\":%d,\"reflux\":", p.stages);
@@ -747,6 +793,10 @@ void write_json(OutputBuffer& out, const Parsed& p, const std::vector<StillRow>&
             write_number(out, shown_volume(shown, jars[i].litres));
             output_text(out, ",\"vol_percent\":");
             write_number(out, jars[i].volume_percent);
+            if (shown.units.proof) {
+                output_text(out, ",\"proof\":");
+                write_number(out, proof_of_volume_percent(jars[i].volume_percent));
+            }
             output_format(out, ",\"ethanol_%s\":", volume);
             write_number(out, shown_volume(shown, jars[i].ethanol_litres));
             if (p.heat.asked) {
@@ -781,15 +831,19 @@ void write_csv(OutputBuffer& out, const Parsed& p, const std::vector<StillRow>& 
     Shown shown = p.shown;
     if (raw) shown = Shown{default_output_units(), VolumeUnit{"L", 1.0}, 3};
     if (p.jars > 0.0) {
+        const bool proof = shown.units.proof;
         if (!raw)
-            output_format(out, "jar,volume_%s,vol_percent,ethanol_%s%s\n", shown.volume.name,
-                          shown.volume.name, p.heat.asked ? ",minutes,time_min" : "");
+            output_format(out, "jar,volume_%s,vol_percent%s,ethanol_%s%s\n", shown.volume.name,
+                          proof ? ",proof" : "", shown.volume.name,
+                          p.heat.asked ? ",minutes,time_min" : "");
         for (std::size_t i = 0; i < jars.size(); ++i) {
             output_format(out, "%zu", i + 1);
-            const double values[5] = {shown_volume(shown, jars[i].litres), jars[i].volume_percent,
+            const double values[6] = {shown_volume(shown, jars[i].litres), jars[i].volume_percent,
+                                      proof_of_volume_percent(jars[i].volume_percent),
                                       shown_volume(shown, jars[i].ethanol_litres),
                                       jars[i].minutes, jars[i].time_minutes};
-            for (int k = 0; k < (p.heat.asked ? 5 : 3); ++k) {
+            for (int k = 0; k < (p.heat.asked ? 6 : 4); ++k) {
+                if (k == 2 && !proof) continue;
                 output_bytes(out, &separator, 1);
                 write_number(out, values[k]);
             }
@@ -799,7 +853,7 @@ void write_csv(OutputBuffer& out, const Parsed& p, const std::vector<StillRow>& 
     }
     if (!raw) {
         for (int i = 0; i < row_key_count; ++i)
-            if (has_key(p, i))
+            if (has_key(p, shown, i))
                 output_format(out, "%s%s", i > 0 ? "," : "", key_of(row_keys[i], shown).c_str());
         output_text(out, "\n");
     }
@@ -807,7 +861,7 @@ void write_csv(OutputBuffer& out, const Parsed& p, const std::vector<StillRow>& 
         double v[row_key_count];
         row_values(row, shown, v);
         for (int i = 0; i < row_key_count; ++i) {
-            if (!has_key(p, i)) continue;
+            if (!has_key(p, shown, i)) continue;
             if (i > 0) output_bytes(out, &separator, 1);
             write_number(out, v[i]);
         }
@@ -934,6 +988,7 @@ CommandAnswer add_still_command(CLI::App& app) {
     command.add_option("--pressure", still.pressure, "the pressure (101.325 kPa by default)")
         ->type_name("P");
     add_unit_options(command, still.units, true);
+    add_strength_unit_option(command, still.units);
     command.add_option("--data", still.data, "the equilibrium data (reference by default)")
         ->type_name("DATA");
     command.add_option("--stages", still.stages, "stages above the pot (0: a pot still)")

@@ -126,6 +126,49 @@ TEST(LibraryGauging, TheThreeFiguresAndTheRulesExamples) {
     EXPECT_EQ(a.to_proof, 190.0);
 }
 
+TEST(LibraryGauging, ObscurationIsAddedToTheApparentProof) {
+    vlekit_gauge_answer a{};
+    // 118.2 apparent + 1.8 obscuration = 120.0 true proof: the 53 gal at 75 °F
+    // of the rules' example, 52.60 wine gallons and 63.1 proof gallons.
+    EXPECT_EQ(vlekit_gauge_obscured(53, VLEKIT_GAUGE_GALLONS, 118.2, 75, none, none, 0, 0,
+                                    VLEKIT_GAUGING_TABLES, none, 1.8, &a, nullptr, 0),
+              VLEKIT_ANSWERED);
+    EXPECT_EQ(a.proof, 120.0);
+    EXPECT_EQ(a.wine_gallons, 52.60);
+    EXPECT_EQ(a.proof_gallons, 63.1);
+    // Reading 120 at 75 °F: Table 1's cell 114.1, the apparent proof; + 1.2 =
+    // 115.3; Table 7 at 115 and 120 proof 0.993 (74 °F), 0.992 (76 °F): 0.9925;
+    // 52.60 x 1.153 = 60.6478 = 60.6.
+    EXPECT_EQ(vlekit_gauge_obscured(53, VLEKIT_GAUGE_GALLONS, none, none, 120, 75, 0, 0,
+                                    VLEKIT_GAUGING_TABLES, none, 1.2, &a, nullptr, 0),
+              VLEKIT_ANSWERED);
+    EXPECT_EQ(a.true_proof, 114.1);
+    EXPECT_EQ(a.proof, 115.3);
+    EXPECT_EQ(a.proof_gallons, 60.6);
+    // Negative, or above 2.4 (600 mg of solids per 100 mL at 0.4 a 100 mg).
+    char reason[640];
+    for (const double obscuration : {-0.1, 2.5, none}) {
+        EXPECT_EQ(vlekit_gauge_obscured(53, VLEKIT_GAUGE_GALLONS, 120, 75, none, none, 0, 0,
+                                        VLEKIT_GAUGING_TABLES, none, obscuration, &a, reason,
+                                        sizeof reason),
+                  std::isnan(obscuration) ? VLEKIT_ANSWERED : VLEKIT_OUT_OF_RANGE)
+            << obscuration;
+        if (std::isnan(obscuration)) continue;
+        EXPECT_EQ(a.problem, VLEKIT_GAUGE_OBSCURATION_OUTSIDE_RULES);
+        EXPECT_EQ(a.step, 3);
+        EXPECT_NE(std::strstr(reason, "obscuration of"), nullptr) << reason;
+    }
+    // 2.4 is the bound, answered; 199.0 + 2.0 is above 200.
+    EXPECT_EQ(vlekit_gauge_obscured(53, VLEKIT_GAUGE_GALLONS, 120, 75, none, none, 0, 0,
+                                    VLEKIT_GAUGING_TABLES, none, 2.4, &a, nullptr, 0),
+              VLEKIT_ANSWERED);
+    EXPECT_EQ(a.proof, 122.4);
+    EXPECT_EQ(vlekit_gauge_obscured(53, VLEKIT_GAUGE_GALLONS, 199, 75, none, none, 0, 0,
+                                    VLEKIT_GAUGING_TABLES, none, 2, &a, nullptr, 0),
+              VLEKIT_OUT_OF_RANGE);
+    EXPECT_EQ(a.problem, VLEKIT_GAUGE_PROOF_ABOVE_200);
+}
+
 TEST(LibraryGauging, FromAHydrometerAndInOtherUnits) {
     vlekit_gauge_answer a{};
     // 122 at 75 °F is 116.2 (Table 1); the volume at the reading's temperature:

@@ -33,6 +33,8 @@ expect 'vle diagram 760m' '760mbar 760mmHg'; or set failures (math $failures + 1
 expect 'vle gau' 'gauge'; or set failures (math $failures + 1)
 expect 'vle proof --method ' 'formula table'; or set failures (math $failures + 1)
 expect 'vle gauge --to-' '--to-proof'; or set failures (math $failures + 1)
+expect 'vle gauge --obs' '--obscuration'; or set failures (math $failures + 1)
+expect 'vle column --stre' '--strength-unit'; or set failures (math $failures + 1)
 expect 'vle gauge 53gal 120p' '120proof'; or set failures (math $failures + 1)
 expect 'vle blend --strength-unit ' 'mass proof vol'; or set failures (math $failures + 1)
 expect 'vle convert --to p' 'proof'; or set failures (math $failures + 1)

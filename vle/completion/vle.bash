@@ -14,11 +14,11 @@ _vle_options() {
         boiling | azeotrope) echo "--format --data --altitude --temperature $queries --help" ;;
         convert) echo "--format --to $queries --help" ;;
         dilute) echo "--format --temperature $queries --help" ;;
-        column) echo "--format --data --plot --pressure --altitude $units --q --reflux --reflux-factor --efficiency --stages --feed-stage --distillate-rate --feed-rate --feed-temperature --method --help" ;;
-        diagram) echo "--format --data --plot --altitude --enthalpy --basis $units --help" ;;
-        still) echo "--format --pressure --altitude $units --data --stages --reflux --efficiency --until --step --jars --volume-unit --plot --power --heat-loss --charge-temperature --distillate-temperature --coolant-rise --help" ;;
+        column) echo "--format --data --plot --pressure --altitude $units --strength-unit --q --reflux --reflux-factor --efficiency --stages --feed-stage --distillate-rate --feed-rate --feed-temperature --method --help" ;;
+        diagram) echo "--format --data --plot --altitude --enthalpy --basis $units --strength-unit --help" ;;
+        still) echo "--format --pressure --altitude $units --strength-unit --data --stages --reflux --efficiency --until --step --jars --volume-unit --plot --power --heat-loss --charge-temperature --distillate-temperature --coolant-rise --help" ;;
         proof) echo "--format --strength-unit --method --hydrometer-correction --thermometer-correction --help" ;;
-        gauge) echo "--format --strength-unit --method --reading --reading-temperature --hydrometer-correction --thermometer-correction --to-proof --help" ;;
+        gauge) echo "--format --strength-unit --method --reading --reading-temperature --hydrometer-correction --thermometer-correction --to-proof --obscuration --help" ;;
         blend) echo "--format --strength-unit --help" ;;
         help) echo "--help" ;;
         *) echo "--format $queries --help" ;;
@@ -119,7 +119,7 @@ _vle() {
                 --pressure | --q | --reflux | --reflux-factor | --efficiency | --stages | \
                 --feed-stage | --distillate-rate | --feed-rate | --feed-temperature | --until | --step | \
                 --jars | --volume-unit | --method | --strength-unit | --reading | --reading-temperature | \
-                --hydrometer-correction | --thermometer-correction | --to-proof | --basis) ((i++)) ;;
+                --hydrometer-correction | --thermometer-correction | --to-proof | --basis | --obscuration) ((i++)) ;;
             -*) ;;
             *) if [[ -z $command ]]; then command=$word; else ((values++)); fi ;;
         esac

@@ -57,13 +57,14 @@ complete -c vle -n "__fish_seen_subcommand_from still" -l until -x -a 'pot= dist
 complete -c vle -n "__fish_seen_subcommand_from still" -l step -x -d 'a row every so much collected'
 complete -c vle -n "__fish_seen_subcommand_from still" -l jars -x -d 'the run cut into jars'
 complete -c vle -n "__fish_seen_subcommand_from proof gauge blend" -l strength-unit -x -a 'proof vol mass' -d 'strengths also in % vol or mass %'
-complete -c vle -n "__fish_seen_subcommand_from equilibrium bubble dew boiling azeotrope convert alcoholometer dilute" -l strength-unit -x -a 'proof mol mass vol' -d 'compositions also in US proof'
+complete -c vle -n "__fish_seen_subcommand_from equilibrium bubble dew boiling azeotrope convert alcoholometer dilute column diagram still" -l strength-unit -x -a 'proof mol mass vol' -d 'compositions also in US proof'
 complete -c vle -n "__fish_seen_subcommand_from proof gauge" -l method -x -a 'table formula' -d 'the federal tables or the density formula'
 complete -c vle -n "__fish_seen_subcommand_from proof gauge" -l hydrometer-correction -x -d "the hydrometer's certificate correction"
 complete -c vle -n "__fish_seen_subcommand_from proof gauge" -l thermometer-correction -x -d "the thermometer's certificate correction"
 complete -c vle -n "__fish_seen_subcommand_from gauge" -l reading -x -a "(__vle_units proof)" -d 'a hydrometer reading instead of the proof'
 complete -c vle -n "__fish_seen_subcommand_from gauge" -l reading-temperature -x -a "(__vle_units F °F C °C K)" -d "the reading's temperature"
 complete -c vle -n "__fish_seen_subcommand_from gauge" -l to-proof -x -a "(__vle_units proof)" -d 'proof down to this'
+complete -c vle -n "__fish_seen_subcommand_from gauge" -l obscuration -x -d 'degrees of proof the solids obscure, 0 to 2.4'
 complete -c vle -n "__fish_seen_subcommand_from still" -l power -x -a "(__vle_units kW W)" -d 'heat into the pot: times, rates, duties'
 complete -c vle -n "__fish_seen_subcommand_from still" -l heat-loss -x -a "(__vle_units kW W)" -d 'heat lost to the room'
 complete -c vle -n "__fish_seen_subcommand_from still" -l charge-temperature -x -a "(__vle_units C °C K F °F)" -d 'the charge before the heat-up'
