@@ -668,4 +668,34 @@ size_t vlekit_diagram(const char* data, double pressure, size_t n, const double*
     return answered_count;
 }
 
+size_t vlekit_enthalpy_diagram(const char* data, double pressure, int scale, size_t n,
+                               const double* liquid, double* temperature, double* vapour,
+                               double* liquid_enthalpy, double* vapour_enthalpy) {
+    const PhaseData* phase_data = phase_data_named(data);
+    const bool known = phase_data != nullptr &&
+                       (scale == VLEKIT_MOL_PERCENT || scale == VLEKIT_MASS_PERCENT) &&
+                       in_range(pressure, phase_data->pressure_low, phase_data->pressure_high);
+    const bool by_mass = scale == VLEKIT_MASS_PERCENT;
+    const EquilibriumCurve curve = known ? equilibrium_curve(*phase_data, pressure) : EquilibriumCurve{};
+    size_t answered_count = 0;
+    for (size_t i = 0; liquid != nullptr && i < n; ++i) {
+        constexpr double none = std::numeric_limits<double>::quiet_NaN();
+        TieLineEnthalpies tie{none, none, none, none, none};
+        if (known && in_range(liquid[i], 0.0, 100.0)) {
+            tie = tie_line_enthalpies(curve, by_mass ? mass_to_mole_percent(liquid[i]) : liquid[i],
+                                      by_mass);
+            // The liquid as given, not its round trip through mol %.
+            tie.liquid = liquid[i];
+            if (!std::isfinite(tie.liquid_enthalpy) || !std::isfinite(tie.vapour_enthalpy))
+                tie = {none, none, none, none, none};
+        }
+        if (temperature != nullptr) temperature[i] = tie.temperature;
+        if (vapour != nullptr) vapour[i] = tie.vapour;
+        if (liquid_enthalpy != nullptr) liquid_enthalpy[i] = tie.liquid_enthalpy;
+        if (vapour_enthalpy != nullptr) vapour_enthalpy[i] = tie.vapour_enthalpy;
+        if (!std::isnan(tie.temperature)) ++answered_count;
+    }
+    return answered_count;
+}
+
 }  // extern "C"

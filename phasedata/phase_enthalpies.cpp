@@ -1,5 +1,6 @@
 #include "phase_enthalpies.hpp"
 
+#include "composition.hpp"
 #include "physical_constants.hpp"
 
 namespace {
@@ -38,4 +39,15 @@ double saturated_vapour_enthalpy(const EquilibriumCurve& curve, double vapour) {
 
 double specific_enthalpy(double molar, double percent) {
     return molar / mixture_molar_mass(percent / 100.0);
+}
+
+TieLineEnthalpies tie_line_enthalpies(const EquilibriumCurve& curve, double liquid, bool by_mass) {
+    const CurvePoint point = bubble_on(curve, liquid);
+    const PhaseEnthalpies molar = enthalpies_on(curve, point);
+    if (!by_mass)
+        return {point.temperature, point.liquid, point.vapour, molar.liquid / 1000.0,
+                molar.vapour / 1000.0};
+    return {point.temperature, mole_to_mass_percent(point.liquid), mole_to_mass_percent(point.vapour),
+            specific_enthalpy(molar.liquid, point.liquid),
+            specific_enthalpy(molar.vapour, point.vapour)};
 }

@@ -40,6 +40,19 @@ PhaseEnthalpies enthalpies_on(const EquilibriumCurve& curve, const CurvePoint& p
 double saturated_liquid_enthalpy(const EquilibriumCurve& curve, double liquid);
 double saturated_vapour_enthalpy(const EquilibriumCurve& curve, double vapour);
 
+// A tie line of the curve: the liquid of `liquid` mol % at its bubble point
+// and the vapour over it at the same temperature (bubble_on), with their
+// enthalpies: mol % and kJ/mol, or by mass, mass % and kJ/kg; NaN
+// enthalpies where the temperature lies outside the enthalpy model's.
+struct TieLineEnthalpies {
+    double temperature;  // °C
+    double liquid;
+    double vapour;
+    double liquid_enthalpy;
+    double vapour_enthalpy;
+};
+TieLineEnthalpies tie_line_enthalpies(const EquilibriumCurve& curve, double liquid, bool by_mass);
+
 // A molar enthalpy (J/mol) of a phase of `percent` mol % as a specific one
 // (kJ/kg), by the kit's molar masses.
 double specific_enthalpy(double molar, double percent);

@@ -50,14 +50,7 @@ double mol_percent_of(double percent, CompositionBasis basis) {
 
 EnthalpyTieLine enthalpy_tie_line(const EquilibriumCurve& curve, CompositionBasis basis,
                                   double liquid) {
-    const CurvePoint point = bubble_on(curve, liquid);
-    const PhaseEnthalpies molar = enthalpies_on(curve, point);
-    if (basis == CompositionBasis::mol)
-        return {point.temperature, point.liquid, point.vapour, molar.liquid / 1000.0,
-                molar.vapour / 1000.0};
-    return {point.temperature, on_basis(point.liquid, basis), on_basis(point.vapour, basis),
-            specific_enthalpy(molar.liquid, point.liquid),
-            specific_enthalpy(molar.vapour, point.vapour)};
+    return tie_line_enthalpies(curve, liquid, basis == CompositionBasis::mass);
 }
 
 int enthalpy_diagram_rows(const EquilibriumCurve& curve, CompositionBasis basis,

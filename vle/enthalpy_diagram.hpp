@@ -13,6 +13,7 @@
 #include <string>
 
 #include "equilibrium_curve.hpp"
+#include "phase_enthalpies.hpp"
 
 enum class CompositionBasis { mol, mass };
 
@@ -22,16 +23,9 @@ bool read_composition_basis(const std::string& name, CompositionBasis& basis);
 // A composition of `mol` mol % on the basis (NaN stays NaN).
 double on_basis(double mol, CompositionBasis basis);
 
-// A tie line on the basis: compositions in mol % or mass %, enthalpies in
-// kJ/mol or kJ/kg; NaN enthalpies where the temperature lies outside the
-// enthalpy model's (0 to 160 °C).
-struct EnthalpyTieLine {
-    double temperature;  // °C, the liquid's bubble point
-    double liquid;
-    double vapour;
-    double liquid_enthalpy;
-    double vapour_enthalpy;
-};
+// A tie line on the basis (phase_enthalpies.hpp): compositions in mol % or
+// mass %, enthalpies in kJ/mol or kJ/kg.
+using EnthalpyTieLine = TieLineEnthalpies;
 
 // The tie line of the liquid of `liquid` mol %.
 EnthalpyTieLine enthalpy_tie_line(const EquilibriumCurve& curve, CompositionBasis basis,

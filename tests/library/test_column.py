@@ -6,6 +6,7 @@ bisection on a dense grid of liquids (every 0.01 mol %), the stages by plain
 steps on the dew points, rating by shooting on the distillate; and the diagrams vle draws, parsed as XML and
 rendered where a renderer is installed. Run by pytest with the module on
 PYTHONPATH and VLEKIT_BIN_DIR naming the built programs."""
+import json
 import os
 import re
 import shutil
@@ -300,6 +301,39 @@ def test_the_library_and_vle_give_the_same_numbers():
         list(answer['profile']['liquid_mol_percent']), abs=5e-7)
     curve = vlekit.diagram(20, data=DATA)
     assert curve['azeotrope_mol_percent'] in curve['liquid_mol_percent']
+
+
+@pytest.mark.parametrize('basis, pressure', [('mol', '1atm'), ('mass', '1atm'), ('mass', '30')])
+def test_enthalpy_diagram_is_what_vle_shows(basis, pressure):
+    """The library's tie lines, rows and keys, are vle diagram --enthalpy's."""
+    shown = json.loads(subprocess.run(
+        [os.path.join(BIN, 'vle'), 'diagram', '--enthalpy', '--basis', basis, pressure,
+         '--format', 'json'], check=True, capture_output=True, text=True).stdout)
+    answer = vlekit.enthalpy_diagram(101.325 if pressure == '1atm' else float(pressure),
+                                     basis=basis)
+    keys = [k for k in shown['points'][0]]
+    assert sorted(keys) == sorted(k for k in answer if k != 'pressure_kPa')
+    for key in keys:
+        assert [row[key] for row in shown['points']] == pytest.approx(list(answer[key]), abs=5e-7)
+
+
+def test_enthalpy_diagram_ends_are_the_pure_liquids_latent_heats():
+    """At one atmosphere the tie lines at the ends span water's latent heat
+    (IAPWS: 2256.47 kJ/kg at 99.974 degC, 419.10 and 2675.57 kJ/kg from the
+    triple point) and ethanol's calorimetric 38.56 kJ/mol at its normal
+    boiling point; outside 0 to 100 and beyond the enthalpy model, nan."""
+    mass = vlekit.enthalpy_diagram(101.325, [0.0, 100.0, 101.0], basis='mass')
+    water_latent = mass['vapour_enthalpy_kJ_kg'][0] - mass['liquid_enthalpy_kJ_kg'][0]
+    assert water_latent == pytest.approx(2256.5, abs=0.3)
+    mol = vlekit.enthalpy_diagram(101.325, [100.0])
+    assert mol['vapour_enthalpy_kJ_mol'][0] - mol['liquid_enthalpy_kJ_mol'][0] == pytest.approx(
+        38.56, abs=0.01)
+    assert np.isnan(mass['temperature_C'][2]) and np.isnan(mass['liquid_enthalpy_kJ_kg'][2])
+    # At 1 kPa ethanol boils below 0 degC, where the model stops.
+    cold = vlekit.enthalpy_diagram(1.0, [100.0])
+    assert np.isnan(cold['liquid_enthalpy_kJ_mol'][0])
+    with pytest.raises(ValueError):
+        vlekit.enthalpy_diagram(101.325, basis='volume')
 
 
 @pytest.mark.parametrize('command', [

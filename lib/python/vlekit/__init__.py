@@ -36,7 +36,7 @@ from . import _location
 __all__ = ['equilibrium', 'bubble', 'dew', 'boiling', 'azeotrope', 'mol_to_mass', 'mass_to_mol',
            'mass_to_vol', 'vol_to_mass', 'mol_to_vol', 'vol_to_mol', 'alcoholometer', 'dilute',
            'boiling_liquids', 'phase_data_sets', 'liquid_enthalpy', 'vapour_enthalpy', 'column',
-           'diagram', 'still', 'STILL_COLUMNS', 'true_proof', 'gauge', 'blend',
+           'diagram', 'enthalpy_diagram', 'still', 'STILL_COLUMNS', 'true_proof', 'gauge', 'blend',
            'STILL_JAR_COLUMNS', 'STILL_POWER_COLUMNS', 'STILL_POWER_JAR_COLUMNS', 'version',
            'data_sets', 'library_path',
            'ANSWERED', 'NO_ANSWER', 'OUT_OF_RANGE']
@@ -714,6 +714,9 @@ _lib.vlekit_column_rating.argtypes = [ctypes.c_char_p, ctypes.c_double, ctypes.c
 _lib.vlekit_diagram.restype = _size
 _lib.vlekit_diagram.argtypes = [ctypes.c_char_p, ctypes.c_double, _size, _double_p, _double_p,
                                 _double_p, _double_p]
+_lib.vlekit_enthalpy_diagram.restype = _size
+_lib.vlekit_enthalpy_diagram.argtypes = [ctypes.c_char_p, ctypes.c_double, ctypes.c_int, _size,
+                                         _double_p, _double_p, _double_p, _double_p, _double_p]
 
 
 class _ColumnDuties(ctypes.Structure):
@@ -955,6 +958,43 @@ def diagram(p, liquid=None, data='reference'):
                         y.ctypes.data_as(_double_p), ctypes.byref(azeotrope))
     return {'pressure_kPa': float(p), 'azeotrope_mol_percent': azeotrope.value,
             'liquid_mol_percent': x, 'temperature_C': t, 'vapour_mol_percent': y}
+
+
+_BASES = {'mol': (0, 'mol_percent', 'kJ_mol'), 'mass': (1, 'mass_percent', 'kJ_kg')}
+
+
+def enthalpy_diagram(p, liquid=None, basis='mol', data='reference'):
+    """The enthalpy-composition (H-x-y) diagram at pressure p (kPa), as `vle
+    diagram --enthalpy` shows it: each liquid at its bubble point and the
+    vapour over it at the same temperature (a tie line), with their
+    enthalpies from the pure liquids at 0 degC. A dict with pressure_kPa and
+    arrays liquid_<b>, temperature_C, vapour_<b>, liquid_enthalpy_<e> and
+    vapour_enthalpy_<e>: <b> mol_percent and <e> kJ_mol for basis 'mol',
+    mass_percent and kJ_kg for 'mass'.
+
+    liquid: the liquids (0 to 100 on the basis) to answer; by default 0, 2, 5
+    and every 10 % and the azeotrope, as vle diagram --enthalpy; nan outside,
+    or where the liquid boils outside the enthalpy model's 0 to 160 degC.
+    """
+    name = _phase_data('enthalpy_diagram', data)
+    if basis not in _BASES:
+        raise ValueError(f"enthalpy_diagram: basis {basis!r}: 'mol' or 'mass'")
+    scale, composition, enthalpy = _BASES[basis]
+    if liquid is None:
+        azeotrope = ctypes.c_double()
+        _lib.vlekit_diagram(name, p, 0, None, None, None, ctypes.byref(azeotrope))
+        liquid = [0.0, 2.0, 5.0] + [float(x) for x in range(10, 101, 10)]
+        if not np.isnan(azeotrope.value):
+            on_basis = azeotrope.value if basis == 'mol' else float(mol_to_mass(azeotrope.value))
+            liquid = sorted(liquid + [on_basis])
+    x = np.ascontiguousarray(np.asarray(liquid, dtype=np.float64).reshape(-1))
+    t, y, h, big_h = (np.empty_like(x) for _ in range(4))
+    _lib.vlekit_enthalpy_diagram(name, p, scale, x.size, x.ctypes.data_as(_double_p),
+                                 t.ctypes.data_as(_double_p), y.ctypes.data_as(_double_p),
+                                 h.ctypes.data_as(_double_p), big_h.ctypes.data_as(_double_p))
+    return {'pressure_kPa': float(p), 'liquid_' + composition: x, 'temperature_C': t,
+            'vapour_' + composition: y, 'liquid_enthalpy_' + enthalpy: h,
+            'vapour_enthalpy_' + enthalpy: big_h}
 
 
 # ---- US federal gauging (27 CFR Part 30) ------------------------------------
