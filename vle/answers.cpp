@@ -329,7 +329,7 @@ QueryOutcome answer_convert(const QueryValues& values, const QueryOptions& optio
     const ValueRead& composition = values.value[0];
     if (!composition_in_range(composition, "composition", why)) return QueryOutcome::out_of_range;
     composition_scales(composition.value, composition.scale, answer.values[0]);
-    answer.proof = composition.proof;
+    answer.proof = typed_proof(composition);
     const int first = options.every_scale ? 0 : static_cast<int>(options.to);
     for (answer.raw_count = 0; answer.raw_count < (options.every_scale ? 3 : 1); ++answer.raw_count) {
         const Scale scale = static_cast<Scale>(first + answer.raw_count);
@@ -435,7 +435,7 @@ QueryOutcome answer_alcoholometer(const QueryValues& values, const QueryOptions&
                                   Explanation& why) {
     // A hydrometer graduated in proof is read against 60 °F: the federal
     // Table 1 corrects it, not the international tables.
-    if (!std::isnan(values.value[0].proof))
+    if (!std::isnan(typed_proof(values.value[0])))
         return explain(why, "a reading in proof is a US hydrometer's, graduated at 60 °F: the "
                             "federal gauging tables correct it (27 CFR 30.61), not the "
                             "international alcoholometer's, graduated in %% vol at 20 °C"),
@@ -493,8 +493,8 @@ void composition_scales(double percent, Scale scale, double (&values)[3]) {
 
 bool composition_in_range(const ValueRead& read, const char* what, Explanation& why) {
     if (within(read.value, 0.0, 100.0)) return true;
-    if (!std::isnan(read.proof))
-        return explain(why, "%s %s proof is outside 0 to 200", what, short_number(read.proof, 6).text),
+    if (const double proof = typed_proof(read); !std::isnan(proof))
+        return explain(why, "%s %s proof is outside 0 to 200", what, short_number(proof, 6).text),
                false;
     explain(why, "%s %s %s is outside 0 to 100", what, short_number(read.value, 6).text,
             scale_unit(read.scale));

@@ -55,7 +55,7 @@ int gauging_usage_error(OutputBuffer& err, const char* command, const char* form
 
 int read_proof(OutputBuffer& err, const char* what, const std::string& text, double& proof) {
     const ValueRead read = read_value(text.data(), text.size(), Quantity::strength);
-    if (read.status == ValueStatus::ok && (read.unit == nullptr || !std::isnan(read.proof))) {
+    if (read.status == ValueStatus::ok && (read.unit == nullptr || !std::isnan(typed_proof(read)))) {
         proof = read.typed;
         return gauging_answered;
     }

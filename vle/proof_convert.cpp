@@ -17,7 +17,7 @@ QueryOutcome answer_proof(const QueryValues& values, const QueryOptions& options
     const QueryOutcome outcome = find_command("convert")->answer(values, every_scale, answer, why);
     if (outcome != QueryOutcome::answered) return outcome;
     // A proof typed is its own answer; any other scale goes through its % vol at 20 °C.
-    const double typed = values.value[0].proof;
+    const double typed = typed_proof(values.value[0]);
     const double proof = std::isnan(typed) ? proof_of_volume_percent(answer.values[0][2]) : typed;
     answer.proof = std::numeric_limits<double>::quiet_NaN();  // the composition's line says it
     answer.raw[0] = proof;

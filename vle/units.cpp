@@ -252,7 +252,6 @@ ValueRead read_value(const char* text, std::size_t length, Quantity quantity) {
     case Unit::moles: read.value = value * unit->factor, read.basis = Basis::moles; break;
     case Unit::proof:
         // US proof: twice the % vol at 60 °F (27 CFR 30.11).
-        read.proof = value;
         read.value = 0.0 <= value && value <= 200.0 ? volume_percent_of_proof(value) : value / 2.0;
         read.scale = Scale::vol;
         break;
@@ -396,4 +395,9 @@ const char* temperature_key(TemperatureUnit unit) {
     case TemperatureUnit::kelvin: return "K";
     }
     return "C";
+}
+
+double typed_proof(const ValueRead& read) {
+    if (read.unit != nullptr && std::strcmp(read.unit, "proof") == 0) return read.typed;
+    return std::numeric_limits<double>::quiet_NaN();
 }

@@ -48,9 +48,6 @@ struct ValueRead {
     Basis basis;   // amounts only: the value in L, kg or mol (rates: L/s, kg/s, mol/s)
     // Where the unit begins in the text (its length for a bare number).
     std::size_t unit_offset;
-    // A composition given in US proof (twice the % vol at 60 °F): the proof
-    // as typed, `value` then holding its % vol at 20 °C; NaN otherwise.
-    double proof = std::numeric_limits<double>::quiet_NaN();
     // The number as typed, before its unit's conversion, and the unit as the
     // kit names it ("F", "atm"; null when none was typed): explanations
     // quote a value in the unit it was given in.
@@ -65,6 +62,10 @@ struct ValueRead {
 // outside 0..200 becomes its % vol at 60 °F, outside 0..100, for the range
 // checks to refuse).
 ValueRead read_value(const char* text, std::size_t length, Quantity quantity);
+
+// A composition given in US proof (twice the % vol at 60 °F; `value` then
+// holds its % vol at 20 °C): the proof as typed; NaN for any other unit.
+double typed_proof(const ValueRead& read);
 
 // The units known for a quantity, for messages and help: "C, °C, K, F, °F".
 const char* unit_list(Quantity quantity);
