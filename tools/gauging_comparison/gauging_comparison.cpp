@@ -290,14 +290,38 @@ Line line_at(const std::vector<Cell>& cells, double fahrenheit, const char* unit
     return line;
 }
 
-constexpr double page_width = 720;
+// One chart of a page: its lines drawn in a frame `height` px high.
+struct Panel {
+    const char* title;
+    ChartAxis x;
+    ChartAxis y;
+    std::vector<ChartSeries> series;
+    double height;
+};
+
+// A page 720 px wide: the heading, then the panels one below the other.
+std::string page_svg(const char* title, const char* note, const std::vector<Panel>& panels) {
+    constexpr double page_width = 720;
+    SvgDocument document = begin_svg(page_width);
+    double top = draw_page_heading(document, title, note);
+    for (const Panel& panel : panels) {
+        const Chart chart{.title = panel.title,
+                          .x = panel.x,
+                          .y = panel.y,
+                          .series = panel.series.data(),
+                          .series_count = static_cast<int>(panel.series.size()),
+                          .legend = true};
+        draw_chart(document, chart, {0, top, page_width, panel.height});
+        top = document.height + 10;
+    }
+    return end_svg(document);
+}
 
 std::string table1_svg() {
     int refused = 0;
     const std::vector<Cell> cells = table1_cells(refused);
     std::vector<Line> lines;
     for (const double f : {10.0, 30.0, 45.0, 80.0, 100.0}) lines.push_back(line_at(cells, f, " °F"));
-    const std::vector<ChartSeries> by_reading = as_series(lines, 1.2, false);
     // At each temperature: the rms and the largest difference over the readings.
     Line rms{"rms", {}, {}};
     Line largest{"largest |table − formula|", {}, {}};
@@ -308,49 +332,26 @@ std::string table1_svg() {
         largest.x.push_back(f);
         largest.y.push_back(std::fabs(at.largest.difference));
     }
-    const std::vector<Line> spread_lines = {rms, largest};
-    const std::vector<ChartSeries> spread = as_series(spread_lines, 1.5, false);
-
-    SvgDocument document = begin_svg(page_width);
-    const double top = draw_page_heading(
-        document, "Table 1 (27 CFR 30.61) against the density formula",
+    const std::vector<Line> spread = {rms, largest};
+    return page_svg(
+        "Table 1 (27 CFR 30.61) against the density formula",
         "True proof of a hydrometer reading, the table's cell minus the OIML R 22 formula's with a glass "
-        "hydrometer graduated at 60 °F (cubic expansion 25 × 10⁻⁶/°C), not rounded; the table prints tenths.");
-    const Chart first{.title = "At five temperatures, against the reading",
-                      .x = {"hydrometer reading (proof)", 0.0, 200.0},
-                      .y = {"table − formula (proof)", -0.5, 0.5},
-                      .series = by_reading.data(),
-                      .series_count = static_cast<int>(by_reading.size()),
-                      .legend = true};
-    draw_chart(document, first, {0, top, page_width, 400});
-    const Chart second{.title = "Over all readings 0–200, at each temperature",
-                       .x = {"temperature (°F)", 0.0, 100.0},
-                       .y = {"table − formula (proof)", 0.0, 0.5},
-                       .series = spread.data(),
-                       .series_count = static_cast<int>(spread.size()),
-                       .legend = true};
-    draw_chart(document, second, {0, document.height + 10, page_width, 320});
-    return end_svg(document);
+        "hydrometer graduated at 60 °F (cubic expansion 25 × 10⁻⁶/°C), not rounded; the table prints tenths.",
+        {{"At five temperatures, against the reading", {"hydrometer reading (proof)", 0.0, 200.0},
+          {"table − formula (proof)", -0.5, 0.5}, as_series(lines, 1.2, false), 400},
+         {"Over all readings 0–200, at each temperature", {"temperature (°F)", 0.0, 100.0},
+          {"table − formula (proof)", 0.0, 0.5}, as_series(spread, 1.5, false), 320}});
 }
 
 std::string table7_svg() {
     const std::vector<Cell> cells = table7_cells();
     std::vector<Line> lines;
     for (const double f : {20.0, 40.0, 80.0, 100.0}) lines.push_back(line_at(cells, f, " °F"));
-    const std::vector<ChartSeries> series = as_series(lines, 1.2, true);
-    SvgDocument document = begin_svg(page_width);
-    const double top = draw_page_heading(
-        document, "Table 7 (27 CFR 30.67) against the density formula",
-        "Factor taking a volume to 60 °F, the table's cell minus the OIML R 22 formula's ρ(t)/ρ(60 °F), "
-        "not rounded; the table prints thousandths (100 × 10⁻⁵).");
-    const Chart chart{.title = "At four temperatures, against the proof",
-                      .x = {"proof", 0.0, 200.0},
-                      .y = {"table − formula (10⁻⁵)", -100.0, 100.0},
-                      .series = series.data(),
-                      .series_count = static_cast<int>(series.size()),
-                      .legend = true};
-    draw_chart(document, chart, {0, top, page_width, 420});
-    return end_svg(document);
+    return page_svg("Table 7 (27 CFR 30.67) against the density formula",
+                    "Factor taking a volume to 60 °F, the table's cell minus the OIML R 22 formula's "
+                    "ρ(t)/ρ(60 °F), not rounded; the table prints thousandths (100 × 10⁻⁵).",
+                    {{"At four temperatures, against the proof", {"proof", 0.0, 200.0},
+                      {"table − formula (10⁻⁵)", -100.0, 100.0}, as_series(lines, 1.2, true), 420}});
 }
 
 Line weight_line(WeightTable table, const char* label) {
@@ -368,31 +369,17 @@ std::string weights_svg() {
         weight_line(WeightTable::gravity_in_air, "Table 6, specific gravity in air"),
         weight_line(WeightTable::pounds_per_gallon, "Table 5, pounds per wine gallon (relative)"),
     };
-    const std::vector<ChartSeries> first_series = as_series(gravity, 1.2, false);
     const std::vector<Line> gallons = {
         weight_line(WeightTable::gallons_per_pound, "Table 4, wine gallons per pound (relative)")};
-    const std::vector<ChartSeries> second_series = as_series(gallons, 0.8, false);
-    SvgDocument document = begin_svg(page_width);
-    const double top = draw_page_heading(
-        document, "Tables 4–6 (27 CFR 30.64–30.66) against the density formula",
+    return page_svg(
+        "Tables 4–6 (27 CFR 30.64–30.66) against the density formula",
         "At 60 °F, the table minus the OIML R 22 formula: specific gravity ρ/ρ(water) in vacuum, "
         "(ρ − 1.2)/(ρ(water) − 1.2) in air (kg/m³), pounds per gallon 8.32823 × the gravity in air, "
-        "gallons per pound its reciprocal; the tables print five decimals.");
-    const Chart first{.title = "Tables 5 and 6, at each whole proof",
-                      .x = {"proof", 0.0, 200.0},
-                      .y = {"table − formula (10⁻⁵)", -10.0, 10.0},
-                      .series = first_series.data(),
-                      .series_count = static_cast<int>(first_series.size()),
-                      .legend = true};
-    draw_chart(document, first, {0, top, page_width, 380});
-    const Chart second{.title = "Table 4, at each tenth of proof",
-                       .x = {"proof", 0.0, 200.0},
-                       .y = {"table − formula (10⁻⁵, relative)", -15.0, 15.0},
-                       .series = second_series.data(),
-                       .series_count = static_cast<int>(second_series.size()),
-                       .legend = true};
-    draw_chart(document, second, {0, document.height + 10, page_width, 320});
-    return end_svg(document);
+        "gallons per pound its reciprocal; the tables print five decimals.",
+        {{"Tables 5 and 6, at each whole proof", {"proof", 0.0, 200.0}, {"table − formula (10⁻⁵)", -10.0, 10.0},
+          as_series(gravity, 1.2, false), 380},
+         {"Table 4, at each tenth of proof", {"proof", 0.0, 200.0},
+          {"table − formula (10⁻⁵, relative)", -15.0, 15.0}, as_series(gallons, 0.8, false), 320}});
 }
 
 }  // namespace
