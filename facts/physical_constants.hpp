@@ -179,3 +179,9 @@ inline constexpr double alcoholometric_reference_celsius = 20.0;
 // 1/°C: the conventional value of ISO 1768, which the tables' temperature
 // correction assumes.
 inline constexpr double alcoholometer_glass_expansion = 25e-6;
+
+// Density of the air of weighing, kg/m³: the conventional value of weighing in
+// air (OIML D 28), with which docs/gauging.md takes the density formula's
+// specific gravity to the federal tables' gravity in air,
+// (ρ − ρa)/(ρ(water) − ρa).
+inline constexpr double conventional_air_density = 1.2;

@@ -170,7 +170,8 @@ def check_tree(prefix, source, build, programs, linking=None, folder_free=False,
         elif not os.path.islink(path) and stat.S_IMODE(os.stat(path).st_mode) != 0o644:
             problems.append('share/man/man1/%s has mode %o' % (page, stat.S_IMODE(os.stat(path).st_mode)))
     documents = ['README.md', 'copyright'] + sorted(
-        os.path.relpath(p, source) for pattern in ('docs/*.md', 'docs/diagrams/*.svg')
+        os.path.relpath(p, source)
+        for pattern in ('docs/*.md', 'docs/diagrams/*.svg', 'docs/gauging/*.svg')
         for p in glob.glob(os.path.join(source, pattern)))
     for document in documents:
         path = os.path.join(doc_dir, document)
