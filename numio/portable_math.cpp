@@ -1,7 +1,10 @@
 #include "portable_math.hpp"
 
 #include <cmath>
+#include <cstdint>
 #include <limits>
+
+#include "bit_cast.hpp"
 
 // exp and log after the classic freely distributable algorithms of Sun's
 // fdlibm (1993): a reduction by k ln 2 with ln 2 split in two, so that k ln 2
@@ -32,6 +35,11 @@ constexpr double log_g5 = 1.818357216161805012e-01;
 constexpr double log_g6 = 1.531383769920937332e-01;
 constexpr double log_g7 = 1.479819860511658591e-01;
 
+// 2^k for the normal exponents, exactly, from its bits.
+double power_of_two(int k) {
+    return bit_cast<double>(static_cast<std::uint64_t>(k + 1023) << 52);
+}
+
 }  // namespace
 
 double portable_exp(double x) {
@@ -50,7 +58,11 @@ double portable_exp(double x) {
     const double t = r * r;
     const double c = r - t * (exp_p1 + t * (exp_p2 + t * (exp_p3 + t * (exp_p4 + t * exp_p5))));
     if (k == 0) return 1.0 - ((r * c) / (c - 2.0) - r);
-    return std::ldexp(1.0 - ((low - (r * c) / (2.0 - c)) - high), k);
+    const double y = 1.0 - ((low - (r * c) / (2.0 - c)) - high);
+    // y 2^k in one product where 2^k is normal (and so is the product: y
+    // lies within [0.7, 1.5)); ldexp's one rounding at the ends.
+    if (k >= -1021 && k <= 1023) return y * power_of_two(k);
+    return std::ldexp(y, k);
 }
 
 // 1/n! for the series of e^x − 1, n = 2 .. 20.
@@ -75,7 +87,15 @@ double portable_log(double x) {
     if (x == 0.0) return -std::numeric_limits<double>::infinity();
     if (x == std::numeric_limits<double>::infinity()) return x;
     int k = 0;
-    double m = std::frexp(x, &k);  // exact: x = m 2^k, 1/2 ≤ m < 1
+    double m = 0.0;  // x = m 2^k, 1/2 ≤ m < 1, exactly
+    if (x >= 0x1p-1022) {
+        // A normal number's own exponent and significand, from its bits.
+        const std::uint64_t bits = bit_cast<std::uint64_t>(x);
+        k = static_cast<int>(bits >> 52) - 1022;
+        m = bit_cast<double>((bits & 0x000fffffffffffffULL) | 0x3fe0000000000000ULL);
+    } else {
+        m = std::frexp(x, &k);
+    }
     if (m < 0.70710678118654752440) {
         m *= 2.0;
         --k;
