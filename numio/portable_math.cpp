@@ -6,25 +6,26 @@
 
 #include "bit_cast.hpp"
 
-// exp and log after the classic freely distributable algorithms of Sun's
-// fdlibm (1993): a reduction by k ln 2 with ln 2 split in two, so that k ln 2
-// is exact, and a minimax polynomial on what is left. Plain arithmetic (the
-// build contracts no multiply-add), and frexp and ldexp, which are exact.
+// exp by a table of 2^(j/32) (portable_math_tables.inc) and a short series,
+// with no division: e^x = 2^k 2^(j/32) e^r; log after the classic freely
+// distributable algorithm of Sun's fdlibm (1993). Both reduce by multiples
+// of ln 2 split in two, so that the first part is exact. Plain arithmetic
+// (the build contracts no multiply-add); frexp and ldexp, which are exact,
+// for the subnormals.
 
 namespace {
 
 constexpr double ln2_high = 6.93147180369123816490e-01;  // its first 32 bits: k ln2_high exact
 constexpr double ln2_low = 1.90821492927058770002e-10;
-constexpr double inverse_ln2 = 1.44269504088896338700e+00;
 constexpr double overflow_above = 7.09782712893383973096e+02;
 constexpr double underflow_below = -7.45133219101941108420e+02;
 
-// exp(r) = 1 + r + r c/(2 − c) on |r| ≤ ln2/2, c = r − r² P(r²).
-constexpr double exp_p1 = 1.66666666666666019037e-01;
-constexpr double exp_p2 = -2.77777777770155933842e-03;
-constexpr double exp_p3 = 6.61375632143793436117e-05;
-constexpr double exp_p4 = -1.65339022054652515390e-06;
-constexpr double exp_p5 = 4.13813679705723846039e-08;
+#include "portable_math_tables.inc"
+
+constexpr double thirty_two_over_ln2 = 46.16624130844682838;
+// ln 2/32 as ln2_high/32 + ln2_low/32: n ln2_high/32 is exact for |n| < 2^21.
+constexpr double ln2_32_high = ln2_high / 32.0;
+constexpr double ln2_32_low = ln2_low / 32.0;
 
 // log(1 + f) = 2s + s R(s²), s = f/(2 + f), on √2/2 ≤ 1 + f < √2.
 constexpr double log_g1 = 6.666666666666735130e-01;
@@ -46,22 +47,21 @@ double portable_exp(double x) {
     if (x != x) return x;
     if (x > overflow_above) return std::numeric_limits<double>::infinity();
     if (x < underflow_below) return 0.0;
-    if (std::fabs(x) < 0x1p-28) return 1.0 + x;
-    int k = 0;
-    double high = x, low = 0.0;
-    if (std::fabs(x) > 0.5 * ln2_high) {
-        k = static_cast<int>(inverse_ln2 * x + (x < 0.0 ? -0.5 : 0.5));
-        high = x - k * ln2_high;
-        low = k * ln2_low;
-    }
-    const double r = high - low;
-    const double t = r * r;
-    const double c = r - t * (exp_p1 + t * (exp_p2 + t * (exp_p3 + t * (exp_p4 + t * exp_p5))));
-    if (k == 0) return 1.0 - ((r * c) / (c - 2.0) - r);
-    const double y = 1.0 - ((low - (r * c) / (2.0 - c)) - high);
-    // y 2^k in one product where 2^k is normal (and so is the product: y
-    // lies within [0.7, 1.5)); ldexp's one rounding at the ends.
-    if (k >= -1021 && k <= 1023) return y * power_of_two(k);
+    if (std::fabs(x) < 0x1p-54) return 1.0 + x;
+    // x = (32k + j) ln2/32 + r, |r| ≤ ln2/64: e^x = 2^k 2^(j/32) e^r, e^r
+    // by its series to r⁶ (the next term below 2e-18), no division.
+    const double scaled = x * thirty_two_over_ln2;
+    const int n = static_cast<int>(scaled + (scaled < 0.0 ? -0.5 : 0.5));
+    const double r = (x - n * ln2_32_high) - n * ln2_32_low;  // the first difference exact
+    const int j = n & 31;
+    const int k = (n - j) / 32;
+    const double p =
+        r * (1.0 + r * (0.5 + r * (1.0 / 6 + r * (1.0 / 24 + r * (1.0 / 120 + r * (1.0 / 720))))));
+    const double y = exp_table[j] + exp_table[j] * p;
+    // y 2^k in one product where 2^k is normal (y lies within [1, 2)), in
+    // two at the top; ldexp's one rounding into the subnormals.
+    if (k >= -1022 && k <= 1023) return y * power_of_two(k);
+    if (k > 1023) return y * power_of_two(1023) * 2.0;
     return std::ldexp(y, k);
 }
 
