@@ -6,12 +6,11 @@
 
 #include "bit_cast.hpp"
 
-// exp by a table of 2^(j/32) (portable_math_tables.inc) and a short series,
-// with no division: e^x = 2^k 2^(j/32) e^r; log after the classic freely
-// distributable algorithm of Sun's fdlibm (1993). Both reduce by multiples
-// of ln 2 split in two, so that the first part is exact. Plain arithmetic
-// (the build contracts no multiply-add); frexp and ldexp, which are exact,
-// for the subnormals.
+// exp and log by tables (portable_math_tables.inc) and short series, with
+// no division: e^x = 2^k 2^(j/128) e^r, ln x = k ln 2 + ln c_j + ln(1 + r).
+// Both reduce by multiples of ln 2 split in two, so that the first part is
+// exact. Plain arithmetic (the build contracts no multiply-add); frexp and
+// ldexp, which are exact, for the subnormals.
 
 namespace {
 
@@ -22,19 +21,13 @@ constexpr double underflow_below = -7.45133219101941108420e+02;
 
 #include "portable_math_tables.inc"
 
-constexpr double thirty_two_over_ln2 = 46.16624130844682838;
-// ln 2/32 as ln2_high/32 + ln2_low/32: n ln2_high/32 is exact for |n| < 2^21.
-constexpr double ln2_32_high = ln2_high / 32.0;
-constexpr double ln2_32_low = ln2_low / 32.0;
-
-// log(1 + f) = 2s + s R(s²), s = f/(2 + f), on √2/2 ≤ 1 + f < √2.
-constexpr double log_g1 = 6.666666666666735130e-01;
-constexpr double log_g2 = 3.999999999940941908e-01;
-constexpr double log_g3 = 2.857142874366239149e-01;
-constexpr double log_g4 = 2.222219843214978396e-01;
-constexpr double log_g5 = 1.818357216161805012e-01;
-constexpr double log_g6 = 1.531383769920937332e-01;
-constexpr double log_g7 = 1.479819860511658591e-01;
+constexpr double n_over_ln2 = 184.6649652337873;  // 128/ln 2
+// ln 2/128 as ln2_high/128 + ln2_low/128: n ln2_high/128 is exact for |n| < 2^21.
+constexpr double ln2_128_high = ln2_high / 128.0;
+constexpr double ln2_128_low = ln2_low / 128.0;
+// Added and taken away, it rounds a double below 2^51 to the nearest whole
+// number, which its low bits then hold (in two's complement).
+constexpr double round_shift = 0x1.8p52;
 
 // 2^k for the normal exponents, exactly, from its bits.
 double power_of_two(int k) {
@@ -48,15 +41,17 @@ double portable_exp(double x) {
     if (x > overflow_above) return std::numeric_limits<double>::infinity();
     if (x < underflow_below) return 0.0;
     if (std::fabs(x) < 0x1p-54) return 1.0 + x;
-    // x = (32k + j) ln2/32 + r, |r| ≤ ln2/64: e^x = 2^k 2^(j/32) e^r, e^r
-    // by its series to r⁶ (the next term below 2e-18), no division.
-    const double scaled = x * thirty_two_over_ln2;
-    const int n = static_cast<int>(scaled + (scaled < 0.0 ? -0.5 : 0.5));
-    const double r = (x - n * ln2_32_high) - n * ln2_32_low;  // the first difference exact
-    const int j = n & 31;
-    const int k = (n - j) / 32;
-    const double p =
-        r * (1.0 + r * (0.5 + r * (1.0 / 6 + r * (1.0 / 24 + r * (1.0 / 120 + r * (1.0 / 720))))));
+    // x = (128k + j) ln2/128 + r, |r| ≤ ln2/256: e^x = 2^k 2^(j/128) e^r,
+    // e^r − 1 by its series to r⁵ (the next term below 6e-19), in two
+    // halves side by side, with no division.
+    const double shifted = x * n_over_ln2 + round_shift;
+    const double whole = shifted - round_shift;  // n, exactly
+    const auto n = static_cast<std::int32_t>(static_cast<std::uint32_t>(bit_cast<std::uint64_t>(shifted)));
+    const double r = (x - whole * ln2_128_high) - whole * ln2_128_low;  // the first difference exact
+    const int j = n & 127;
+    const int k = n >> 7;  // floor(n/128)
+    const double r2 = r * r;
+    const double p = r + r2 * ((0.5 + r * (1.0 / 6)) + r2 * (1.0 / 24 + r * (1.0 / 120)));
     const double y = exp_table[j] + exp_table[j] * p;
     // y 2^k in one product where 2^k is normal (y lies within [1, 2)), in
     // two at the top; ldexp's one rounding into the subnormals.
@@ -82,39 +77,49 @@ double portable_expm1(double x) {
     return x + x * x * sum;
 }
 
+namespace {
+
+// ln(1 + f) for |f| < 1/64 by its series to f¹⁰ (the next term below 2e-20
+// of f): f − f²/2 + f³ (1/3 − f/4 + ... − f⁷/10), in parts side by side.
+double log_near_one(double f) {
+    const double f2 = f * f;
+    const double f4 = f2 * f2;
+    const double tail = ((1.0 / 3 - f * 0.25) + f2 * (0.2 - f * (1.0 / 6))) +
+                        f4 * ((1.0 / 7 - f * 0.125) + f2 * (1.0 / 9 - f * 0.1));
+    return f - 0.5 * f2 + f2 * f * tail;
+}
+
+}  // namespace
+
 double portable_log(double x) {
     if (x != x || x < 0.0) return std::numeric_limits<double>::quiet_NaN();
     if (x == 0.0) return -std::numeric_limits<double>::infinity();
     if (x == std::numeric_limits<double>::infinity()) return x;
-    int k = 0;
-    double m = 0.0;  // x = m 2^k, 1/2 ≤ m < 1, exactly
-    if (x >= 0x1p-1022) {
-        // A normal number's own exponent and significand, from its bits.
-        const std::uint64_t bits = bit_cast<std::uint64_t>(x);
-        k = static_cast<int>(bits >> 52) - 1022;
-        m = bit_cast<double>((bits & 0x000fffffffffffffULL) | 0x3fe0000000000000ULL);
-    } else {
-        m = std::frexp(x, &k);
+    // Near 1 the series itself: no multiples of ln 2 to cancel.
+    if (x > 1.0 - 1.0 / 64 && x < 1.0 + 1.0 / 64) return log_near_one(x - 1.0);  // x − 1 exact
+    // x = m 2^k, 1 ≤ m < 2, from the bits of x (of x 2^54 for a subnormal x).
+    int k = -1023;
+    std::uint64_t bits = bit_cast<std::uint64_t>(x);
+    if (x < 0x1p-1022) {
+        bits = bit_cast<std::uint64_t>(x * 0x1p54);
+        k -= 54;
     }
-    if (m < 0.70710678118654752440) {
-        m *= 2.0;
-        --k;
-    }
-    const double f = m - 1.0;  // exact
+    k += static_cast<int>(bits >> 52);
+    const double m = bit_cast<double>((bits & 0x000fffffffffffffULL) | 0x3ff0000000000000ULL);
+    // c = 1 + j/128, the table's node at or below m (m's first 7 bits): f =
+    // m − c exact, and r = f/c (by the table's 1/c) below 1/128, whose
+    // rounding is a part in 1e16 of a term under 1/128. ln(1 + r) by its
+    // series to r⁸ (the next term below 2e-20).
+    const int j = static_cast<int>((bits >> 45) & 127);
+    const double c = bit_cast<double>((bits & 0x000fe00000000000ULL) | 0x3ff0000000000000ULL);
+    const double r = (m - c) * log_inverse[j];
+    const double r2 = r * r;
+    const double tail = ((1.0 / 3 - r * 0.25) + r2 * (0.2 - r * (1.0 / 6))) +
+                        r2 * r2 * (1.0 / 7 - r * 0.125);
+    const double series = r - 0.5 * r2 + r2 * r * tail;
     const double dk = k;
-    if (std::fabs(f) < 0x1p-20) {
-        if (f == 0.0) return dk * ln2_high + dk * ln2_low;
-        const double r = f * f * (0.5 - 0.33333333333333333 * f);
-        return dk * ln2_high - ((r - dk * ln2_low) - f);
-    }
-    const double s = f / (2.0 + f);
-    const double z = s * s;
-    const double w = z * z;
-    const double odd = w * (log_g2 + w * (log_g4 + w * log_g6));
-    const double even = z * (log_g1 + w * (log_g3 + w * (log_g5 + w * log_g7)));
-    const double r = even + odd;
-    const double half_square = 0.5 * f * f;
-    return dk * ln2_high - ((half_square - (s * (half_square + r) + dk * ln2_low)) - f);
+    // k ln2_high + the node's high part is exact (multiples of 2^-43 below 2^11).
+    return (dk * ln2_high + log_table_high[j]) + ((dk * ln2_low + log_table_low[j]) + series);
 }
 
 double portable_power(double base, double exponent) {
