@@ -1023,6 +1023,10 @@ class _BlendAnswer(ctypes.Structure):
 _lib.vlekit_gauge.restype = ctypes.c_int
 _lib.vlekit_gauge.argtypes = [ctypes.c_double, ctypes.c_int] + [ctypes.c_double] * 6 + [
     ctypes.c_int, ctypes.c_double, ctypes.POINTER(_GaugeAnswer), ctypes.c_char_p, _size]
+_lib.vlekit_gauge_obscured.restype = ctypes.c_int
+_lib.vlekit_gauge_obscured.argtypes = [ctypes.c_double, ctypes.c_int] + [ctypes.c_double] * 6 + [
+    ctypes.c_int, ctypes.c_double, ctypes.c_double, ctypes.POINTER(_GaugeAnswer), ctypes.c_char_p,
+    _size]
 _lib.vlekit_blend.restype = ctypes.c_int
 _lib.vlekit_blend.argtypes = ([ctypes.c_double, ctypes.c_int, ctypes.c_double, ctypes.c_double] * 2
                               + [ctypes.POINTER(_BlendAnswer), ctypes.c_char_p, _size])
@@ -1055,7 +1059,7 @@ def _maybe(function, name, value):
 
 def gauge(quantity, proof=None, fahrenheit=None, unit='gal', reading=None,
           reading_fahrenheit=None, hydrometer_correction=0.0, thermometer_correction=0.0,
-          method='table', to_proof=None):
+          method='table', to_proof=None, obscuration=None):
     """Wine gallons (at 60 degF) and proof gallons of spirits, as `vle gauge`.
 
     `quantity` in `unit`: a volume ('gal', US gallons; 'L', 'mL', 'hL', taken
@@ -1066,6 +1070,9 @@ def gauge(quantity, proof=None, fahrenheit=None, unit='gal', reading=None,
     the certificates' corrections gives it by Table 1, a volume's temperature
     being the reading's when `fahrenheit` is None. `to_proof`: proof the
     spirits down to it (27 CFR 30.64 by weight, Table 6 by volume).
+    `obscuration`: the degrees of proof that dissolved solids hide (27 CFR
+    30.31, 0 to 2.4), added to the proof or the reading's proof, which is
+    then the apparent proof.
 
     Returns a dict with the keys of `vle gauge --format json`: by volume
     gallons, temperature_F, proof, volume_factor; by weight pounds, proof,
@@ -1073,7 +1080,8 @@ def gauge(quantity, proof=None, fahrenheit=None, unit='gal', reading=None,
     proof_gallons (with to_proof: spirits_wine_gallons,
     spirits_proof_gallons, to_proof, water_gal or water_lb and
     reduced_pounds, and the result's wine_gallons and proof_gallons);
-    reading and reading_temperature_F with a reading; method ('tables' or
+    reading and reading_temperature_F with a reading, apparent_proof and
+    obscuration with an obscuration; method ('tables' or
     'formula'). Raises ValueError with the reason `vle gauge` gives ("a
     weight of -5 lb: a quantity of spirits cannot be negative", "Table 7 has
     no factor for 20 proof at 30 degF: ..."), TypeError for an array where
@@ -1088,19 +1096,24 @@ def gauge(quantity, proof=None, fahrenheit=None, unit='gal', reading=None,
         raise ValueError('vlekit.gauge: a reading needs reading_fahrenheit, its temperature')
     answer = _GaugeAnswer()
     reason = ctypes.create_string_buffer(_REASON_SIZE)
-    _lib.vlekit_gauge(
+    hidden = 0.0 if obscuration is None else _number('gauge', 'obscuration', obscuration)
+    _lib.vlekit_gauge_obscured(
         _number('gauge', 'quantity', quantity) * factor, code, _maybe('gauge', 'proof', proof),
         _maybe('gauge', 'fahrenheit', fahrenheit), _maybe('gauge', 'reading', reading),
         _maybe('gauge', 'reading_fahrenheit', reading_fahrenheit),
         _number('gauge', 'hydrometer_correction', hydrometer_correction),
         _number('gauge', 'thermometer_correction', thermometer_correction),
         _choice('gauge', 'method', method, _GAUGING_METHODS), _maybe('gauge', 'to_proof', to_proof),
-        ctypes.byref(answer), reason, _REASON_SIZE)
+        hidden, ctypes.byref(answer), reason, _REASON_SIZE)
     if answer.problem != 0:
         raise ValueError('vlekit.gauge: ' + reason.value.decode('utf-8', 'replace'))
     result = {}
     if reading is not None:
         result.update(reading=float(reading), reading_temperature_F=float(reading_fahrenheit))
+    if obscuration is not None:
+        # Both taken to the tenth, as the true proof is their sum.
+        result.update(apparent_proof=round(answer.proof - round(hidden, 1), 1),
+                      obscuration=round(hidden, 1))
     if answer.by_weight:
         result.update(pounds=answer.pounds, proof=answer.proof,
                       wine_gallons_per_pound=answer.wine_gallons_per_pound,
