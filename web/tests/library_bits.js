@@ -4,7 +4,8 @@
 // bits, the data set of vlekit_equilibrium as an integer) and writes for each
 // "<status> <result>..." with the results' bits in hex. The line "identity"
 // is answered with what `vle --version` prints (the hashes of every data
-// set's values, computed as the module runs), as one JSON string.
+// set's values, computed as the module runs), as one JSON string, and a
+// line "vle [arguments as JSON]" with that run's {status, out, err} as JSON.
 //   node library_bits.js <site folder> < questions > answers
 "use strict";
 const fs = require("fs");
@@ -36,6 +37,8 @@ createVlekit({ wasmBinary: fs.readFileSync(path.resolve(site, "vlekit.wasm")) })
   const lines = fs.readFileSync(0, "utf8").split("\n").filter((line) => line !== "");
   const answers = lines.map((line) => {
     if (line === "identity") return JSON.stringify(run(["--version"]).out);
+    // "vle <json array of arguments>": the whole run, as JSON.
+    if (line.startsWith("vle ")) return JSON.stringify(run(JSON.parse(line.slice(4))));
     const [name, ...fields] = line.split(" ");
     const [integers, doubles, outputs, named] = SHAPES[name];
     const args = (named ? [0] : []).concat(fields.slice(0, integers).map(Number))

@@ -1,8 +1,9 @@
 #!/usr/bin/env python3
 """The WebAssembly module's C interface against the native libvlekit, bit for
 bit, on seeded random questions (inside, at the edges of and outside each
-function's ranges); and the hashes of every data set's values that
-`vle --version` computes, in the module and in the native vle.
+function's ranges); the hashes of every data set's values that
+`vle --version` computes, in the module and in the native vle; and whole
+runs of vle's processes, byte for byte.
 
     library_bits.py <site folder> <native libvlekit.so> [count] [native vle]
 """
@@ -43,6 +44,40 @@ EDGES = [0.0, 100.0, 1.0, 120.0, 101.325, -0.0, float("nan"), float("inf")]
 
 def hex_bits(value):
     return struct.pack(">d", value).hex()
+
+
+# Whole runs of vle whose answers rest on many calls of exp and log, on
+# solvers and integrals: processes, enthalpies, altitude; the module's
+# output, error and status must be the native vle's byte for byte.
+VLE_RUNS = [
+    ["column", "--pressure", "400", "--reflux", "8", "--method", "enthalpy", "--format", "csv",
+     "20", "80", "2"],
+    ["column", "12", "85", "1", "--reflux", "3", "--feed-rate", "100kmol/h", "--method",
+     "enthalpy", "--format", "json"],
+    ["column", "20", "80", "2", "--reflux", "1.6666666667", "--feed-temperature", "40C",
+     "--feed-rate", "2500kg/h", "--format", "json"],
+    ["column", "30", "89", "1", "--reflux", "8", "--efficiency", "0.75"],
+    ["column", "12", "--stages", "22", "--feed-stage", "20", "--reflux", "3",
+     "--distillate-rate", "0.130952", "--method", "enthalpy", "--efficiency", "0.8"],
+    ["column", "5", "40", "0.5", "--altitude", "1600m", "--temperature-unit", "F"],
+    ["still", "25L", "10abv", "--power", "3kW", "--jars", "1L", "--format", "csv"],
+    ["still", "25L", "9abv", "--altitude", "1600m", "--stages", "4", "--reflux", "3",
+     "--efficiency", "0.65", "--until", "head=85C"],
+    ["still", "300gal", "80proof", "--strength-unit", "proof", "--power", "20kW", "--heat-loss",
+     "1kW", "--jars", "5gal", "--format", "json"],
+    ["still", "25L", "97abv", "--pressure", "500", "--stages", "200", "--reflux", "2",
+     "--until", "collected=24L"],
+    ["diagram", "--enthalpy", "--basis", "mass", "--strength-unit", "proof", "1atm"],
+    ["diagram", "--altitude", "2500m", "--format", "json"],
+    ["bubble", "--enthalpy", "--format", "json", "12.5", "37.2"],
+    ["dew", "--enthalpy", "--format", "json", "61.3", "250"],
+    ["equilibrium", "--enthalpy", "82C", "1atm"],
+    ["azeotrope", "--format", "json", "3.3"],
+    ["dilute", "--temperature", "15C", "96", "40"],
+    ["gauge", "53gal", "--reading", "122", "--reading-temperature", "75F", "--obscuration",
+     "1.2", "--method", "formula"],
+    ["blend", "100gal", "160", "75", "100lb", "0", "--format", "json"],
+]
 
 
 def from_hex(text):
@@ -88,7 +123,9 @@ def main():
              for name, integers, doubles in asked]
     script = Path(__file__).with_name("library_bits.js")
     node = os.environ.get("VLEKIT_NODE", "node")
-    web = subprocess.run([node, str(script), site], input="\n".join(lines + ["identity"]) + "\n",
+    runs = ["vle " + json.dumps(words) for words in VLE_RUNS]
+    web = subprocess.run([node, str(script), site],
+                         input="\n".join(lines + ["identity"] + runs) + "\n",
                          capture_output=True, text=True, check=True).stdout.split("\n")
     failures = 0
     if len(sys.argv) > 4:
@@ -101,6 +138,16 @@ def main():
                   f"the native vle's\n{native_identity}")
         else:
             print("the data's hashes agree (vle --version)")
+    if len(sys.argv) > 4:
+        for at, words in enumerate(VLE_RUNS):
+            native = subprocess.run([sys.argv[4]] + words, capture_output=True, text=True)
+            module = json.loads(web[len(asked) + 1 + at])
+            if (native.returncode, native.stdout, native.stderr) != (
+                    module["status"], module["out"], module["err"]):
+                failures += 1
+                print(f"vle {' '.join(words)}: the module's status {module['status']} and "
+                      f"output differ from the native vle's (status {native.returncode})")
+        print(f"{len(VLE_RUNS)} whole runs of vle compared")
     answered = 0
     for (name, integers, doubles), web_line in zip(asked, web):
         status, values = native_answer(library, name, integers, doubles)
